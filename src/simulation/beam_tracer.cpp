@@ -1,0 +1,116 @@
+#include "beam_tracer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace umlenkmagnet {
+
+namespace {
+
+constexpr double kMiddleSpeed = 3.0;
+constexpr double kPositionPerMille = 1000.0;
+constexpr int kTrackPenWidth = 1;
+constexpr std::uint16_t kWhitePaletteIndex = 0;
+// Steps a track takes at the default settings; reserving them spares most reallocations.
+constexpr std::size_t kTypicalSteps = 2500;
+
+bool outsideDrawingArea(Pixel p)
+{
+    return p.x < 1 || p.x > kMapWidth || p.y < 1 || p.y > kMapHeight;
+}
+
+} // namespace
+
+std::int32_t planeToPixelOffset(double v)
+{
+    // nearbyint rounds halves to the even neighbour in the default rounding mode.
+    return static_cast<std::int32_t>(std::nearbyint(kPixelsPerUnit * v));
+}
+
+double initialSpeed(int n, double dispersionFraction)
+{
+    return (kMiddleSpeed - 3.0 * dispersionFraction) + n * dispersionFraction;
+}
+
+BeamTracer::BeamTracer(const FieldMap& fieldMap)
+    : m_fieldMap(&fieldMap)
+    , m_fieldByPaletteIndex(fieldMap.palette().size(), 0.0)
+{
+    for (Track& track : m_tracks) {
+        track.points.reserve(kTypicalSteps);
+    }
+}
+
+const Tracks& BeamTracer::run(const TracerSettings& settings, DrawingSurface& surface)
+{
+    surface.refresh();
+    surface.setPen(kTrackPenWidth, kTrackBlue);
+    trace(settings);
+    for (const Track& track : m_tracks) {
+        surface.moveTo(track.points.front().x, track.points.front().y);
+        for (auto it = track.points.begin() + 1; it != track.points.end(); ++it) {
+            surface.lineTo(it->x, it->y);
+        }
+    }
+    return m_tracks;
+}
+
+const Tracks& BeamTracer::trace(const TracerSettings& settings)
+{
+    // Out-of-range positions could stop a particle dead and the track would never end.
+    const int fieldScalePosition = std::clamp(settings.fieldScalePosition, kFieldScaleMin, kFieldScaleMax);
+    const int dispersionPosition = std::clamp(settings.dispersionPosition, kDispersionMin, kDispersionMax);
+    const double fieldScale = fieldScalePosition / kPositionPerMille;
+    m_dispersionFraction = dispersionPosition / kPositionPerMille;
+    updateFieldTable(fieldScale, settings.gradientOn);
+    for (int n = 1; n <= kParticleCount; ++n) {
+        traceParticle(n, settings.target, m_tracks[static_cast<std::size_t>(n - 1)]);
+    }
+    return m_tracks;
+}
+
+void BeamTracer::updateFieldTable(double fieldScale, bool gradientOn)
+{
+    const std::vector<ColourValue>& palette = m_fieldMap->palette();
+    for (std::size_t i = 1; i < palette.size(); ++i) {
+        m_fieldByPaletteIndex[i] = fieldStrength(palette[i], fieldScale, gradientOn);
+    }
+}
+
+void BeamTracer::traceParticle(int n, const TargetRect& target, Track& track) const
+{
+    track.points.clear();
+    Pixel p{kStartX, kStartY};
+    track.points.push_back(p);
+
+    double x = 0.0;
+    double y = 0.0;
+    double vx = initialSpeed(n, m_dispersionFraction);
+    double vy = 0.0;
+    for (;;) {
+        double ax = 0.0;
+        double ay = 0.0;
+        const std::uint16_t index = m_fieldMap->paletteIndexAt(p.x, p.y);
+        if (index != kWhitePaletteIndex) {
+            const double field = m_fieldByPaletteIndex[index];
+            ax = -vy * field;
+            ay = vx * field;
+        }
+        vx += ax * kTimeStep;
+        vy += ay * kTimeStep;
+        x += vx * kTimeStep;
+        y += vy * kTimeStep;
+        p = {planeToPixelOffset(x) + kStartX, kStartY - planeToPixelOffset(y)};
+        track.points.push_back(p);
+        if (target.containsStrictly(p)) {
+            track.end = TrackEnd::Target;
+            return;
+        }
+        if (outsideDrawingArea(p)) {
+            track.end = TrackEnd::Edge;
+            return;
+        }
+    }
+}
+
+} // namespace umlenkmagnet

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "colour.h"
+#include "field_map.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace umlenkmagnet {
+
+inline constexpr int kParticleCount = 5;
+inline constexpr double kTimeStep = 0.002;
+inline constexpr double kPixelsPerUnit = 100.0;
+inline constexpr int kStartX = 41;
+inline constexpr int kStartY = 360;
+// Offset of the drawing area within the window; the target is placed in window coordinates.
+inline constexpr int kDrawingAreaOffset = 8;
+
+inline constexpr int kFieldScaleMin = 0;
+inline constexpr int kFieldScaleMax = 2000;
+inline constexpr int kDispersionMin = 0;
+inline constexpr int kDispersionMax = 300;
+
+struct Pixel {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    friend bool operator==(const Pixel&, const Pixel&) = default;
+};
+
+// The target rectangle in window client coordinates.
+struct TargetRect {
+    int left = 326;
+    int top = 650;
+    int width = 97;
+    int height = 12;
+
+    /// Whether drawing-area pixel p lies strictly inside the target.
+    bool containsStrictly(Pixel p) const
+    {
+        return top - kDrawingAreaOffset < p.y && p.y < top - kDrawingAreaOffset + height
+            && left - kDrawingAreaOffset < p.x && p.x < left - kDrawingAreaOffset + width;
+    }
+};
+
+// The four values a run reads from the window's controls.
+struct TracerSettings {
+    int fieldScalePosition = 615;
+    int dispersionPosition = 0;
+    bool gradientOn = true;
+    TargetRect target;
+};
+
+enum class TrackEnd { Target, Edge };
+
+struct Track {
+    std::vector<Pixel> points;  // start point first, then one point per step
+    TrackEnd end = TrackEnd::Edge;
+
+    /// Number of integration steps the track took.
+    std::size_t steps() const { return points.empty() ? 0 : points.size() - 1; }
+};
+
+using Tracks = std::array<Track, kParticleCount>;
+
+// What a run draws on: the drawing area in the window, a picture, or a recorder in the tests.
+class DrawingSurface {
+public:
+    virtual ~DrawingSurface() = default;
+    /// Wipes earlier tracks so that only the picture beneath shows.
+    virtual void refresh() = 0;
+    /// Sets the pen for the following lines.
+    virtual void setPen(int width, ColourValue colour) = 0;
+    /// Sets the current point.
+    virtual void moveTo(int x, int y) = 0;
+    /// Draws from the current point to (x, y) and makes (x, y) the current point.
+    virtual void lineTo(int x, int y) = 0;
+};
+
+/// Plane coordinate to pixel offset: round(100 v), halves to the even neighbour.
+std::int32_t planeToPixelOffset(double v);
+
+/// Speed of particle n (1 to 5) entering the magnet, for dispersion fraction b.
+double initialSpeed(int n, double dispersionFraction);
+
+// Integrates the five particles through the field map. The object outlives a run
+// and keeps the last run's dispersion fraction and tracks.
+class BeamTracer {
+public:
+    explicit BeamTracer(const FieldMap& fieldMap);
+
+    /// One run: refreshes the surface, traces the five tracks and draws them in blue.
+    const Tracks& run(const TracerSettings& settings, DrawingSurface& surface);
+
+    /// Traces the five tracks without drawing them.
+    const Tracks& trace(const TracerSettings& settings);
+
+    /// Dispersion fraction b of the last run (0 before the first).
+    double dispersionFraction() const { return m_dispersionFraction; }
+
+    /// Tracks of the last run.
+    const Tracks& tracks() const { return m_tracks; }
+
+private:
+    void updateFieldTable(double fieldScale, bool gradientOn);
+    void traceParticle(int n, const TargetRect& target, Track& track) const;
+
+    const FieldMap* m_fieldMap;
+    std::vector<double> m_fieldByPaletteIndex;
+    double m_dispersionFraction = 0.0;
+    Tracks m_tracks;
+};
+
+} // namespace umlenkmagnet

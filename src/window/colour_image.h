@@ -1,0 +1,27 @@
+#pragma once
+
+#include "colour.h"
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+namespace umlenkmagnet {
+
+/// Colour value (0x00BBGGRR) of a Qt colour (0xAARRGGBB); alpha is dropped.
+ColourValue toColourValue(QRgb rgb);
+
+/// Qt colour of a colour value.
+QRgb toQRgb(ColourValue c);
+
+/// The image's pixels as colour values, row by row.
+std::vector<ColourValue> toColourValues(const QImage& image);
+
+/// A 24-bit image of the given size from colour values, row by row.
+QImage toImage(const std::vector<ColourValue>& pixels, int width, int height);
+
+/// Loads a picture (a file or a ":/" resource); throws std::runtime_error if it cannot be read.
+QImage loadPicture(const QString& path);
+
+} // namespace umlenkmagnet
