@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+namespace umlenkmagnet {
+
+/// The dispersion read-out: "monoenergetisch" at position 0, otherwise the step
+/// between neighbouring speeds, 100 b / 3, in percent with one decimal in the locale's form.
+QString dispersionReadout(int dispersionPosition, double dispersionFraction, const QLocale& locale = QLocale());
+
+} // namespace umlenkmagnet
