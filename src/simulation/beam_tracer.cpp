@@ -23,8 +23,9 @@ bool outsideDrawingArea(Pixel p)
 
 std::int32_t planeToPixelOffset(double v)
 {
-    // nearbyint rounds halves to the even neighbour in the default rounding mode.
-    return static_cast<std::int32_t>(std::nearbyint(kPixelsPerUnit * v));
+    // lrint rounds halves to the even neighbour in the default rounding mode, like
+    // nearbyint, and compiles to a single instruction when errno is left alone.
+    return static_cast<std::int32_t>(std::lrint(kPixelsPerUnit * v));
 }
 
 double initialSpeed(int n, double dispersionFraction)
