@@ -80,6 +80,11 @@ void BeamTracer::updateFieldTable(double fieldScale, bool gradientOn)
 
 void BeamTracer::traceParticle(int n, const TargetRect& target, Track& track) const
 {
+    // Local copies: the stores into the track could otherwise alias them and force reloads every step.
+    const std::uint16_t* const paletteIndices = m_fieldMap->paletteIndices();
+    const double* const fieldByPaletteIndex = m_fieldByPaletteIndex.data();
+    const TargetRect targetRect = target;
+
     track.points.clear();
     Pixel p{kStartX, kStartY};
     track.points.push_back(p);
@@ -91,9 +96,9 @@ void BeamTracer::traceParticle(int n, const TargetRect& target, Track& track) co
     for (;;) {
         double ax = 0.0;
         double ay = 0.0;
-        const std::uint16_t index = m_fieldMap->paletteIndexAt(p.x, p.y);
+        const std::uint16_t index = paletteIndices[FieldMap::indexOffset(p.x, p.y)];
         if (index != kWhitePaletteIndex) {
-            const double field = m_fieldByPaletteIndex[index];
+            const double field = fieldByPaletteIndex[index];
             ax = -vy * field;
             ay = vx * field;
         }
@@ -103,7 +108,7 @@ void BeamTracer::traceParticle(int n, const TargetRect& target, Track& track) co
         y += vy * kTimeStep;
         p = {planeToPixelOffset(x) + kStartX, kStartY - planeToPixelOffset(y)};
         track.points.push_back(p);
-        if (target.containsStrictly(p)) {
+        if (targetRect.containsStrictly(p)) {
             track.end = TrackEnd::Target;
             return;
         }

@@ -45,7 +45,7 @@ double fieldStrength(ColourValue c, double fieldScale, bool gradientOn)
 FieldMap::FieldMap(std::vector<ColourValue> pixels)
     : m_pixels(std::move(pixels))
     , m_palette{kWhite}
-    , m_indices(static_cast<std::size_t>(kPaddedWidth) * kPaddedHeight, 0)
+    , m_indices(static_cast<std::size_t>(kIndexRowLength) * kIndexRowCount, 0)
 {
     checkPixels(m_pixels);
     std::unordered_map<ColourValue, std::uint16_t> indexOf{{kWhite, 0}};
@@ -59,7 +59,7 @@ FieldMap::FieldMap(std::vector<ColourValue> pixels)
                 }
                 m_palette.push_back(c);
             }
-            m_indices[static_cast<std::size_t>(py) * kPaddedWidth + px] = it->second;
+            m_indices[indexOffset(px, py)] = it->second;
         }
     }
 }

@@ -29,18 +29,25 @@ public:
     /// The distinct colours of the map; index 0 is always white.
     const std::vector<ColourValue>& palette() const { return m_palette; }
 
-    /// Palette index at (px, py) for 0 <= px <= 720 and 0 <= py <= 680;
-    /// the extra column and row are white.
-    std::uint16_t paletteIndexAt(int px, int py) const
+    // Palette indices, row by row, with one extra white column and row beyond the map.
+    static constexpr int kIndexRowLength = kMapWidth + 1;
+
+    /// Palette index at (px, py) for 0 <= px <= 720 and 0 <= py <= 680.
+    std::uint16_t paletteIndexAt(int px, int py) const { return paletteIndices()[indexOffset(px, py)]; }
+
+    /// All palette indices; (px, py) is at indexOffset(px, py).
+    const std::uint16_t* paletteIndices() const { return m_indices.data(); }
+
+    /// Position of (px, py) in paletteIndices().
+    static std::size_t indexOffset(int px, int py)
     {
-        return m_indices[static_cast<std::size_t>(py) * kPaddedWidth + static_cast<std::size_t>(px)];
+        return static_cast<std::size_t>(py) * kIndexRowLength + static_cast<std::size_t>(px);
     }
 
     const std::vector<ColourValue>& pixels() const { return m_pixels; }
 
 private:
-    static constexpr int kPaddedWidth = kMapWidth + 1;
-    static constexpr int kPaddedHeight = kMapHeight + 1;
+    static constexpr int kIndexRowCount = kMapHeight + 1;
 
     std::vector<ColourValue> m_pixels;
     std::vector<ColourValue> m_palette;
