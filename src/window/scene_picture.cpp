@@ -43,15 +43,11 @@ void PictureSurface::moveTo(int x, int y)
 
 void PictureSurface::lineTo(int x, int y)
 {
+    // A non-antialiased 1-pixel line includes both end pixels, even at length zero.
     const QPoint end(x, y);
     QPainter painter(&m_image);
     painter.setPen(m_pen);
-    // A line of length zero would draw nothing; its one pixel belongs to the track.
-    if (end == m_current) {
-        painter.drawPoint(end);
-    } else {
-        painter.drawLine(m_current, end);
-    }
+    painter.drawLine(m_current, end);
     m_current = end;
 }
 
