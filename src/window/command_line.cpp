@@ -93,6 +93,7 @@ void addOptions(QCommandLineParser& parser)
     if (last.startsWith(QStringLiteral("--")) && !allowedValues(last.mid(2)).isEmpty()) {
         rejectMissingValue(last.mid(2));
     }
+    // The one failure left is a value given to the only option that takes none, as in "--hilfe=ja".
     throw UsageError(QStringLiteral("%1 nimmt keinen Wert.").arg(dashed(kHelp)));
 }
 
