@@ -1,0 +1,403 @@
+// Runs the real program with arguments and checks what it writes and how it ends.
+
+#include "beam_tracer.h"
+#include "colour_image.h"
+#include "field_map.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace umlenkmagnet;
+
+Q_DECLARE_METATYPE(TracerSettings)
+
+namespace {
+
+const QString kProgram = QStringLiteral(UMLENKMAGNET_EXECUTABLE);
+const QByteArray kOldContents = "alter Inhalt\n";
+const QString kOldFileName = QStringLiteral("alt.csv");
+const QRgb kBlue = qRgb(0, 0, 255);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kTargetFill = qRgb(64, 128, 128);
+const QPoint kMagnetCentre(507, 212);
+// Signature (8 bytes), chunk length and type (8), width and height (8), then bit depth and colour type.
+constexpr int kPngBitDepthOffset = 24;
+
+struct Outcome {
+    int exitCode = -1;
+    QByteArray standardOutput;
+    QByteArray standardError;
+};
+
+Outcome runProgram(const QStringList& arguments)
+{
+    // The offscreen platform warns on stderr without a runtime folder.
+    static const QTemporaryDir runtimeDir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(kProgram, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
+        return {};
+    }
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+TracerSettings settingsOf(int fieldScale, int dispersion, bool gradientOn, int targetTop)
+{
+    TracerSettings settings;
+    settings.fieldScalePosition = fieldScale;
+    settings.dispersionPosition = dispersion;
+    settings.gradientOn = gradientOn;
+    settings.target.top = targetTop;
+    return settings;
+}
+
+QStringList argumentsOf(const TracerSettings& settings)
+{
+    return {QStringLiteral("--magnetfeld"), QString::number(settings.fieldScalePosition),
+            QStringLiteral("--dispersion"), QString::number(settings.dispersionPosition),
+            QStringLiteral("--gradient"),   settings.gradientOn ? QStringLiteral("ein") : QStringLiteral("aus"),
+            QStringLiteral("--target"),     QString::number(settings.target.top)};
+}
+
+Tracks expectedTracks(const TracerSettings& settings)
+{
+    static const FieldMap fieldMap(toColourValues(loadPicture(QStringLiteral(":/field_map_gradient.png"))));
+    BeamTracer tracer(fieldMap);
+    return tracer.trace(settings);
+}
+
+QStringList folderEntries(const QString& path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+using CsvTracks = std::array<std::vector<Pixel>, kParticleCount>;
+
+// The CSV rows as tracks; false on a malformed row, a particle out of order or a gap in the steps.
+bool parseTracksCsv(const QByteArray& csv, CsvTracks& tracks)
+{
+    int previousParticle = 1;
+    const QList<QByteArray> rows = csv.trimmed().split('\n');
+    for (const QByteArray& row : rows.mid(1)) {
+        const QList<QByteArray> fields = row.split(',');
+        if (fields.size() != 4) {
+            return false;
+        }
+        const int particle = fields[0].toInt();
+        if (particle < previousParticle || particle > kParticleCount
+            || fields[1].toULongLong() != tracks[particle - 1].size()) {
+            return false;
+        }
+        tracks[particle - 1].push_back({fields[2].toInt(), fields[3].toInt()});
+        previousParticle = particle;
+    }
+    return true;
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rejectsBadInput_data();
+    void rejectsBadInput();
+    void writesTracksAsCsv_data();
+    void writesTracksAsCsv();
+    void drawsThePicture_data();
+    void drawsThePicture();
+    void printsSummary_data();
+    void printsSummary();
+    void printsGermanHelp_data();
+    void printsGermanHelp();
+    void writesIntoDevicesInPlace_data();
+    void writesIntoDevicesInPlace();
+};
+
+void CommandLineTest::rejectsBadInput_data()
+{
+    // {datei} is an existing file, {ordner} its folder.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    const QString file = QStringLiteral("{datei}");
+    QTest::newRow("unbekannte Option") << QStringList{"--farbe", "rot", "--bahnen", file} << 2
+                                       << "Unbekannte Option »--farbe«. Erlaubt: --magnetfeld";
+    QTest::newRow("unbekannte kurze Option") << QStringList{"-x", "--bahnen", file} << 2 << "Unbekannte Option »-x«";
+    QTest::newRow("Wert fehlt am Ende") << QStringList{"--bahnen", file, "--magnetfeld"} << 2
+                                        << "--magnetfeld: Wert fehlt. Erlaubt: eine ganze Zahl von 0 bis 2000.";
+    QTest::newRow("Wert fehlt vor Option") << QStringList{"--dispersion", "--bahnen", file} << 2
+                                           << "--dispersion: Wert fehlt. Erlaubt: eine ganze Zahl von 0 bis 300.";
+    QTest::newRow("leerer Wert") << QStringList{"--magnetfeld=", "--bahnen", file} << 2 << "--magnetfeld: Wert fehlt";
+    QTest::newRow("leerer Pfad") << QStringList{"--bahnen", ""} << 2 << "--bahnen: Wert fehlt. Erlaubt: ein Dateiname";
+    QTest::newRow("keine Zahl") << QStringList{"--magnetfeld", "abc", "--bahnen", file} << 2
+                                << "--magnetfeld »abc«: keine ganze Zahl. Erlaubt: eine ganze Zahl von 0 bis 2000.";
+    QTest::newRow("Pluszeichen") << QStringList{"--dispersion", "+5", "--bahnen", file} << 2
+                                 << "--dispersion »+5«: keine ganze Zahl";
+    QTest::newRow("Leerzeichen davor") << QStringList{"--dispersion", " 5", "--bahnen", file} << 2
+                                       << "--dispersion » 5«: keine ganze Zahl";
+    QTest::newRow("Buchstabe danach") << QStringList{"--target", "500x", "--bahnen", file} << 2
+                                      << "--target »500x«: keine ganze Zahl";
+    QTest::newRow("unter dem Bereich") << QStringList{"--target", "399", "--bahnen", file} << 2
+                                       << "--target »399«: außerhalb des erlaubten Bereichs. "
+                                          "Erlaubt: eine ganze Zahl von 400 bis 660.";
+    QTest::newRow("über dem Bereich") << QStringList{"--magnetfeld", "2001", "--bahnen", file} << 2
+                                      << "--magnetfeld »2001«: außerhalb des erlaubten Bereichs";
+    QTest::newRow("negativ") << QStringList{"--dispersion", "-1", "--bahnen", file} << 2
+                             << "--dispersion »-1«: außerhalb des erlaubten Bereichs. "
+                                "Erlaubt: eine ganze Zahl von 0 bis 300.";
+    QTest::newRow("riesige Zahl") << QStringList{"--magnetfeld", "99999999999999999999", "--bahnen", file} << 2
+                                  << "--magnetfeld »99999999999999999999«: außerhalb des erlaubten Bereichs";
+    QTest::newRow("Gradient vielleicht") << QStringList{"--gradient", "vielleicht", "--bahnen", file} << 2
+                                         << "--gradient »vielleicht«: unbekannter Wert. Erlaubt: »ein« oder »aus«.";
+    QTest::newRow("Option doppelt") << QStringList{"--magnetfeld", "600", "--magnetfeld", "630", "--bahnen", file}
+                                    << 2 << "--magnetfeld ist mehrfach angegeben";
+    QTest::newRow("Argument ohne Option") << QStringList{"--bahnen", file, "630"} << 2
+                                          << "Unerwartetes Argument »630«";
+    QTest::newRow("Hilfe mit Wert") << QStringList{"--hilfe=ja", "--bahnen", file} << 2 << "--hilfe nimmt keinen Wert";
+    QTest::newRow("Bild auf Standardausgabe") << QStringList{"--bild", "-", "--bahnen", file} << 2
+                                              << "--bild »-«: ein Bild kann nicht auf die Standardausgabe";
+    QTest::newRow("dieselbe Datei zweimal") << QStringList{"--bild", file, "--bahnen", file} << 2
+                                            << "--bild und --bahnen nennen dieselbe Datei";
+    QTest::newRow("dieselbe Datei auf Umwegen")
+        << QStringList{"--bild", file, "--bahnen", "{ordner}/./alt.csv"} << 2 << "--bild und --bahnen nennen dieselbe Datei";
+    QTest::newRow("Ordner als Pfad") << QStringList{"--bahnen", file, "--bild", "{ordner}"} << 1
+                                     << "--bild: »{ordner}« kann nicht geschrieben werden: das ist ein Ordner.";
+    QTest::newRow("fehlender Ordner") << QStringList{"--bahnen", file, "--bild", "{ordner}/fehlt/bild.png"} << 1
+                                      << "»{ordner}/fehlt/bild.png« kann nicht geschrieben werden: "
+                                         "der Ordner »{ordner}/fehlt« existiert nicht.";
+    QTest::newRow("schreibgeschützter Ort") << QStringList{"--bahnen", file, "--bild", "/proc/bild.png"} << 1
+                                            << "--bild: »/proc/bild.png« kann nicht geschrieben werden";
+    QTest::newRow("Gerät voll") << QStringList{"--bild", file, "--bahnen", "/dev/full"} << 1
+                                << "--bahnen: »/dev/full« kann nicht geschrieben werden";
+}
+
+void CommandLineTest::rejectsBadInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString oldFile = folder.filePath(kOldFileName);
+    QFile file(oldFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kOldContents);
+    file.close();
+    const auto fillIn = [&](QString text) {
+        return text.replace(QStringLiteral("{datei}"), oldFile)
+            .replace(QStringLiteral("{ordner}"), folder.path());
+    };
+    for (QString& argument : arguments) {
+        argument = fillIn(argument);
+    }
+
+    const Outcome outcome = runProgram(arguments);
+
+    QCOMPARE(outcome.exitCode, exitCode);
+    QCOMPARE(outcome.standardOutput, QByteArray());
+    const QString error = QString::fromUtf8(outcome.standardError);
+    QVERIFY2(error.startsWith(QStringLiteral("umlenkmagnet: ")), qPrintable(error));
+    QCOMPARE(error.count(QLatin1Char('\n')), 1);
+    QVERIFY2(error.contains(fillIn(message)), qPrintable(error));
+    QCOMPARE(folderEntries(folder.path()), QStringList{kOldFileName});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), kOldContents);
+}
+
+void CommandLineTest::writesTracksAsCsv_data()
+{
+    QTest::addColumn<TracerSettings>("settings");
+    QTest::addColumn<int>("minSpread");
+    QTest::addColumn<int>("maxSpread");
+
+    // The gradient brings the five speeds together on the target; a uniform field fans them out.
+    QTest::newRow("Beispiel mit Gradient") << settingsOf(630, 239, true, 650) << 0 << 5;
+    QTest::newRow("Beispiel ohne Gradient") << settingsOf(630, 239, false, 650) << 20 << 50;
+    QTest::newRow("Target ganz oben") << settingsOf(615, 0, true, 400) << 0 << 0;
+}
+
+void CommandLineTest::writesTracksAsCsv()
+{
+    QFETCH(TracerSettings, settings);
+    QFETCH(int, minSpread);
+    QFETCH(int, maxSpread);
+
+    const Outcome outcome = runProgram(argumentsOf(settings) << QStringLiteral("--bahnen") << QStringLiteral("-"));
+
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.standardError, QByteArray());
+    QVERIFY(outcome.standardOutput.startsWith("teilchen,schritt,px,py\n"));
+    CsvTracks tracks;
+    QVERIFY(parseTracksCsv(outcome.standardOutput, tracks));
+    const Tracks expected = expectedTracks(settings);
+    const TargetRect& target = settings.target;
+    const int targetLeft = target.left - kDrawingAreaOffset;
+    const int targetTop = target.top - kDrawingAreaOffset;
+    std::vector<int> lastColumns;
+    for (std::size_t n = 0; n < tracks.size(); ++n) {
+        const std::vector<Pixel>& points = tracks[n];
+        QVERIFY(points.size() > 1);
+        QCOMPARE(points.front(), (Pixel{41, 360}));
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            QVERIFY(std::abs(points[i].x - points[i - 1].x) <= 1 && std::abs(points[i].y - points[i - 1].y) <= 1);
+        }
+        const Pixel last = points.back();
+        QVERIFY(targetLeft < last.x && last.x < targetLeft + target.width);
+        QVERIFY(targetTop < last.y && last.y < targetTop + target.height);
+        QVERIFY(points == expected[n].points);
+        lastColumns.push_back(last.x);
+    }
+    const auto [left, right] = std::minmax_element(lastColumns.begin(), lastColumns.end());
+    QVERIFY2(*right - *left >= minSpread && *right - *left <= maxSpread,
+             qPrintable(QStringLiteral("spread %1").arg(*right - *left)));
+}
+
+void CommandLineTest::drawsThePicture_data()
+{
+    QTest::addColumn<bool>("gradientOn");
+    QTest::addColumn<int>("centreGrey");
+
+    QTest::newRow("ein") << true << 135;
+    QTest::newRow("aus") << false << 154;
+}
+
+void CommandLineTest::drawsThePicture()
+{
+    QFETCH(bool, gradientOn);
+    QFETCH(int, centreGrey);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bild.png"));
+    const TracerSettings settings = settingsOf(630, 239, gradientOn, 650);
+
+    const Outcome outcome = runProgram(argumentsOf(settings) << QStringLiteral("--bild") << path);
+
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.standardError, QByteArray());
+    QCOMPARE(folderEntries(folder.path()), QStringList{QStringLiteral("bild.png")});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.readAll();
+    QCOMPARE(png.mid(kPngBitDepthOffset, 2), QByteArray("\x08\x02"));  // 8 bits per channel, RGB
+    const QImage picture = QImage::fromData(png, "PNG");
+    QCOMPARE(picture.size(), QSize(720, 680));
+    for (const Track& track : expectedTracks(settings)) {
+        for (const Pixel& p : track.points) {
+            if (picture.rect().contains(p.x, p.y)) {
+                QCOMPARE(picture.pixel(p.x, p.y), kBlue);
+            }
+        }
+    }
+    QCOMPARE(picture.pixel(kMagnetCentre), qRgb(centreGrey, centreGrey, centreGrey));
+    QCOMPARE(picture.pixel(320, 648), kTargetFill);
+    QCOMPARE(picture.pixel(318, 642), kBlack);
+    QCOMPARE(picture.pixel(414, 653), kBlack);
+    // Below the beam and left of the magnet the map is white; dark pixels there are the read-out's text.
+    const QRect readoutArea(8, 376, 200, 16);
+    int darkPixels = 0;
+    for (int y = readoutArea.top(); y <= readoutArea.bottom(); ++y) {
+        for (int x = readoutArea.left(); x <= readoutArea.right(); ++x) {
+            darkPixels += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    QVERIFY(darkPixels > 50);
+}
+
+void CommandLineTest::printsSummary_data()
+{
+    QTest::addColumn<TracerSettings>("settings");
+    QTest::addColumn<QString>("readout");
+
+    QTest::newRow("Beispiel") << settingsOf(630, 239, true, 650) << "Geschwindigkeitsdispersion: 8.0 %";
+    QTest::newRow("ohne Feld") << settingsOf(0, 0, true, 650) << "monoenergetisch";
+    QTest::newRow("kleinste Dispersion") << settingsOf(615, 1, false, 650) << "Geschwindigkeitsdispersion: 0.0 %";
+}
+
+void CommandLineTest::printsSummary()
+{
+    QFETCH(TracerSettings, settings);
+    QFETCH(QString, readout);
+
+    QTemporaryDir folder;
+    const Outcome outcome =
+        runProgram(argumentsOf(settings) << QStringLiteral("--bahnen") << folder.filePath(QStringLiteral("b.csv")));
+
+    QCOMPARE(outcome.exitCode, 0);
+    QStringList expected{readout};
+    int n = 1;
+    for (const Track& track : expectedTracks(settings)) {
+        expected << QStringLiteral("Teilchen %1: %2 bei (%3, %4) nach %5 Schritten")
+                        .arg(n++)
+                        .arg(track.end == TrackEnd::Target ? QStringLiteral("Target") : QStringLiteral("Rand"))
+                        .arg(track.points.back().x)
+                        .arg(track.points.back().y)
+                        .arg(track.points.size() - 1);
+    }
+    QCOMPARE(QString::fromUtf8(outcome.standardOutput).trimmed().split(QLatin1Char('\n')), expected);
+}
+
+void CommandLineTest::printsGermanHelp_data()
+{
+    QTest::addColumn<QString>("option");
+
+    QTest::newRow("lang") << "--hilfe";
+    QTest::newRow("kurz") << "-h";
+}
+
+void CommandLineTest::printsGermanHelp()
+{
+    QFETCH(QString, option);
+
+    const Outcome outcome = runProgram({option});
+
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.standardError, QByteArray());
+    const QString help = QString::fromUtf8(outcome.standardOutput);
+    QVERIFY(help.startsWith(QStringLiteral("Aufruf: umlenkmagnet")));
+    for (const char* name : {"--magnetfeld", "--dispersion", "--gradient", "--target", "--bild", "--bahnen", "-h,",
+                             "--hilfe", "0 bis 2000", "0 bis 300", "400 bis 660", "»ein« oder »aus«"}) {
+        QVERIFY2(help.contains(QString::fromUtf8(name)), name);
+    }
+}
+
+void CommandLineTest::writesIntoDevicesInPlace_data()
+{
+    QTest::addColumn<QString>("option");
+
+    QTest::newRow("Bild") << "--bild";
+    QTest::newRow("Bahnen") << "--bahnen";
+}
+
+void CommandLineTest::writesIntoDevicesInPlace()
+{
+    QFETCH(QString, option);
+
+    const Outcome outcome = runProgram({option, QStringLiteral("/dev/null")});
+
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY(outcome.standardOutput.startsWith("monoenergetisch\n"));
+    struct stat status {};
+    QCOMPARE(stat("/dev/null", &status), 0);
+    QVERIFY(S_ISCHR(status.st_mode));
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+
+#include "command_line_test.moc"
