@@ -380,22 +380,37 @@ void CommandLineTest::printsGermanHelp()
 void CommandLineTest::writesIntoDevicesInPlace_data()
 {
     QTest::addColumn<QString>("option");
+    QTest::addColumn<QByteArray>("beginning");
 
-    QTest::newRow("Bild") << "--bild";
-    QTest::newRow("Bahnen") << "--bahnen";
+    QTest::newRow("Bild") << "--bild" << QByteArray("\x89PNG");
+    QTest::newRow("Bahnen") << "--bahnen" << QByteArray("teilchen,schritt,px,py\n");
 }
 
+// A named pipe stands for every path that is not a regular file (/dev/null, a
+// terminal): it must be written in place, never replaced by a renamed file.
 void CommandLineTest::writesIntoDevicesInPlace()
 {
     QFETCH(QString, option);
+    QFETCH(QByteArray, beginning);
 
-    const Outcome outcome = runProgram({option, QStringLiteral("/dev/null")});
+    const QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("rohr"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QProcess reader;
+    reader.start(QStringLiteral("cat"), {pipe});
+    QVERIFY(reader.waitForStarted());
 
+    const Outcome outcome = runProgram({option, pipe});
+
+    QVERIFY(reader.waitForFinished());
     QCOMPARE(outcome.exitCode, 0);
     QVERIFY(outcome.standardOutput.startsWith("monoenergetisch\n"));
+    QVERIFY(reader.readAllStandardOutput().startsWith(beginning));
     struct stat status {};
-    QCOMPARE(stat("/dev/null", &status), 0);
-    QVERIFY(S_ISCHR(status.st_mode));
+    QCOMPARE(stat(QFile::encodeName(pipe).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{QStringLiteral("rohr")});
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
