@@ -9,6 +9,7 @@ REQUIRED_PACKAGES=(
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core
     xvfb xdotool x11-utils
+    dpkg-dev file appstream desktop-file-utils
 )
 
 missing_packages() {
