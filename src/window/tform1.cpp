@@ -1,0 +1,181 @@
+#include "tform1.h"
+
+#include "colour_image.h"
+#include "dispersion_readout.h"
+#include "ui_tform1.h"
+
+#include <QLocale>
+#include <QPainter>
+
+namespace umlenkmagnet {
+
+namespace {
+
+constexpr QRect kRestoredBounds(160, 149, 1097, 797);
+constexpr int kExampleFieldScale = 630;
+constexpr int kExampleDispersion = 239;
+constexpr int kFormFontPixels = 11;
+constexpr int kCaptionFontPixels = 13;
+
+// The layout was drawn for a font narrower than the usual sans-serif; its semi-condensed
+// form keeps every caption within the width the layout gives it.
+QFont layoutFont(int pixelSize, QFont::Weight weight)
+{
+    QFont font;
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    font.setStretch(QFont::SemiCondensed);
+    return font;
+}
+
+FieldMap loadGradientFieldMap()
+{
+    return FieldMap(toColourValues(loadPicture(QStringLiteral(":/field_map_gradient.png"))));
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TForm1>())
+    , m_fieldMap(loadGradientFieldMap())
+    , m_tracer(m_fieldMap)
+{
+    ui->setupUi(this);
+    applyFonts();
+    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}) {
+        label->adjustSize();
+    }
+    setGeometry(kRestoredBounds);
+    connectHandlers();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::applyFonts()
+{
+    setFont(layoutFont(kFormFontPixels, QFont::Normal));
+    const QFont caption = layoutFont(kCaptionFontPixels, QFont::Bold);
+    ui->Panel1->setFont(caption);
+    ui->Panel2->setFont(caption);
+    ui->Button5->setFont(caption);
+    ui->Label5->setFont(layoutFont(kCaptionFontPixels, QFont::Normal));
+}
+
+void TForm1::connectHandlers()
+{
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
+    connect(ui->ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
+    connect(ui->ScrollBar3, &QScrollBar::valueChanged, this, &TForm1::ScrollBar3Change);
+    // A radio button's click counts when it becomes checked, by the user or by the program;
+    // clicking the one already checked changes nothing.
+    connect(ui->RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            RadioButton1Click();
+        }
+    });
+    connect(ui->RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            RadioButton2Click();
+        }
+    });
+    connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+}
+
+void TForm1::applySettings(const TracerSettings& settings)
+{
+    ui->ScrollBar1->setValue(settings.fieldScalePosition);
+    ui->ScrollBar2->setValue(settings.dispersionPosition);
+    (settings.gradientOn ? ui->RadioButton1 : ui->RadioButton2)->setChecked(true);
+    ui->ScrollBar3->setValue(settings.target.top);
+}
+
+QImage TForm1::drawingAreaImage()
+{
+    const QRect area = ui->PaintBox1->geometry();
+    QImage image(area.size(), QImage::Format_RGB32);
+    render(&image, QPoint(), QRegion(area));
+    return image;
+}
+
+TracerSettings TForm1::settingsFromControls() const
+{
+    const QRect target = ui->Shape1->geometry();
+    return TracerSettings{
+        ui->ScrollBar1->value(),
+        ui->ScrollBar2->value(),
+        ui->RadioButton1->isChecked(),
+        TargetRect{target.left(), target.top(), target.width(), target.height()},
+    };
+}
+
+void TForm1::Button1Click()
+{
+    ++m_runCount;
+    m_tracer.run(settingsFromControls(), *ui->PaintBox1);
+    ui->PaintBox1->repaint();
+}
+
+void TForm1::ScrollBar1Change()
+{
+    ui->Button1->click();
+}
+
+void TForm1::ScrollBar2Change()
+{
+    ui->Button1->click();
+    ui->Label5->setText(dispersionReadout(ui->ScrollBar2->value(), m_tracer.dispersionFraction(), QLocale()));
+    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}) {
+        label->adjustSize();
+    }
+}
+
+void TForm1::ScrollBar3Change()
+{
+    ui->Shape1->move(ui->Shape1->x(), ui->ScrollBar3->value());
+    ui->Button1->click();
+}
+
+void TForm1::RadioButton1Click()
+{
+    ui->Image1->show();
+    ui->Image2->hide();
+    ui->Button1->click();
+}
+
+void TForm1::RadioButton2Click()
+{
+    ui->Image2->show();
+    ui->Image1->hide();
+    ui->Button1->click();
+}
+
+void TForm1::Button4Click()
+{
+    ui->ScrollBar1->setValue(kExampleFieldScale);
+    ui->ScrollBar2->setValue(kExampleDispersion);
+    ui->Button1->click();
+}
+
+void TForm1::Button3Click()
+{
+    close();
+}
+
+void TForm1::Button2Click()
+{
+    ui->Panel3->show();
+}
+
+void TForm1::Button5Click()
+{
+    ui->Panel3->hide();
+    QCoreApplication::processEvents();
+    ui->Button1->click();
+}
+
+} // namespace umlenkmagnet
