@@ -4,8 +4,8 @@
 #include "dispersion_readout.h"
 #include "ui_tform1.h"
 
+#include <QKeyEvent>
 #include <QLocale>
-#include <QPainter>
 
 namespace umlenkmagnet {
 
@@ -33,6 +33,30 @@ FieldMap loadGradientFieldMap()
     return FieldMap(toColourValues(loadPicture(QStringLiteral(":/field_map_gradient.png"))));
 }
 
+// The keys of a scroll bar with the focus: left and up step towards the minimum,
+// right and down towards the maximum, whichever way the bar lies.
+QAbstractSlider::SliderAction scrollActionForKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        return QAbstractSlider::SliderSingleStepSub;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return QAbstractSlider::SliderSingleStepAdd;
+    case Qt::Key_PageUp:
+        return QAbstractSlider::SliderPageStepSub;
+    case Qt::Key_PageDown:
+        return QAbstractSlider::SliderPageStepAdd;
+    case Qt::Key_Home:
+        return QAbstractSlider::SliderToMinimum;
+    case Qt::Key_End:
+        return QAbstractSlider::SliderToMaximum;
+    default:
+        return QAbstractSlider::SliderNoAction;
+    }
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -43,6 +67,10 @@ TForm1::TForm1(QWidget* parent)
 {
     ui->setupUi(this);
     applyFonts();
+    for (QScrollBar* bar : {ui->ScrollBar1, ui->ScrollBar2, ui->ScrollBar3}) {
+        bar->installEventFilter(this);
+    }
+    // Labels take the width of their text, as the read-out does after each change.
     for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}) {
         label->adjustSize();
     }
@@ -94,6 +122,20 @@ void TForm1::applySettings(const TracerSettings& settings)
     ui->ScrollBar3->setValue(settings.target.top);
 }
 
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // QScrollBar turns left and right round on horizontal bars; the keys are mapped here instead.
+    auto* bar = qobject_cast<QScrollBar*>(watched);
+    if (bar && event->type() == QEvent::KeyPress) {
+        const QAbstractSlider::SliderAction action = scrollActionForKey(static_cast<QKeyEvent*>(event)->key());
+        if (action != QAbstractSlider::SliderNoAction) {
+            bar->triggerAction(action);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 QImage TForm1::drawingAreaImage()
 {
     const QRect area = ui->PaintBox1->geometry();
@@ -129,9 +171,7 @@ void TForm1::ScrollBar2Change()
 {
     ui->Button1->click();
     ui->Label5->setText(dispersionReadout(ui->ScrollBar2->value(), m_tracer.dispersionFraction(), QLocale()));
-    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}) {
-        label->adjustSize();
-    }
+    ui->Label5->adjustSize();
 }
 
 void TForm1::ScrollBar3Change()

@@ -38,6 +38,9 @@ public:
     /// What the window shows inside the drawing area, 720 x 680 pixels.
     QImage drawingAreaImage();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void applyFonts();
     void connectHandlers();
