@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 constexpr int kXdotoolTimeoutMs = 20000;
@@ -18,12 +20,14 @@ constexpr QRect kTargetRect{326, 650, 97, 12};
 constexpr QRect kDrawingArea{8, 8, 720, 680};
 const QColor kTrackBlue{0, 0, 255};
 
-QString xdotool(const QStringList& arguments)
+// Runs xdotool; its output, or nothing if it failed.
+std::optional<QString> xdotool(const QStringList& arguments)
 {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForFinished(kXdotoolTimeoutMs) || process.exitCode() != 0) {
-        return {};
+    if (!process.waitForFinished(kXdotoolTimeoutMs) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        return std::nullopt;
     }
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
 }
@@ -56,11 +60,12 @@ void X11SmokeTest::startDrawsTheTracksOntoTheTarget()
     QVERIFY(program.waitForStarted());
 
     const QString window = xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + kWindowTitle + "$"})
+                               .value_or(QString())
                                .section('\n', 0, 0);
     QVERIFY2(!window.isEmpty(), "the window did not appear");
     QTest::qWait(500);
 
-    const QString geometry = xdotool({"getwindowgeometry", "--shell", window});
+    const QString geometry = xdotool({"getwindowgeometry", "--shell", window}).value_or(QString());
     QPoint origin;
     for (const QString& line : geometry.split('\n')) {
         if (line.startsWith("X=")) origin.setX(line.mid(2).toInt());
@@ -74,8 +79,8 @@ void X11SmokeTest::startDrawsTheTracksOntoTheTarget()
     QCOMPARE(countBlue(before, kDrawingArea.translated(origin).adjusted(60, 0, 0, 0)), 0);
 
     const QPoint click = kStartButtonCentre;
-    QVERIFY(!xdotool({"mousemove", "--window", window, QString::number(click.x()), QString::number(click.y()),
-                      "click", "1"}).isNull());
+    QVERIFY(xdotool({"mousemove", "--window", window, QString::number(click.x()), QString::number(click.y()),
+                     "click", "1"}).has_value());
     QTRY_VERIFY_WITH_TIMEOUT(countBlue(shot(), aboveTarget) > 20, 10000);
 
     const QImage after = shot();

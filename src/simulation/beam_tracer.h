@@ -21,6 +21,8 @@ inline constexpr int kFieldScaleMin = 0;
 inline constexpr int kFieldScaleMax = 2000;
 inline constexpr int kDispersionMin = 0;
 inline constexpr int kDispersionMax = 300;
+inline constexpr int kTargetTopMin = 400;
+inline constexpr int kTargetTopMax = 660;
 
 struct Pixel {
     std::int32_t x = 0;

@@ -4,14 +4,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <charconv>
 
 namespace umlenkmagnet {
 
 namespace {
-
-constexpr int kTargetTopMin = 400;
-constexpr int kTargetTopMax = 660;
 
 const QString kFieldScale = QStringLiteral("magnetfeld");
 const QString kDispersion = QStringLiteral("dispersion");
@@ -222,6 +220,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
     rejectUnusableOutputs(commandLine);
     rejectPositionalArguments(parser);
 
+    commandLine.settingsGiven = std::any_of(valueOptions().begin(), valueOptions().end(), [&](const ValueOption& option) {
+        return option.name != kPicture && option.name != kTracks && parser.isSet(option.name);
+    });
     const bool anyOutput = !commandLine.picturePath.isEmpty() || !commandLine.tracksPath.isEmpty();
     if (parser.isSet(kHelp)) {
         commandLine.mode = StartMode::Help;

@@ -20,6 +20,7 @@ enum class StartMode {
 struct CommandLine {
     StartMode mode = StartMode::Window;
     TracerSettings settings;
+    bool settingsGiven = false;  // any of the four settings was on the command line
     QString picturePath;  // empty: no picture
     QString tracksPath;   // empty: no track table; kStandardOutputPath: standard output
 };

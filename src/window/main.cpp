@@ -1,23 +1,16 @@
-#include "colour_image.h"
 #include "command_line.h"
-#include "dispersion_readout.h"
-#include "field_map.h"
 #include "output_file.h"
-#include "scene_picture.h"
+#include "tform1.h"
 #include "track_csv.h"
 
+#include <QApplication>
 #include <QBuffer>
-#include <QGuiApplication>
-#include <QLocale>
 
 #include <cstdio>
 
 using namespace umlenkmagnet;
 
 namespace {
-
-constexpr int kExitWindowMissing = 1;
-const QString kFieldMap = QStringLiteral(":/field_map_gradient.png");
 
 QStringList rawArguments(int argc, char** argv)
 {
@@ -64,22 +57,22 @@ QString summary(const QString& readout, const Tracks& tracks)
     return text;
 }
 
-// One run without a window; the outputs are complete in memory before any is written.
-int runHeadless(const CommandLine& commandLine)
+// One run without a window: the window is built offscreen so that the picture is
+// painted by the same code as on screen. The outputs are complete in memory before any is written.
+int runHeadless(int argc, char** argv, const CommandLine& commandLine)
 {
-    const TracerSettings& settings = commandLine.settings;
-    const FieldMap fieldMap(toColourValues(loadPicture(kFieldMap)));
-    BeamTracer tracer(fieldMap);
-    PictureSurface surface(sceneBackground(settings.gradientOn, settings.target));
-    const Tracks& tracks = tracer.run(settings, surface);
-    const QString readout =
-        dispersionReadout(settings.dispersionPosition, tracer.dispersionFraction(), QLocale::system());
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    TForm1 form;
+    form.applySettings(commandLine.settings);
+    form.start();
+    const Tracks& tracks = form.lastTracks();
 
     std::vector<OutputFile> files;
     if (!commandLine.picturePath.isEmpty()) {
-        QImage picture = surface.image();
-        drawReadout(picture, readout);
-        files.push_back({QString::fromLatin1(kPictureOption), commandLine.picturePath, pngBytes(picture)});
+        files.push_back({QString::fromLatin1(kPictureOption), commandLine.picturePath, pngBytes(form.drawingAreaImage())});
     }
     const bool tracksToStandardOutput = commandLine.tracksPath == QLatin1String(kStandardOutputPath);
     if (!commandLine.tracksPath.isEmpty() && !tracksToStandardOutput) {
@@ -89,11 +82,25 @@ int runHeadless(const CommandLine& commandLine)
         printError(failure);
         return kExitOutputFailed;
     }
-    if (!print(stdout, tracksToStandardOutput ? tracksCsv(tracks) : summary(readout, tracks).toUtf8())) {
+    if (!print(stdout, tracksToStandardOutput ? tracksCsv(tracks) : summary(form.readout(), tracks).toUtf8())) {
         printError(QStringLiteral("Die Standardausgabe lässt sich nicht schreiben."));
         return kExitOutputFailed;
     }
     return 0;
+}
+
+// The window as stored; settings from the command line are put into its controls
+// and drawn at once.
+int runWindow(int argc, char** argv, const CommandLine& commandLine)
+{
+    QApplication app(argc, argv);
+    TForm1 form;
+    form.showMaximized();
+    if (commandLine.settingsGiven) {
+        form.applySettings(commandLine.settings);
+        form.start();
+    }
+    return QApplication::exec();
 }
 
 } // namespace
@@ -113,18 +120,9 @@ int main(int argc, char** argv)
         print(stdout, usageText().toUtf8());
         return 0;
     case StartMode::Window:
-        printError(QStringLiteral("Das Fenster ist in diesem Build nicht verfügbar. Für einen Durchlauf ohne "
-                                  "Fenster --%1 oder --%2 angeben (siehe --hilfe).")
-                       .arg(QString::fromLatin1(kPictureOption), QString::fromLatin1(kTracksOption)));
-        return kExitWindowMissing;
+        return runWindow(argc, argv, commandLine);
     case StartMode::Headless:
-        break;
+        return runHeadless(argc, argv, commandLine);
     }
-
-    // A run without a window needs no display.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    return runHeadless(commandLine);
+    return kExitUsageError;
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace umlenkmagnet {
+
+// The target: a filled rectangle with a one-pixel black outline.
+class TargetShape : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
+
+public:
+    /// A white target; the layout sets its colour.
+    explicit TargetShape(QWidget* parent = nullptr);
+
+    /// Fill colour inside the outline.
+    QColor brushColor() const { return m_brushColor; }
+
+    /// Sets the fill colour and repaints.
+    void setBrushColor(const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_brushColor = Qt::white;
+};
+
+} // namespace umlenkmagnet

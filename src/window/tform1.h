@@ -1,0 +1,72 @@
+#pragma once
+
+#include "beam_tracer.h"
+#include "field_map.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+
+namespace umlenkmagnet {
+
+// The program's one window: the field map with the drawing area, the settings
+// and button panels and the info panel. The controls are the settings; every
+// handler that changes one ends with a click on "Start" made by the program.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    /// Builds the window from its stored layout; no handler runs and no track is drawn.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    /// Sets the controls to the given settings; each control that changes reruns through its handler.
+    /// The target keeps its left, width and height; its top is limited to the range of ScrollBar3.
+    void applySettings(const TracerSettings& settings);
+
+    /// A click on "Start", as the user would make it.
+    void start();
+
+    /// Tracks of the last run (empty before the first).
+    const Tracks& lastTracks() const { return m_tracer.tracks(); }
+
+    /// The dispersion read-out as the window shows it.
+    QString readout() const;
+
+    /// How many runs Button1Click has made.
+    int runCount() const { return m_runCount; }
+
+    /// What the window shows inside the drawing area, 720 x 680 pixels.
+    QImage drawingAreaImage();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyFonts();
+    void connectHandlers();
+    TracerSettings settingsFromControls() const;
+
+    void Button1Click();
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void ScrollBar3Change();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void Button4Click();
+    void Button3Click();
+    void Button2Click();
+    void Button5Click();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    FieldMap m_fieldMap;
+    BeamTracer m_tracer;
+    int m_runCount = 0;
+};
+
+} // namespace umlenkmagnet
