@@ -1,10 +1,10 @@
 #include "command_line.h"
 #include "output_file.h"
+#include "picture_png.h"
 #include "tform1.h"
 #include "track_csv.h"
 
 #include <QApplication>
-#include <QBuffer>
 
 #include <cstdio>
 
@@ -30,15 +30,6 @@ bool print(std::FILE* stream, const QByteArray& bytes)
 void printError(const QString& message)
 {
     print(stderr, QStringLiteral("umlenkmagnet: %1\n").arg(message).toUtf8());
-}
-
-QByteArray pngBytes(const QImage& picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "PNG");
-    return bytes;
 }
 
 QString summary(const QString& readout, const Tracks& tracks)

@@ -12,7 +12,8 @@ namespace {
 
 QString failure(const OutputFile& file, const QString& reason)
 {
-    return QStringLiteral("--%1: »%2« kann nicht geschrieben werden: %3.").arg(file.option, file.path, reason);
+    const QString message = QStringLiteral("»%1« kann nicht geschrieben werden: %2.").arg(file.path, reason);
+    return file.option.isEmpty() ? message : QStringLiteral("--%1: %2").arg(file.option, message);
 }
 
 // A device or pipe that already exists must be written in place: QSaveFile would

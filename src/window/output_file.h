@@ -9,7 +9,7 @@ namespace umlenkmagnet {
 
 // One finished output, held in memory until it is written.
 struct OutputFile {
-    QString option;  // the option that asked for it, for messages
+    QString option;  // the option that asked for it, for messages; empty when the window asked
     QString path;
     QByteArray contents;
 };
