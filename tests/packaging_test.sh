@@ -95,6 +95,7 @@ Version 1.0.0
 Section science
 Maintainer Umlenkmagnet-Team <team@umlenkmagnet.invalid>
 Depends libqt6widgets6
+Recommends qt6-translations-l10n
 EOF
 }
 

@@ -1,6 +1,7 @@
 #include "command_line.h"
 #include "output_file.h"
 #include "picture_png.h"
+#include "qt_translation.h"
 #include "tform1.h"
 #include "track_csv.h"
 
@@ -32,6 +33,14 @@ void printError(const QString& message)
     print(stderr, QStringLiteral("umlenkmagnet: %1\n").arg(message).toUtf8());
 }
 
+// Names the program for the desktop and gives Qt's own texts in German, as the program's are.
+void prepareApplication(QApplication& app)
+{
+    QApplication::setApplicationName(QStringLiteral("Umlenkmagnet"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.umlenkmagnet.Umlenkmagnet"));
+    installGermanQtTranslation(app);
+}
+
 QString summary(const QString& readout, const Tracks& tracks)
 {
     QString text = readout + QLatin1Char('\n');
@@ -56,6 +65,7 @@ int runHeadless(int argc, char** argv, const CommandLine& commandLine)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    prepareApplication(app);
     TForm1 form;
     form.applySettings(commandLine.settings);
     form.start();
@@ -85,6 +95,7 @@ int runHeadless(int argc, char** argv, const CommandLine& commandLine)
 int runWindow(int argc, char** argv, const CommandLine& commandLine)
 {
     QApplication app(argc, argv);
+    prepareApplication(app);
     TForm1 form;
     form.showMaximized();
     if (commandLine.settingsGiven) {
