@@ -2,10 +2,20 @@
 
 #include "colour_image.h"
 #include "dispersion_readout.h"
+#include "output_file.h"
+#include "picture_png.h"
+#include "track_csv.h"
 #include "ui_tform1.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QShortcut>
 
 namespace umlenkmagnet {
 
@@ -76,6 +86,7 @@ TForm1::TForm1(QWidget* parent)
     }
     setGeometry(kRestoredBounds);
     connectHandlers();
+    setUpContextMenu();
 }
 
 TForm1::~TForm1() = default;
@@ -226,6 +237,97 @@ void TForm1::Button5Click()
     ui->Panel3->hide();
     QCoreApplication::processEvents();
     ui->Button1->click();
+}
+
+namespace {
+
+// The save dialog of one kind of output.
+struct SaveDialogTexts {
+    QString title;
+    QString nameFilter;
+    QString suffix;
+    QString fileName;
+};
+
+SaveDialogTexts saveDialogTexts(SavedOutput kind)
+{
+    if (kind == SavedOutput::Picture) {
+        return {QStringLiteral("Bild speichern"), QStringLiteral("PNG-Bilder (*.png)"), QStringLiteral("png"),
+                QStringLiteral("umlenkmagnet.png")};
+    }
+    return {QStringLiteral("Bahnen speichern"), QStringLiteral("CSV-Tabellen (*.csv)"), QStringLiteral("csv"),
+            QStringLiteral("bahnen.csv")};
+}
+
+} // namespace
+
+void TForm1::setUpContextMenu()
+{
+    auto* copy = new QAction(QStringLiteral("Bild kopieren"), this);
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, &TForm1::copyPicture);
+    auto* savePicture = new QAction(QStringLiteral("Bild speichern …"), this);
+    savePicture->setShortcut(QKeySequence::Save);
+    connect(savePicture, &QAction::triggered, this, [this] { askAndSave(SavedOutput::Picture); });
+    m_saveTracksAction = new QAction(QStringLiteral("Bahnen speichern …"), this);
+    connect(m_saveTracksAction, &QAction::triggered, this, [this] { askAndSave(SavedOutput::Tracks); });
+    // There are no tracks to save before the first run.
+    m_saveTracksAction->setEnabled(false);
+    connect(ui->Button1, &QPushButton::clicked, m_saveTracksAction, [this] { m_saveTracksAction->setEnabled(true); });
+
+    m_drawingAreaMenu = std::make_unique<QMenu>();
+    m_drawingAreaMenu->addActions({copy, savePicture, m_saveTracksAction});
+    // The shortcuts work while the menu is closed too.
+    addActions({copy, savePicture});
+    for (const QKeySequence& menuKey : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        new QShortcut(menuKey, this, [this] {
+            showDrawingAreaMenu(mapToGlobal(ui->PaintBox1->geometry().center()));
+        });
+    }
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Right clicks on the controls and on the info panel are not meant for the drawing area.
+    const QWidget* underMouse = childAt(event->pos());
+    const bool onDrawingArea = underMouse == ui->PaintBox1 || underMouse == ui->Label5;
+    if (event->reason() == QContextMenuEvent::Mouse && !onDrawingArea) {
+        event->ignore();
+        return;
+    }
+    showDrawingAreaMenu(event->reason() == QContextMenuEvent::Mouse
+                            ? event->globalPos()
+                            : mapToGlobal(ui->PaintBox1->geometry().center()));
+}
+
+void TForm1::showDrawingAreaMenu(const QPoint& globalPosition)
+{
+    m_drawingAreaMenu->popup(globalPosition);
+}
+
+void TForm1::copyPicture()
+{
+    QGuiApplication::clipboard()->setImage(drawingAreaImage());
+}
+
+QString TForm1::saveOutput(SavedOutput kind, const QString& path)
+{
+    const QByteArray contents = kind == SavedOutput::Picture ? pngBytes(drawingAreaImage()) : tracksCsv(lastTracks());
+    return writeAllOrNone({OutputFile{QString(), path, contents}});
+}
+
+void TForm1::askAndSave(SavedOutput kind)
+{
+    const SaveDialogTexts texts = saveDialogTexts(kind);
+    QFileDialog dialog(this, texts.title, QDir::home().filePath(texts.fileName), texts.nameFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(texts.suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    if (const QString failure = saveOutput(kind, dialog.selectedFiles().constFirst()); !failure.isEmpty()) {
+        QMessageBox::warning(this, texts.title, failure);
+    }
 }
 
 } // namespace umlenkmagnet

@@ -8,11 +8,17 @@
 
 #include <memory>
 
+class QAction;
+class QMenu;
+
 namespace Ui {
 class TForm1;
 }
 
 namespace umlenkmagnet {
+
+// What the window saves on request: the drawing area as PNG or the last tracks as CSV.
+enum class SavedOutput { Picture, Tracks };
 
 // The program's one window: the field map with the drawing area, the settings
 // and button panels and the info panel. The controls are the settings; every
@@ -44,13 +50,26 @@ public:
     /// What the window shows inside the drawing area, 720 x 680 pixels.
     QImage drawingAreaImage();
 
+    /// Puts the drawing area as shown on the clipboard ("Bild kopieren").
+    void copyPicture();
+
+    /// Writes the drawing area as shown (PNG, as --bild) or the last tracks (CSV, as --bahnen)
+    /// to the path, completely or not at all. Returns an empty string on success, otherwise
+    /// the German reason.
+    QString saveOutput(SavedOutput kind, const QString& path);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void applyFonts();
     void connectHandlers();
     TracerSettings settingsFromControls() const;
+
+    void setUpContextMenu();
+    void showDrawingAreaMenu(const QPoint& globalPosition);
+    void askAndSave(SavedOutput kind);
 
     void Button1Click();
     void ScrollBar1Change();
@@ -67,6 +86,8 @@ private:
     FieldMap m_fieldMap;
     BeamTracer m_tracer;
     int m_runCount = 0;
+    std::unique_ptr<QMenu> m_drawingAreaMenu;  // a window of its own, not one of the form's controls
+    QAction* m_saveTracksAction = nullptr;
 };
 
 } // namespace umlenkmagnet
