@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QToolTip>
 
 namespace umlenkmagnet {
 
@@ -87,6 +89,7 @@ TForm1::TForm1(QWidget* parent)
     setGeometry(kRestoredBounds);
     connectHandlers();
     setUpContextMenu();
+    setUpToolTips();
 }
 
 TForm1::~TForm1() = default;
@@ -241,6 +244,9 @@ void TForm1::Button5Click()
 
 namespace {
 
+constexpr double kPositionsPerUnit = 1000.0;
+constexpr int kFieldScaleDecimals = 3;
+
 // The save dialog of one kind of output.
 struct SaveDialogTexts {
     QString title;
@@ -327,6 +333,39 @@ void TForm1::askAndSave(SavedOutput kind)
     }
     if (const QString failure = saveOutput(kind, dialog.selectedFiles().constFirst()); !failure.isEmpty()) {
         QMessageBox::warning(this, texts.title, failure);
+    }
+}
+
+void TForm1::setUpToolTips()
+{
+    for (QScrollBar* bar : {ui->ScrollBar1, ui->ScrollBar2, ui->ScrollBar3}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar] { updateToolTip(bar); });
+        bar->setToolTip(settingText(bar));
+    }
+}
+
+QString TForm1::settingText(const QScrollBar* bar) const
+{
+    QLocale numbers;
+    numbers.setNumberOptions(numbers.numberOptions() | QLocale::OmitGroupSeparator);
+    const int position = bar->value();
+    if (bar == ui->ScrollBar1) {
+        return QStringLiteral("%1: Feldskala %2")
+            .arg(ui->Label1->text(), numbers.toString(position / kPositionsPerUnit, 'f', kFieldScaleDecimals));
+    }
+    if (bar == ui->ScrollBar2) {
+        return QStringLiteral("%1: %2")
+            .arg(ui->Label2->text(), dispersionValue(position, position / kPositionsPerUnit, numbers));
+    }
+    return QStringLiteral("%1: %2").arg(ui->Label4->text(), numbers.toString(position));
+}
+
+void TForm1::updateToolTip(QScrollBar* bar)
+{
+    bar->setToolTip(settingText(bar));
+    // A tooltip already shown, or one beside a dragged thumb, follows the value.
+    if (bar->isSliderDown() || (QToolTip::isVisible() && bar->underMouse())) {
+        QToolTip::showText(QCursor::pos(), bar->toolTip(), bar);
     }
 }
 

@@ -10,6 +10,7 @@
 
 class QAction;
 class QMenu;
+class QScrollBar;
 
 namespace Ui {
 class TForm1;
@@ -70,6 +71,10 @@ private:
     void setUpContextMenu();
     void showDrawingAreaMenu(const QPoint& globalPosition);
     void askAndSave(SavedOutput kind);
+
+    void setUpToolTips();
+    QString settingText(const QScrollBar* bar) const;
+    void updateToolTip(QScrollBar* bar);
 
     void Button1Click();
     void ScrollBar1Change();
