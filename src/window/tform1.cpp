@@ -90,6 +90,7 @@ TForm1::TForm1(QWidget* parent)
     connectHandlers();
     setUpContextMenu();
     setUpToolTips();
+    setUpAccessibility();
 }
 
 TForm1::~TForm1() = default;
@@ -367,6 +368,57 @@ void TForm1::updateToolTip(QScrollBar* bar)
     if (bar->isSliderDown() || (QToolTip::isVisible() && bar->underMouse())) {
         QToolTip::showText(QCursor::pos(), bar->toolTip(), bar);
     }
+}
+
+void TForm1::setUpAccessibility()
+{
+    struct AccessibleText {
+        QWidget* widget;
+        QString name;  // empty: the control's own caption
+        QString description;
+    };
+    const AccessibleText texts[] = {
+        {this, {}, QStringLiteral("Simulation eines 270°-Umlenkmagneten mit fünf Elektronen")},
+        {ui->PaintBox1, QStringLiteral("Simulation"),
+         QStringLiteral("Die Bahnen der fünf Elektronen durch den Umlenkmagneten bis zum Target; "
+                        "das Kontextmenü kopiert oder speichert Bild und Bahnen")},
+        {ui->Image1, QStringLiteral("Magnet mit Feldgradient"),
+         QStringLiteral("Feldkarte des Umlenkmagneten, dessen Feld über die Polfläche ansteigt")},
+        {ui->Image2, QStringLiteral("Magnet ohne Feldgradient"),
+         QStringLiteral("Feldkarte des Umlenkmagneten mit gleichförmigem Feld")},
+        {ui->Shape1, QStringLiteral("Target"), QStringLiteral("Das Target, auf das die Elektronen treffen sollen")},
+        {ui->Label5, {}, QStringLiteral("Geschwindigkeitsdispersion der gezeichneten Bahnen")},
+        {ui->Panel1, QStringLiteral("Einstellungen"), QStringLiteral("Magnetfeld, Dispersion, Gradient und Target")},
+        {ui->ScrollBar1, ui->Label1->text(),
+         QStringLiteral("Stärke des Magnetfelds als Feldskala von 0 bis 2; jede Änderung zeichnet die Bahnen neu")},
+        {ui->ScrollBar2, ui->Label2->text(),
+         QStringLiteral("Unterschied der Geschwindigkeiten der fünf Elektronen; jede Änderung zeichnet die Bahnen neu")},
+        {ui->RadioButton1, QStringLiteral("Magnetfeldgradient ein"),
+         QStringLiteral("Das Feld steigt über die Polfläche an und bündelt die Elektronen auf dem Target")},
+        {ui->RadioButton2, QStringLiteral("Magnetfeldgradient aus"),
+         QStringLiteral("Gleichförmiges Feld: die Elektronen laufen auseinander")},
+        {ui->ScrollBar3, ui->Label4->text(),
+         QStringLiteral("Höhe des Targets unter dem Magneten; jede Änderung zeichnet die Bahnen neu")},
+        {ui->Panel2, QStringLiteral("Bedienung"), QStringLiteral("Start, Info, Beispiel und Ende")},
+        {ui->Button1, {}, QStringLiteral("Zeichnet die fünf Bahnen mit den eingestellten Werten")},
+        {ui->Button2, {}, QStringLiteral("Zeigt das Erklärungsbild anstelle der Simulation")},
+        {ui->Button4, {}, QStringLiteral("Stellt Magnetfeld und Dispersion des Beispiels ein und zeichnet die Bahnen")},
+        {ui->Button3, {}, QStringLiteral("Beendet das Programm")},
+        {ui->Panel3, QStringLiteral("Info"), QStringLiteral("Erklärung des Umlenkmagneten")},
+        {ui->Image3, QStringLiteral("Erklärungsbild"),
+         QStringLiteral("Text und Skizzen: Dipolmagnet mit homogenem Feld und mit linear ansteigender Flussdichte; "
+                        "nach 270° treffen sich Elektronen verschiedener Geschwindigkeit in einem Punkt")},
+        {ui->Button5, {}, QStringLiteral("Schließt das Erklärungsbild und zeichnet die Bahnen neu")},
+    };
+    for (const AccessibleText& text : texts) {
+        if (!text.name.isEmpty()) {
+            text.widget->setAccessibleName(text.name);
+        }
+        text.widget->setAccessibleDescription(text.description);
+    }
+    ui->Label1->setBuddy(ui->ScrollBar1);
+    ui->Label2->setBuddy(ui->ScrollBar2);
+    ui->Label4->setBuddy(ui->ScrollBar3);
 }
 
 } // namespace umlenkmagnet

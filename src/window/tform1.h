@@ -76,6 +76,8 @@ private:
     QString settingText(const QScrollBar* bar) const;
     void updateToolTip(QScrollBar* bar);
 
+    void setUpAccessibility();
+
     void Button1Click();
     void ScrollBar1Change();
     void ScrollBar2Change();
