@@ -1,0 +1,416 @@
+// The window's extras: the drawing area's context menu with copy and save, the scroll bars'
+// tooltips, keyboard and screen-reader access, and Qt's own texts in German.
+
+#include "beam_tracer.h"
+#include "qt_translation.h"
+#include "tform1.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace umlenkmagnet;
+
+using Action = std::function<void(TForm1&)>;
+enum class MenuEntry { CopyPicture, SavePicture, SaveTracks };
+Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(MenuEntry)
+Q_DECLARE_METATYPE(TracerSettings)
+
+namespace {
+
+const QString kProgram = QStringLiteral(UMLENKMAGNET_EXECUTABLE);
+
+template <typename T = QWidget>
+T* control(const TForm1& form, const char* name)
+{
+    T* widget = form.findChild<T*>(QString::fromLatin1(name));
+    if (!widget) {
+        qFatal("the window has no control %s", name);
+    }
+    return widget;
+}
+
+Action click(const char* name)
+{
+    return [name](TForm1& form) { QTest::mouseClick(control<QAbstractButton>(form, name), Qt::LeftButton); };
+}
+
+// Through the window, as the platform delivers it, so that Qt turns the click into a context-menu request.
+Action rightClick(const char* name, QPoint position)
+{
+    return [name, position](TForm1& form) {
+        QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, control(form, name)->mapTo(&form, position));
+    };
+}
+
+Action keyOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    return [key, modifiers](TForm1&) { QTest::keyClick(QApplication::focusWidget(), key, modifiers); };
+}
+
+Action both(Action first, Action second)
+{
+    return [first, second](TForm1& form) {
+        first(form);
+        second(form);
+    };
+}
+
+TracerSettings settingsOf(int fieldScale, int dispersion, bool gradientOn, int targetTop)
+{
+    TracerSettings settings;
+    settings.fieldScalePosition = fieldScale;
+    settings.dispersionPosition = dispersion;
+    settings.gradientOn = gradientOn;
+    settings.target.top = targetTop;
+    return settings;
+}
+
+// What the command line writes for the same settings and the given output option.
+QByteArray commandLineOutput(const TracerSettings& settings, const QString& option, const QString& path)
+{
+    static const QTemporaryDir runtimeDir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(kProgram, {QStringLiteral("--magnetfeld"), QString::number(settings.fieldScalePosition),
+                             QStringLiteral("--dispersion"), QString::number(settings.dispersionPosition),
+                             QStringLiteral("--gradient"), settings.gradientOn ? QStringLiteral("ein") : QStringLiteral("aus"),
+                             QStringLiteral("--target"), QString::number(settings.target.top), option, path});
+    if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+        return {};
+    }
+    if (path == QLatin1String("-")) {
+        return process.readAllStandardOutput();
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList folderEntries(const QString& path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+QString accessibleText(QWidget* widget, QAccessible::Text kind)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(kind) : QString();
+}
+
+} // namespace
+
+class WindowExtrasTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void drawingAreaMenu_data();
+    void drawingAreaMenu();
+    void menuActions_data();
+    void menuActions();
+    void toolTips_data();
+    void toolTips();
+    void tabWalk_data();
+    void tabWalk();
+    void accessibleTexts_data();
+    void accessibleTexts();
+    void germanQtTexts_data();
+    void germanQtTexts();
+
+private:
+    std::unique_ptr<TForm1> m_form;
+};
+
+void WindowExtrasTest::init()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void WindowExtrasTest::cleanup()
+{
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
+    m_form.reset();
+    qDeleteAll(qApp->findChildren<QTranslator*>());
+    QLocale::setDefault(QLocale::system());
+}
+
+void WindowExtrasTest::drawingAreaMenu_data()
+{
+    QTest::addColumn<Action>("request");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("tracksSavable");
+
+    QTest::newRow("Rechtsklick auf die Bahnen") << rightClick("PaintBox1", {300, 200}) << true << false;
+    QTest::newRow("Rechtsklick auf die Anzeige") << rightClick("Label5", {5, 5}) << true << false;
+    QTest::newRow("Menütaste") << keyOnFocus(Qt::Key_Menu) << true << false;
+    QTest::newRow("Umschalt+F10") << keyOnFocus(Qt::Key_F10, Qt::ShiftModifier) << true << false;
+    QTest::newRow("Menütaste nach Start") << both(click("Button1"), keyOnFocus(Qt::Key_Menu)) << true << true;
+    QTest::newRow("Rechtsklick auf die Einstellungen") << rightClick("Panel1", {100, 300}) << false << false;
+    QTest::newRow("Rechtsklick auf das Info-Bild") << both(click("Button2"), rightClick("Image3", {300, 200}))
+                                                  << false << false;
+}
+
+void WindowExtrasTest::drawingAreaMenu()
+{
+    QFETCH(Action, request);
+    QFETCH(bool, shown);
+    QFETCH(bool, tracksSavable);
+
+    request(*m_form);
+
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QCOMPARE(menu != nullptr, shown);
+    if (!shown) {
+        return;
+    }
+    QStringList texts;
+    QList<bool> enabled;
+    for (const QAction* action : menu->actions()) {
+        texts << action->text();
+        enabled << action->isEnabled();
+    }
+    QCOMPARE(texts, (QStringList{"Bild kopieren", "Bild speichern …", "Bahnen speichern …"}));
+    QCOMPARE(enabled, (QList<bool>{true, true, tracksSavable}));
+    QCOMPARE(menu->actions().at(0)->shortcut(), QKeySequence(QKeySequence::Copy));
+    QCOMPARE(menu->actions().at(1)->shortcut(), QKeySequence(QKeySequence::Save));
+}
+
+void WindowExtrasTest::menuActions_data()
+{
+    // {ordner} is an empty temporary folder.
+    QTest::addColumn<MenuEntry>("entry");
+    QTest::addColumn<TracerSettings>("settings");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("failure");
+
+    const TracerSettings example = settingsOf(630, 239, true, 650);
+    const TracerSettings uniform = settingsOf(700, 120, false, 420);
+    QTest::newRow("Bild kopieren") << MenuEntry::CopyPicture << example << QString() << QString();
+    QTest::newRow("Bild kopieren ohne Gradient") << MenuEntry::CopyPicture << uniform << QString() << QString();
+    QTest::newRow("Bild speichern") << MenuEntry::SavePicture << example << "{ordner}/bild.png" << QString();
+    QTest::newRow("Bild speichern ohne Gradient") << MenuEntry::SavePicture << uniform << "{ordner}/b.png" << QString();
+    QTest::newRow("Bahnen speichern") << MenuEntry::SaveTracks << example << "{ordner}/bahnen.csv" << QString();
+    QTest::newRow("Bahnen speichern ohne Gradient") << MenuEntry::SaveTracks << uniform << "{ordner}/b.csv" << QString();
+    QTest::newRow("Bild in fehlenden Ordner")
+        << MenuEntry::SavePicture << example << "{ordner}/fehlt/bild.png"
+        << "»{ordner}/fehlt/bild.png« kann nicht geschrieben werden: der Ordner »{ordner}/fehlt« existiert nicht.";
+    QTest::newRow("Bild nach /proc") << MenuEntry::SavePicture << example << "/proc/x.png"
+                                     << "»/proc/x.png« kann nicht geschrieben werden: ";
+    QTest::newRow("Bahnen nach /proc") << MenuEntry::SaveTracks << example << "/proc/x.csv"
+                                       << "»/proc/x.csv« kann nicht geschrieben werden: ";
+}
+
+void WindowExtrasTest::menuActions()
+{
+    QFETCH(MenuEntry, entry);
+    QFETCH(TracerSettings, settings);
+    QFETCH(QString, path);
+    QFETCH(QString, failure);
+    // The read-out is part of the picture; the command line runs under the C locale.
+    QLocale::setDefault(QLocale::c());
+    TForm1& form = *m_form;
+    form.applySettings(settings);
+    form.start();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    path.replace(QStringLiteral("{ordner}"), folder.path());
+    failure.replace(QStringLiteral("{ordner}"), folder.path());
+
+    if (entry == MenuEntry::CopyPicture) {
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), form.drawingAreaImage());
+        return;
+    }
+
+    const SavedOutput kind = entry == MenuEntry::SavePicture ? SavedOutput::Picture : SavedOutput::Tracks;
+    const QString message = form.saveOutput(kind, path);
+
+    if (!failure.isEmpty()) {
+        QVERIFY2(message.startsWith(failure), qPrintable(message));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(folderEntries(folder.path()).isEmpty());
+        return;
+    }
+    QCOMPARE(message, QString());
+    QCOMPARE(folderEntries(folder.path()), QStringList{QFileInfo(path).fileName()});
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    if (kind == SavedOutput::Tracks) {
+        QCOMPARE(saved.readAll(), commandLineOutput(settings, QStringLiteral("--bahnen"), QStringLiteral("-")));
+        return;
+    }
+    const QString commandLinePicture = QDir(folder.path()).filePath(QStringLiteral("kommandozeile.png"));
+    const QImage expected =
+        QImage::fromData(commandLineOutput(settings, QStringLiteral("--bild"), commandLinePicture), "PNG");
+    QVERIFY(!expected.isNull());
+    QCOMPARE(QImage::fromData(saved.readAll(), "PNG"), expected);
+}
+
+void WindowExtrasTest::toolTips_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("scrollBar");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("toolTip");
+
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("de Feld 630") << german << "ScrollBar1" << 630 << "Magnetfeld B: Feldskala 0,630";
+    QTest::newRow("de Feld 0") << german << "ScrollBar1" << 0 << "Magnetfeld B: Feldskala 0,000";
+    QTest::newRow("en Feld 2000") << english << "ScrollBar1" << 2000 << "Magnetfeld B: Feldskala 2.000";
+    QTest::newRow("de Dispersion 239") << german << "ScrollBar2" << 239 << "Dispersion der Geschwindigkeiten: 8,0 %";
+    QTest::newRow("en Dispersion 239") << english << "ScrollBar2" << 239 << "Dispersion der Geschwindigkeiten: 8.0 %";
+    QTest::newRow("en Dispersion 0") << english << "ScrollBar2" << 0
+                                     << "Dispersion der Geschwindigkeiten: monoenergetisch";
+    QTest::newRow("de Target 650") << german << "ScrollBar3" << 650 << "Position des Targets: 650";
+    QTest::newRow("en Target 400") << english << "ScrollBar3" << 400 << "Position des Targets: 400";
+}
+
+void WindowExtrasTest::toolTips()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, scrollBar);
+    QFETCH(int, position);
+    QFETCH(QString, toolTip);
+    QLocale::setDefault(locale);
+    auto* bar = control<QScrollBar>(*m_form, scrollBar.toLatin1().constData());
+    // Start from the other end, so that every row moves the bar.
+    bar->setValue(position == bar->maximum() ? bar->minimum() : bar->maximum());
+    QVERIFY(bar->toolTip() != toolTip);
+
+    bar->setValue(position);
+
+    QCOMPARE(bar->toolTip(), toolTip);
+}
+
+void WindowExtrasTest::tabWalk_data()
+{
+    QTest::addColumn<Action>("before");
+    QTest::addColumn<QStringList>("names");
+
+    const QStringList controls{"ScrollBar1: Magnetfeld B",
+                               "ScrollBar2: Dispersion der Geschwindigkeiten",
+                               "ScrollBar3: Position des Targets",
+                               "RadioButton1: Magnetfeldgradient ein",
+                               "Button1: Start",
+                               "Button3: Ende",
+                               "Button2: Info",
+                               "Button4: Beispiel"};
+    QTest::newRow("Simulation") << Action([](TForm1&) {}) << controls;
+    QTest::newRow("Gradient aus") << click("RadioButton2")
+                                  << QStringList(controls).replaceInStrings("RadioButton1: Magnetfeldgradient ein",
+                                                                            "RadioButton2: Magnetfeldgradient aus");
+    QTest::newRow("Gradient aus mit Pfeiltaste")
+        << both([](TForm1& form) { control(form, "RadioButton1")->setFocus(Qt::TabFocusReason); },
+                keyOnFocus(Qt::Key_Right))
+        << QStringList(controls).replaceInStrings("RadioButton1: Magnetfeldgradient ein",
+                                                  "RadioButton2: Magnetfeldgradient aus");
+    QTest::newRow("Info") << click("Button2") << (QStringList(controls) << "Button5: Zurück");
+}
+
+// Tab reaches each control in the stored order; of the two radio buttons, the checked one.
+void WindowExtrasTest::tabWalk()
+{
+    QFETCH(Action, before);
+    QFETCH(QStringList, names);
+    before(*m_form);
+    control(*m_form, "ScrollBar1")->setFocus(Qt::TabFocusReason);
+
+    QStringList walked;
+    QWidget* first = QApplication::focusWidget();
+    QWidget* widget = first;
+    do {
+        walked << widget->objectName() + QStringLiteral(": ") + accessibleText(widget, QAccessible::Name);
+        QVERIFY2(!accessibleText(widget, QAccessible::Description).isEmpty(), qPrintable(widget->objectName()));
+        QTest::keyClick(widget, Qt::Key_Tab);
+        widget = QApplication::focusWidget();
+    } while (widget != first && walked.size() <= names.size());
+
+    QCOMPARE(walked, names);
+}
+
+void WindowExtrasTest::accessibleTexts_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("Fenster") << "Form1" << "Umlenkmagnet mit steigendem Gradienten";
+    QTest::newRow("Zeichenfläche") << "PaintBox1" << "Simulation";
+    QTest::newRow("Feldkarte ein") << "Image1" << "Magnet mit Feldgradient";
+    QTest::newRow("Feldkarte aus") << "Image2" << "Magnet ohne Feldgradient";
+    QTest::newRow("Target") << "Shape1" << "Target";
+    QTest::newRow("Anzeige") << "Label5" << "monoenergetisch";
+    QTest::newRow("Einstellungen") << "Panel1" << "Einstellungen";
+    QTest::newRow("Bedienung") << "Panel2" << "Bedienung";
+    QTest::newRow("Info") << "Panel3" << "Info";
+    QTest::newRow("Erklärungsbild") << "Image3" << "Erklärungsbild";
+    QTest::newRow("Gradient aus") << "RadioButton2" << "Magnetfeldgradient aus";
+    QTest::newRow("Zurück") << "Button5" << "Zurück";
+}
+
+void WindowExtrasTest::accessibleTexts()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, name);
+    QWidget* target = widget == m_form->objectName() ? m_form.get() : control(*m_form, widget.toLatin1().constData());
+
+    QCOMPARE(accessibleText(target, QAccessible::Name), name);
+    QVERIFY(!accessibleText(target, QAccessible::Description).isEmpty());
+}
+
+void WindowExtrasTest::germanQtTexts_data()
+{
+    QTest::addColumn<bool>("translationsPresent");
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("cancel");
+
+    QTest::newRow("Qt-Übersetzungen vorhanden") << true << "Öffnen" << "Abbrechen";
+    QTest::newRow("Qt-Übersetzungen fehlen") << false << "Open" << "Cancel";
+}
+
+void WindowExtrasTest::germanQtTexts()
+{
+    QFETCH(bool, translationsPresent);
+    QFETCH(QString, open);
+    QFETCH(QString, cancel);
+    const QTemporaryDir emptyFolder;
+    // The locale must not matter.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    const bool installed = translationsPresent ? installGermanQtTranslation(*qApp)
+                                               : installGermanQtTranslation(*qApp, emptyFolder.path());
+
+    QCOMPARE(installed, translationsPresent);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), open);
+    const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), cancel);
+}
+
+QTEST_MAIN(WindowExtrasTest)
+#include "window_extras_test.moc"
