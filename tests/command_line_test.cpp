@@ -3,6 +3,7 @@
 #include "beam_tracer.h"
 #include "colour_image.h"
 #include "field_map.h"
+#include "program_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,6 @@ Q_DECLARE_METATYPE(TracerSettings)
 
 namespace {
 
-const QString kProgram = QStringLiteral(UMLENKMAGNET_EXECUTABLE);
 const QByteArray kOldContents = "alter Inhalt\n";
 const QString kOldFileName = QStringLiteral("alt.csv");
 const QRgb kBlue = qRgb(0, 0, 255);
@@ -31,47 +31,6 @@ const QRgb kTargetFill = qRgb(64, 128, 128);
 const QPoint kMagnetCentre(507, 212);
 // Signature (8 bytes), chunk length and type (8), width and height (8), then bit depth and colour type.
 constexpr int kPngBitDepthOffset = 24;
-
-struct Outcome {
-    int exitCode = -1;
-    QByteArray standardOutput;
-    QByteArray standardError;
-};
-
-Outcome runProgram(const QStringList& arguments)
-{
-    // The offscreen platform warns on stderr without a runtime folder.
-    static const QTemporaryDir runtimeDir;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(kProgram, arguments);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
-        return {};
-    }
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-TracerSettings settingsOf(int fieldScale, int dispersion, bool gradientOn, int targetTop)
-{
-    TracerSettings settings;
-    settings.fieldScalePosition = fieldScale;
-    settings.dispersionPosition = dispersion;
-    settings.gradientOn = gradientOn;
-    settings.target.top = targetTop;
-    return settings;
-}
-
-QStringList argumentsOf(const TracerSettings& settings)
-{
-    return {QStringLiteral("--magnetfeld"), QString::number(settings.fieldScalePosition),
-            QStringLiteral("--dispersion"), QString::number(settings.dispersionPosition),
-            QStringLiteral("--gradient"),   settings.gradientOn ? QStringLiteral("ein") : QStringLiteral("aus"),
-            QStringLiteral("--target"),     QString::number(settings.target.top)};
-}
 
 Tracks expectedTracks(const TracerSettings& settings)
 {

@@ -2,6 +2,7 @@
 // tooltips, keyboard and screen-reader access, and Qt's own texts in German.
 
 #include "beam_tracer.h"
+#include "program_run.h"
 #include "qt_translation.h"
 #include "tform1.h"
 
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -31,8 +31,6 @@ Q_DECLARE_METATYPE(MenuEntry)
 Q_DECLARE_METATYPE(TracerSettings)
 
 namespace {
-
-const QString kProgram = QStringLiteral(UMLENKMAGNET_EXECUTABLE);
 
 template <typename T = QWidget>
 T* control(const TForm1& form, const char* name)
@@ -70,35 +68,15 @@ Action both(Action first, Action second)
     };
 }
 
-TracerSettings settingsOf(int fieldScale, int dispersion, bool gradientOn, int targetTop)
-{
-    TracerSettings settings;
-    settings.fieldScalePosition = fieldScale;
-    settings.dispersionPosition = dispersion;
-    settings.gradientOn = gradientOn;
-    settings.target.top = targetTop;
-    return settings;
-}
-
 // What the command line writes for the same settings and the given output option.
 QByteArray commandLineOutput(const TracerSettings& settings, const QString& option, const QString& path)
 {
-    static const QTemporaryDir runtimeDir;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(kProgram, {QStringLiteral("--magnetfeld"), QString::number(settings.fieldScalePosition),
-                             QStringLiteral("--dispersion"), QString::number(settings.dispersionPosition),
-                             QStringLiteral("--gradient"), settings.gradientOn ? QStringLiteral("ein") : QStringLiteral("aus"),
-                             QStringLiteral("--target"), QString::number(settings.target.top), option, path});
-    if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+    const Outcome outcome = runProgram(argumentsOf(settings) << option << path);
+    if (outcome.exitCode != 0) {
         return {};
     }
     if (path == QLatin1String("-")) {
-        return process.readAllStandardOutput();
+        return outcome.standardOutput;
     }
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
