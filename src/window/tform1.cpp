@@ -266,6 +266,12 @@ SaveDialogTexts saveDialogTexts(SavedOutput kind)
             QStringLiteral("bahnen.csv")};
 }
 
+// Where the keyboard opens a widget's menu.
+QPoint centreOnScreen(const QWidget* widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+
 } // namespace
 
 void TForm1::setUpContextMenu()
@@ -287,9 +293,7 @@ void TForm1::setUpContextMenu()
     // The shortcuts work while the menu is closed too.
     addActions({copy, savePicture});
     for (const QKeySequence& menuKey : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-        new QShortcut(menuKey, this, [this] {
-            showDrawingAreaMenu(mapToGlobal(ui->PaintBox1->geometry().center()));
-        });
+        new QShortcut(menuKey, this, [this] { showDrawingAreaMenu(centreOnScreen(ui->PaintBox1)); });
     }
 }
 
@@ -302,9 +306,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
         event->ignore();
         return;
     }
-    showDrawingAreaMenu(event->reason() == QContextMenuEvent::Mouse
-                            ? event->globalPos()
-                            : mapToGlobal(ui->PaintBox1->geometry().center()));
+    showDrawingAreaMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                    : centreOnScreen(ui->PaintBox1));
 }
 
 void TForm1::showDrawingAreaMenu(const QPoint& globalPosition)
