@@ -267,4 +267,20 @@ QString usageText()
         .arg(defaults.target.top);
 }
 
+QString printableText(const QString& text)
+{
+    QString printable;
+    printable.reserve(text.size());
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph) {
+            printable += QStringLiteral("\\u") + QString::number(c.unicode(), 16).rightJustified(4, u'0').toUpper();
+        } else {
+            printable += c;
+        }
+    }
+    return printable;
+}
+
 } // namespace umlenkmagnet

@@ -36,7 +36,7 @@ bool print(std::FILE* stream, const QByteArray& bytes)
 
 void printError(const QString& message)
 {
-    print(stderr, QStringLiteral("umlenkmagnet: %1\n").arg(message).toUtf8());
+    print(stderr, QStringLiteral("umlenkmagnet: %1\n").arg(printableText(message)).toUtf8());
 }
 
 QByteArray pngBytes(const QImage& picture)
