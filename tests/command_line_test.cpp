@@ -198,6 +198,10 @@ void CommandLineTest::rejectsBadInput_data()
     QTest::newRow("fehlender Ordner") << QStringList{"--bahnen", file, "--bild", "{ordner}/fehlt/bild.png"} << 1
                                       << "»{ordner}/fehlt/bild.png« kann nicht geschrieben werden: "
                                          "der Ordner »{ordner}/fehlt« existiert nicht.";
+    QTest::newRow("Datei als Ordner") << QStringList{"--bahnen", "{datei}/b.csv"} << 1
+                                      << "»{datei}/b.csv« kann nicht geschrieben werden: »{datei}« ist kein Ordner.";
+    QTest::newRow("Dateiname zu lang") << QStringList{"--bahnen", "{ordner}/" + QString(256, u'a')} << 1
+                                       << "kann nicht geschrieben werden: der Dateiname ist länger als 255 Bytes.";
     QTest::newRow("Zeilenumbruch im Pfad") << QStringList{"--bahnen", "{ordner}/neu\n/b.csv"} << 1
                                            << "»{ordner}/neu\\u000A/b.csv« kann nicht geschrieben werden: "
                                               "der Ordner »{ordner}/neu\\u000A« existiert nicht.";
