@@ -10,9 +10,6 @@ namespace umlenkmagnet {
 
 namespace {
 
-constexpr int kTargetTopMin = 400;
-constexpr int kTargetTopMax = 660;
-
 const QString kFieldScale = QStringLiteral("magnetfeld");
 const QString kDispersion = QStringLiteral("dispersion");
 const QString kGradient = QStringLiteral("gradient");

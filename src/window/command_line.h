@@ -24,6 +24,10 @@ struct CommandLine {
     QString tracksPath;   // empty: no track table; kStandardOutputPath: standard output
 };
 
+// Range of the target's top edge, in window coordinates.
+inline constexpr int kTargetTopMin = 400;
+inline constexpr int kTargetTopMax = 660;
+
 inline constexpr char kStandardOutputPath[] = "-";
 inline constexpr char kPictureOption[] = "bild";
 inline constexpr char kTracksOption[] = "bahnen";
