@@ -9,6 +9,7 @@ REQUIRED_PACKAGES=(
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core
     xvfb xdotool x11-utils
+    clang libclang-rt-14-dev clang-tidy cppcheck
 )
 
 missing_packages() {
