@@ -86,7 +86,7 @@ void addOptions(QCommandLineParser& parser)
                              .arg(dashed(unknown.first()), kFieldScale, kDispersion, kGradient, kTargetTop, kPicture,
                                   kTracks, kHelp));
     }
-    const QString last = arguments.last();
+    const QString& last = arguments.last();
     if (last.startsWith(QStringLiteral("--")) && !allowedValues(last.mid(2)).isEmpty()) {
         rejectMissingValue(last.mid(2));
     }
@@ -121,7 +121,7 @@ void rejectRepeatedOptions(const QCommandLineParser& parser)
 // The option's value; a value that is itself an option means the value was left out.
 QString presentValue(const QCommandLineParser& parser, const QString& name)
 {
-    const QString value = parser.value(name);
+    QString value = parser.value(name);
     if (value.isEmpty() || value.startsWith(QStringLiteral("--"))) {
         rejectMissingValue(name);
     }
