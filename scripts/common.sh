@@ -10,6 +10,7 @@ REQUIRED_PACKAGES=(
     fonts-dejavu-core
     xvfb xdotool x11-utils
     dpkg-dev file appstream desktop-file-utils
+    clang libclang-rt-14-dev clang-tidy cppcheck
 )
 
 missing_packages() {

@@ -122,10 +122,27 @@ void CommandLineTest::rejectsBadInput_data()
                                 "Erlaubt: eine ganze Zahl von 0 bis 300.";
     QTest::newRow("riesige Zahl") << QStringList{"--magnetfeld", "99999999999999999999", "--bahnen", file} << 2
                                   << "--magnetfeld »99999999999999999999«: außerhalb des erlaubten Bereichs";
+    QTest::newRow("riesige negative Zahl") << QStringList{"--target", "-99999999999999999999", "--bahnen", file} << 2
+                                           << "--target »-99999999999999999999«: außerhalb des erlaubten Bereichs";
+    QTest::newRow("Leerzeichen danach") << QStringList{"--dispersion", "5 ", "--bahnen", file} << 2
+                                        << "--dispersion »5 «: keine ganze Zahl";
+    QTest::newRow("Exponent") << QStringList{"--magnetfeld", "1e3", "--bahnen", file} << 2
+                              << "--magnetfeld »1e3«: keine ganze Zahl";
+    QTest::newRow("Ziffer voller Breite") << QStringList{"--target", "５００", "--bahnen", file} << 2
+                                          << "--target »５００«: keine ganze Zahl";
+    QTest::newRow("Steuerzeichen im Wert") << QStringList{"--magnetfeld", "5\n\x1b[31m", "--bahnen", file} << 2
+                                           << "--magnetfeld »5\\u000A\\u001B[31m«: keine ganze Zahl";
     QTest::newRow("Gradient vielleicht") << QStringList{"--gradient", "vielleicht", "--bahnen", file} << 2
                                          << "--gradient »vielleicht«: unbekannter Wert. Erlaubt: »ein« oder »aus«.";
     QTest::newRow("Option doppelt") << QStringList{"--magnetfeld", "600", "--magnetfeld", "630", "--bahnen", file}
                                     << 2 << "--magnetfeld ist mehrfach angegeben";
+    QTest::newRow("Bild doppelt") << QStringList{"--bild", "{ordner}/a.png", "--bild", "{ordner}/b.png"} << 2
+                                  << "--bild ist mehrfach angegeben";
+    QTest::newRow("Standardausgabe doppelt") << QStringList{"--bahnen", "-", "--bahnen", "-"} << 2
+                                             << "--bahnen ist mehrfach angegeben";
+    QTest::newRow("Hilfe doppelt") << QStringList{"-h", "--hilfe"} << 2 << "--hilfe ist mehrfach angegeben";
+    QTest::newRow("Option als Wert") << QStringList{"--bild=--bahnen", file} << 2 << "--bild: Wert fehlt";
+    QTest::newRow("Option nach --") << QStringList{"--", "--bahnen", file} << 2 << "Unerwartetes Argument »--bahnen«";
     QTest::newRow("Argument ohne Option") << QStringList{"--bahnen", file, "630"} << 2
                                           << "Unerwartetes Argument »630«";
     QTest::newRow("Hilfe mit Wert") << QStringList{"--hilfe=ja", "--bahnen", file} << 2 << "--hilfe nimmt keinen Wert";
@@ -140,8 +157,17 @@ void CommandLineTest::rejectsBadInput_data()
     QTest::newRow("fehlender Ordner") << QStringList{"--bahnen", file, "--bild", "{ordner}/fehlt/bild.png"} << 1
                                       << "»{ordner}/fehlt/bild.png« kann nicht geschrieben werden: "
                                          "der Ordner »{ordner}/fehlt« existiert nicht.";
+    QTest::newRow("Datei als Ordner") << QStringList{"--bahnen", "{datei}/b.csv"} << 1
+                                      << "»{datei}/b.csv« kann nicht geschrieben werden: »{datei}« ist kein Ordner.";
+    QTest::newRow("Dateiname zu lang") << QStringList{"--bahnen", "{ordner}/" + QString(256, u'a')} << 1
+                                       << "kann nicht geschrieben werden: der Dateiname ist länger als 255 Bytes.";
+    QTest::newRow("Zeilenumbruch im Pfad") << QStringList{"--bahnen", "{ordner}/neu\n/b.csv"} << 1
+                                           << "»{ordner}/neu\\u000A/b.csv« kann nicht geschrieben werden: "
+                                              "der Ordner »{ordner}/neu\\u000A« existiert nicht.";
     QTest::newRow("schreibgeschützter Ort") << QStringList{"--bahnen", file, "--bild", "/proc/bild.png"} << 1
                                             << "--bild: »/proc/bild.png« kann nicht geschrieben werden";
+    QTest::newRow("schreibgeschützte Datei") << QStringList{"--bahnen", file, "--bild", "/proc/version"} << 1
+                                             << "--bild: »/proc/version« kann nicht geschrieben werden";
     QTest::newRow("Gerät voll") << QStringList{"--bild", file, "--bahnen", "/dev/full"} << 1
                                 << "--bahnen: »/dev/full« kann nicht geschrieben werden";
 }

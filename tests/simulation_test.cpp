@@ -259,7 +259,7 @@ namespace {
 
 struct RecordingSurface : DrawingSurface {
     std::vector<std::string> calls;
-    void refresh() override { calls.push_back("refresh"); }
+    void refresh() override { calls.emplace_back("refresh"); }
     void setPen(int width, ColourValue colour) override
     {
         calls.push_back("pen " + std::to_string(width) + " " + std::to_string(colour));

@@ -68,8 +68,12 @@ void X11SmokeTest::startDrawsTheTracksOntoTheTarget()
     const QString geometry = xdotool({"getwindowgeometry", "--shell", window}).value_or(QString());
     QPoint origin;
     for (const QString& line : geometry.split('\n')) {
-        if (line.startsWith("X=")) origin.setX(line.mid(2).toInt());
-        if (line.startsWith("Y=")) origin.setY(line.mid(2).toInt());
+        if (line.startsWith("X=")) {
+            origin.setX(line.mid(2).toInt());
+        }
+        if (line.startsWith("Y=")) {
+            origin.setY(line.mid(2).toInt());
+        }
     }
     QScreen* screen = QGuiApplication::primaryScreen();
     auto shot = [&] { return screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32); };

@@ -160,7 +160,7 @@ void paintArrowHalo(std::vector<ColourValue>& map)
 
 int gradientGreyLevel(int d)
 {
-    const auto next = std::find_if(kGradientAnchors.begin(), kGradientAnchors.end(),
+    const auto* const next = std::find_if(kGradientAnchors.begin(), kGradientAnchors.end(),
                                    [d](const auto& anchor) { return anchor.first >= d; });
     double level = 0.0;
     if (next == kGradientAnchors.begin()) {

@@ -87,7 +87,7 @@ void addOptions(QCommandLineParser& parser)
                              .arg(dashed(unknown.first()), kFieldScale, kDispersion, kGradient, kTargetTop, kPicture,
                                   kTracks, kHelp));
     }
-    const QString last = arguments.last();
+    const QString& last = arguments.last();
     if (last.startsWith(QStringLiteral("--")) && !allowedValues(last.mid(2)).isEmpty()) {
         rejectMissingValue(last.mid(2));
     }
@@ -122,7 +122,7 @@ void rejectRepeatedOptions(const QCommandLineParser& parser)
 // The option's value; a value that is itself an option means the value was left out.
 QString presentValue(const QCommandLineParser& parser, const QString& name)
 {
-    const QString value = parser.value(name);
+    QString value = parser.value(name);
     if (value.isEmpty() || value.startsWith(QStringLiteral("--"))) {
         rejectMissingValue(name);
     }
@@ -266,6 +266,22 @@ QString usageText()
         .arg(kTargetTopMin)
         .arg(kTargetTopMax)
         .arg(defaults.target.top);
+}
+
+QString printableText(const QString& text)
+{
+    QString printable;
+    printable.reserve(text.size());
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph) {
+            printable += QStringLiteral("\\u") + QString::number(c.unicode(), 16).rightJustified(4, u'0').toUpper();
+        } else {
+            printable += c;
+        }
+    }
+    return printable;
 }
 
 } // namespace umlenkmagnet

@@ -50,4 +50,8 @@ CommandLine parseCommandLine(const QStringList& arguments);
 /// The German usage text printed for --hilfe.
 QString usageText();
 
+/// The text with control characters and line breaks written as \uXXXX, so that a message
+/// quoting an argument stays on one line and cannot steer the terminal.
+QString printableText(const QString& text);
+
 } // namespace umlenkmagnet

@@ -30,7 +30,7 @@ bool print(std::FILE* stream, const QByteArray& bytes)
 
 void printError(const QString& message)
 {
-    print(stderr, QStringLiteral("umlenkmagnet: %1\n").arg(message).toUtf8());
+    print(stderr, QStringLiteral("umlenkmagnet: %1\n").arg(printableText(message)).toUtf8());
 }
 
 // Names the program for the desktop and gives Qt's own texts in German, as the program's are.

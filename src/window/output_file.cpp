@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <climits>
 #include <memory>
 
 namespace umlenkmagnet {
@@ -34,8 +35,14 @@ QString obstacle(const QString& path)
     if (info.exists() && !info.isWritable()) {
         return QStringLiteral("keine Schreibberechtigung");
     }
+    if (folder.exists() && !folder.isDir()) {
+        return QStringLiteral("»%1« ist kein Ordner").arg(folder.filePath());
+    }
     if (!folder.isDir()) {
         return QStringLiteral("der Ordner »%1« existiert nicht").arg(folder.filePath());
+    }
+    if (QFile::encodeName(info.fileName()).size() > NAME_MAX) {
+        return QStringLiteral("der Dateiname ist länger als %1 Bytes").arg(NAME_MAX);
     }
     if (!writtenInPlace(info) && !folder.isWritable()) {
         return QStringLiteral("keine Schreibberechtigung im Ordner »%1«").arg(folder.filePath());

@@ -163,8 +163,9 @@ qreal drawParagraph(QPainter& painter, const QString& text, const QPointF& topLe
 void drawBody(QPainter& painter)
 {
     qreal top = kBodyTop;
-    for (const QString& paragraph : kBodyParagraphs)
+    for (const QString& paragraph : kBodyParagraphs) {
         top += drawParagraph(painter, paragraph, QPointF(kBodyLeft, top)) + kParagraphGap;
+    }
 }
 
 void drawHeading(QPainter& painter, const QString& text, qreal top)
@@ -329,9 +330,12 @@ void drawGradientSideView(QPainter& painter, const QRectF& area)
              QPointF(area.left() + letterX, middle - letterOffset));
     drawPole(painter, gradientPoleOutline(area, gap, 1), kSouthPoleColour, QStringLiteral("S"),
              QPointF(area.left() + letterX, middle + letterOffset));
-    for (qreal x = kFirstFieldLineX; x < area.width() - kFieldLineEndGap;
-         x += kFieldLineSpacingPerGap * gap.halfHeight(x))
+    // Each line is placed from the one before, closer together where the gap is narrow.
+    qreal x = kFirstFieldLineX;
+    while (x < area.width() - kFieldLineEndGap) {
         drawArrow(painter, fieldLineCourse(area, gap, x));
+        x += kFieldLineSpacingPerGap * gap.halfHeight(x);
+    }
     drawLabel(painter, kSideViewLabel, area);
 }
 
@@ -367,8 +371,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "Usage: %s OUTPUT.png\n", argc > 0 ? argv[0] : "make_info_picture");
         return 2;
     }
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QGuiApplication application(argc, argv);
     const QString outputPath = QString::fromLocal8Bit(argv[1]);
     if (!renderPicture().save(outputPath, "PNG")) {

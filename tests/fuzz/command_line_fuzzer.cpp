@@ -1,0 +1,113 @@
+// Feeds arbitrary argument lists to the command line parser. Every input must end
+// in settings the simulation accepts or in a German usage message; anything else,
+// be it another exception, a crash or a sanitizer report, is a finding.
+
+#include "command_line.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+using namespace umlenkmagnet;
+
+namespace {
+
+// The options that take the next argument as their value when written without "=".
+const QStringList kValueOptions = {QStringLiteral("--magnetfeld"), QStringLiteral("--dispersion"),
+                                   QStringLiteral("--gradient"),   QStringLiteral("--target"),
+                                   QStringLiteral("--bild"),       QStringLiteral("--bahnen")};
+// Words of which every usage message holds at least one; Qt's own parser messages are English.
+const QStringList kGermanMarkers = {QStringLiteral("Erlaubt:"), QStringLiteral("mehrfach angegeben"),
+                                    QStringLiteral("nimmt keinen Wert"), QStringLiteral("Unerwartetes Argument")};
+
+void require(bool condition)
+{
+    if (!condition) {
+        __builtin_trap();
+    }
+}
+
+// The arguments as the program receives them: NUL ends each one, as in argv, and the bytes
+// are decoded the way main() decodes them.
+QStringList argumentsOf(const std::uint8_t* data, std::size_t size)
+{
+    QStringList arguments{QStringLiteral("umlenkmagnet")};
+    const auto* const end = data + size;
+    const auto* begin = data;
+    while (begin < end) {
+        const auto* const nul = std::find(begin, end, std::uint8_t{0});
+        arguments << QString::fromLocal8Bit(reinterpret_cast<const char*>(begin), nul - begin);
+        begin = nul + 1;
+    }
+    return arguments;
+}
+
+// Whether the option appears in the arguments in one of the forms the parser understands,
+// not counting an argument taken as the value of the option before it.
+bool given(const QStringList& arguments, const QString& name)
+{
+    const QString longForm = QStringLiteral("--") + name;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == longForm || argument.startsWith(longForm + QLatin1Char('='))
+            || (name.size() == 1 && argument == QStringLiteral("-") + name)) {
+            return true;
+        }
+        if (kValueOptions.contains(argument)) {
+            ++i;
+        }
+    }
+    return false;
+}
+
+void checkOutputPath(const QStringList& arguments, const QString& option, const QString& path)
+{
+    require(given(arguments, option) == !path.isEmpty());
+    require(!path.startsWith(QStringLiteral("--")));
+}
+
+void checkAccepted(const QStringList& arguments, const CommandLine& commandLine)
+{
+    const TracerSettings& settings = commandLine.settings;
+    const TargetRect defaultTarget;
+    require(settings.fieldScalePosition >= kFieldScaleMin && settings.fieldScalePosition <= kFieldScaleMax);
+    require(settings.dispersionPosition >= kDispersionMin && settings.dispersionPosition <= kDispersionMax);
+    require(settings.target.top >= kTargetTopMin && settings.target.top <= kTargetTopMax);
+    require(settings.target.left == defaultTarget.left && settings.target.width == defaultTarget.width
+            && settings.target.height == defaultTarget.height);
+
+    checkOutputPath(arguments, QString::fromLatin1(kPictureOption), commandLine.picturePath);
+    checkOutputPath(arguments, QString::fromLatin1(kTracksOption), commandLine.tracksPath);
+    require(commandLine.picturePath != QLatin1String(kStandardOutputPath));
+    require(commandLine.picturePath.isEmpty() || commandLine.picturePath != commandLine.tracksPath);
+
+    const bool help = given(arguments, QStringLiteral("hilfe")) || given(arguments, QStringLiteral("h"));
+    const bool anyOutput = !commandLine.picturePath.isEmpty() || !commandLine.tracksPath.isEmpty();
+    const StartMode expectedMode = help ? StartMode::Help : (anyOutput ? StartMode::Headless : StartMode::Window);
+    require(commandLine.mode == expectedMode);
+}
+
+void checkRejected(const UsageError& error)
+{
+    const QString message = error.message();
+    require(!message.trimmed().isEmpty());
+    require(std::any_of(kGermanMarkers.begin(), kGermanMarkers.end(),
+                        [&](const QString& marker) { return message.contains(marker); }));
+    require(!printableText(message).contains(QLatin1Char('\n')));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QStringList arguments = argumentsOf(data, size);
+    try {
+        checkAccepted(arguments, parseCommandLine(arguments));
+    } catch (const UsageError& error) {
+        checkRejected(error);
+    }
+    return 0;
+}
