@@ -93,12 +93,20 @@ void BeamTracer::traceParticle(int n, const TargetRect& target, Track& track) co
     double y = 0.0;
     double vx = initialSpeed(n, m_dispersionFraction);
     double vy = 0.0;
+    // Neighbouring steps mostly land on the same colour. Keeping its field in a register
+    // lets the processor predict the comparison below and go on with the next velocity
+    // update while the two table reads, which each step's position feeds, are still underway.
+    std::uint16_t fieldIndex = kWhitePaletteIndex;
+    double field = 0.0;
     for (;;) {
         double ax = 0.0;
         double ay = 0.0;
         const std::uint16_t index = paletteIndices[FieldMap::indexOffset(p.x, p.y)];
         if (index != kWhitePaletteIndex) {
-            const double field = fieldByPaletteIndex[index];
+            if (index != fieldIndex) {
+                fieldIndex = index;
+                field = fieldByPaletteIndex[index];
+            }
             ax = -vy * field;
             ay = vx * field;
         }
