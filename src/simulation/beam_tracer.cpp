@@ -21,6 +21,17 @@ bool outsideDrawingArea(Pixel p)
 
 } // namespace
 
+void DrawingSurface::polyline(std::span<const Pixel> points)
+{
+    if (points.empty()) {
+        return;
+    }
+    moveTo(points.front().x, points.front().y);
+    for (const Pixel& p : points.subspan(1)) {
+        lineTo(p.x, p.y);
+    }
+}
+
 std::int32_t planeToPixelOffset(double v)
 {
     // lrint rounds halves to the even neighbour in the default rounding mode, like
@@ -48,10 +59,7 @@ const Tracks& BeamTracer::run(const TracerSettings& settings, DrawingSurface& su
     surface.setPen(kTrackPenWidth, kTrackBlue);
     trace(settings);
     for (const Track& track : m_tracks) {
-        surface.moveTo(track.points.front().x, track.points.front().y);
-        for (auto it = track.points.begin() + 1; it != track.points.end(); ++it) {
-            surface.lineTo(it->x, it->y);
-        }
+        surface.polyline(track.points);
     }
     return m_tracks;
 }
