@@ -72,7 +72,6 @@ TEST(TileGrid, MergeAndClear)
 
     EXPECT_EQ(first.rowRuns(), (std::vector<QRect>{QRect(16, 16, 16, 16), QRect(16, 288, 16, 16)}));
     first.clear();
-    EXPECT_TRUE(first.isEmpty());
     EXPECT_TRUE(first.rowRuns().empty());
-    EXPECT_FALSE(second.isEmpty());
+    EXPECT_EQ(second.rowRuns(), std::vector<QRect>{QRect(16, 288, 16, 16)});
 }

@@ -40,7 +40,7 @@ void PaintBox::refresh()
     }
     for (const QRect& rect : m_drawnTiles.rowRuns()) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            const auto rowStart = m_pixels.begin() + y * m_canvasWidth;
+            const auto rowStart = m_pixels.begin() + y * static_cast<std::ptrdiff_t>(m_canvasWidth);
             std::fill(rowStart + rect.left(), rowStart + rect.right() + 1, kTransparent);
         }
     }
@@ -64,9 +64,10 @@ void PaintBox::moveTo(int x, int y)
 
 void PaintBox::plot(QPoint p)
 {
-    if (static_cast<unsigned>(p.x()) < static_cast<unsigned>(m_canvasWidth)
-        && static_cast<unsigned>(p.y()) < static_cast<unsigned>(m_canvasHeight)) {
-        m_pixels[static_cast<std::size_t>(p.y()) * static_cast<std::size_t>(m_canvasWidth) + static_cast<std::size_t>(p.x())] = m_penPixel;
+    const auto x = static_cast<std::size_t>(static_cast<unsigned>(p.x()));
+    const auto y = static_cast<std::size_t>(static_cast<unsigned>(p.y()));
+    if (x < m_canvasWidth && y < m_canvasHeight) {
+        m_pixels[y * m_canvasWidth + x] = m_penPixel;
         m_drawnTiles.mark(p);
     }
 }
@@ -142,8 +143,8 @@ bool PaintBox::fitCanvasToSize()
     }
     m_pixels.assign(static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()), kTransparent);
     m_canvas = QImage(reinterpret_cast<uchar*>(m_pixels.data()), width(), height(), QImage::Format_ARGB32_Premultiplied);
-    m_canvasWidth = width();
-    m_canvasHeight = height();
+    m_canvasWidth = static_cast<std::size_t>(width());
+    m_canvasHeight = static_cast<std::size_t>(height());
     m_drawnTiles = TileGrid(size());
     m_wipedTiles = TileGrid(size());
     update();

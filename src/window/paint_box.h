@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QWidget>
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -50,8 +51,8 @@ private:
 
     std::vector<QRgb> m_pixels;
     QImage m_canvas;  // shares m_pixels
-    int m_canvasWidth = 0;
-    int m_canvasHeight = 0;
+    std::size_t m_canvasWidth = 0;
+    std::size_t m_canvasHeight = 0;
     TileGrid m_drawnTiles;
     TileGrid m_wipedTiles;
     QPen m_pen;

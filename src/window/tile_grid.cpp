@@ -6,19 +6,19 @@ namespace umlenkmagnet {
 
 namespace {
 
-unsigned tilesOver(int length)
+std::size_t tilesOver(int length)
 {
-    return static_cast<unsigned>((std::max(length, 0) + TileGrid::kTileSize - 1) / TileGrid::kTileSize);
+    return static_cast<std::size_t>((std::max(length, 0) + TileGrid::kTileSize - 1) / TileGrid::kTileSize);
 }
 
 } // namespace
 
 TileGrid::TileGrid(QSize area)
-    : m_width(static_cast<unsigned>(std::max(area.width(), 0)))
-    , m_height(static_cast<unsigned>(std::max(area.height(), 0)))
+    : m_width(static_cast<std::size_t>(std::max(area.width(), 0)))
+    , m_height(static_cast<std::size_t>(std::max(area.height(), 0)))
     , m_columns(tilesOver(area.width()))
     , m_rows(tilesOver(area.height()))
-    , m_marked(static_cast<std::size_t>(m_columns) * m_rows, 0)
+    , m_tiles(m_columns * m_rows, Tile::Clear)
 {
 }
 
@@ -29,27 +29,21 @@ void TileGrid::mark(const QRect& rect)
         return;
     }
     for (int row = inside.top() / kTileSize; row <= inside.bottom() / kTileSize; ++row) {
-        const auto rowStart = m_marked.begin() + row * static_cast<int>(m_columns);
-        std::fill(rowStart + inside.left() / kTileSize, rowStart + inside.right() / kTileSize + 1, 1);
+        const auto rowStart = m_tiles.begin() + row * static_cast<std::ptrdiff_t>(m_columns);
+        std::fill(rowStart + inside.left() / kTileSize, rowStart + inside.right() / kTileSize + 1, Tile::Marked);
     }
-    m_empty = false;
 }
 
 void TileGrid::merge(const TileGrid& other)
 {
-    Q_ASSERT(other.m_marked.size() == m_marked.size());
-    if (other.m_empty) {
-        return;
-    }
-    std::transform(m_marked.begin(), m_marked.end(), other.m_marked.begin(), m_marked.begin(),
-                   [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a | b); });
-    m_empty = false;
+    Q_ASSERT(other.m_tiles.size() == m_tiles.size());
+    std::transform(m_tiles.begin(), m_tiles.end(), other.m_tiles.begin(), m_tiles.begin(),
+                   [](Tile a, Tile b) { return a == Tile::Marked ? a : b; });
 }
 
 void TileGrid::clear()
 {
-    std::fill(m_marked.begin(), m_marked.end(), 0);
-    m_empty = true;
+    std::fill(m_tiles.begin(), m_tiles.end(), Tile::Clear);
 }
 
 std::vector<QRect> TileGrid::rowRuns() const

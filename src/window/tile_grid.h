@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,11 +21,10 @@ public:
     /// Marks the tile that holds p; points outside the area are ignored.
     void mark(QPoint p)
     {
-        const auto x = static_cast<unsigned>(p.x());
-        const auto y = static_cast<unsigned>(p.y());
+        const auto x = static_cast<std::size_t>(static_cast<unsigned>(p.x()));
+        const auto y = static_cast<std::size_t>(static_cast<unsigned>(p.y()));
         if (x < m_width && y < m_height) {
-            m_marked[y / kTileSize * m_columns + x / kTileSize] = 1;
-            m_empty = false;
+            m_tiles[y / kTileSize * m_columns + x / kTileSize] = Tile::Marked;
         }
     }
 
@@ -37,9 +37,6 @@ public:
     /// Unmarks all tiles.
     void clear();
 
-    /// Whether no tile is marked.
-    bool isEmpty() const { return m_empty; }
-
     /// The marked tiles, clipped to the area, as one rectangle per run of marked tiles in a row.
     std::vector<QRect> rowRuns() const;
 
@@ -49,21 +46,23 @@ public:
     std::vector<QRect> cover(int bandTiles, int slackPixels) const;
 
 private:
+    // Its own type, so that the compiler need not assume a mark overwrites other values.
+    enum class Tile : std::uint8_t { Clear, Marked };
+
     bool isMarked(int column, int row) const
     {
-        return m_marked[static_cast<std::size_t>(row) * m_columns + static_cast<std::size_t>(column)] != 0;
+        return m_tiles[static_cast<std::size_t>(row) * m_columns + static_cast<std::size_t>(column)] == Tile::Marked;
     }
     /// The marked tiles of one column between firstRow and endRow, as tiles; null if there are none.
     QRect markedInColumn(int column, int firstRow, int endRow) const;
     QRect area() const;
     QRect inPixels(const QRect& tiles) const;
 
-    unsigned m_width = 0;
-    unsigned m_height = 0;
-    unsigned m_columns = 0;
-    unsigned m_rows = 0;
-    std::vector<std::uint8_t> m_marked;
-    bool m_empty = true;
+    std::size_t m_width = 0;
+    std::size_t m_height = 0;
+    std::size_t m_columns = 0;
+    std::size_t m_rows = 0;
+    std::vector<Tile> m_tiles;
 };
 
 } // namespace umlenkmagnet
