@@ -10,6 +10,7 @@ REQUIRED_PACKAGES=(
     fonts-dejavu-core
     xvfb xdotool x11-utils
     dpkg-dev file appstream desktop-file-utils
+    python3 time
 )
 
 missing_packages() {
