@@ -11,6 +11,7 @@ REQUIRED_PACKAGES=(
     xvfb xdotool x11-utils
     dpkg-dev file appstream desktop-file-utils
     clang libclang-rt-14-dev clang-tidy cppcheck
+    python3 time
 )
 
 missing_packages() {

@@ -21,6 +21,17 @@ bool outsideDrawingArea(Pixel p)
 
 } // namespace
 
+void DrawingSurface::polyline(std::span<const Pixel> points)
+{
+    if (points.empty()) {
+        return;
+    }
+    moveTo(points.front().x, points.front().y);
+    for (const Pixel& p : points.subspan(1)) {
+        lineTo(p.x, p.y);
+    }
+}
+
 std::int32_t planeToPixelOffset(double v)
 {
     // lrint rounds halves to the even neighbour in the default rounding mode, like
@@ -48,10 +59,7 @@ const Tracks& BeamTracer::run(const TracerSettings& settings, DrawingSurface& su
     surface.setPen(kTrackPenWidth, kTrackBlue);
     trace(settings);
     for (const Track& track : m_tracks) {
-        surface.moveTo(track.points.front().x, track.points.front().y);
-        for (auto it = track.points.begin() + 1; it != track.points.end(); ++it) {
-            surface.lineTo(it->x, it->y);
-        }
+        surface.polyline(track.points);
     }
     return m_tracks;
 }
@@ -93,12 +101,20 @@ void BeamTracer::traceParticle(int n, const TargetRect& target, Track& track) co
     double y = 0.0;
     double vx = initialSpeed(n, m_dispersionFraction);
     double vy = 0.0;
+    // Neighbouring steps mostly land on the same colour. Keeping its field in a register
+    // lets the processor predict the comparison below and go on with the next velocity
+    // update while the two table reads, which each step's position feeds, are still underway.
+    std::uint16_t fieldIndex = kWhitePaletteIndex;
+    double field = 0.0;
     for (;;) {
         double ax = 0.0;
         double ay = 0.0;
         const std::uint16_t index = paletteIndices[FieldMap::indexOffset(p.x, p.y)];
         if (index != kWhitePaletteIndex) {
-            const double field = fieldByPaletteIndex[index];
+            if (index != fieldIndex) {
+                fieldIndex = index;
+                field = fieldByPaletteIndex[index];
+            }
             ax = -vy * field;
             ay = vx * field;
         }

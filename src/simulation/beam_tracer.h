@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace umlenkmagnet {
@@ -77,6 +78,8 @@ public:
     virtual void moveTo(int x, int y) = 0;
     /// Draws from the current point to (x, y) and makes (x, y) the current point.
     virtual void lineTo(int x, int y) = 0;
+    /// Moves to the first point and draws on through the others, one lineTo after another.
+    virtual void polyline(std::span<const Pixel> points);
 };
 
 /// Plane coordinate to pixel offset: round(100 v), halves to the even neighbour.

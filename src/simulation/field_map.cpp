@@ -42,16 +42,15 @@ double fieldStrength(ColourValue c, double fieldScale, bool gradientOn)
     return kUniformFactor * fieldScale;
 }
 
-FieldMap::FieldMap(std::vector<ColourValue> pixels)
-    : m_pixels(std::move(pixels))
-    , m_palette{kWhite}
+FieldMap::FieldMap(const std::vector<ColourValue>& pixels)
+    : m_palette{kWhite}
     , m_indices(static_cast<std::size_t>(kIndexRowLength) * kIndexRowCount, 0)
 {
-    checkPixels(m_pixels);
+    checkPixels(pixels);
     std::unordered_map<ColourValue, std::uint16_t> indexOf{{kWhite, 0}};
     for (int py = 0; py < kMapHeight; ++py) {
         for (int px = 0; px < kMapWidth; ++px) {
-            const ColourValue c = m_pixels[static_cast<std::size_t>(py) * kMapWidth + px];
+            const ColourValue c = pixels[static_cast<std::size_t>(py) * kMapWidth + px];
             auto [it, added] = indexOf.try_emplace(c, static_cast<std::uint16_t>(m_palette.size()));
             if (added) {
                 if (m_palette.size() > std::numeric_limits<std::uint16_t>::max()) {
@@ -69,7 +68,7 @@ ColourValue FieldMap::colourAt(int px, int py) const
     if (px < 0 || px >= kMapWidth || py < 0 || py >= kMapHeight) {
         return kWhite;
     }
-    return m_pixels[static_cast<std::size_t>(py) * kMapWidth + px];
+    return m_palette[paletteIndexAt(px, py)];
 }
 
 } // namespace umlenkmagnet

@@ -15,13 +15,13 @@ inline constexpr int kMapHeight = 680;
 double fieldStrength(ColourValue c, double fieldScale, bool gradientOn);
 
 // The magnet as a picture: every pixel that is not pure white carries a field.
-// Besides the plain pixels it keeps each pixel as an index into the map's few
-// distinct colours, so that the tracer can work out B once per colour and run.
+// It keeps each pixel only as an index into the map's few distinct colours, so that
+// the tracer can work out B once per colour and run, in a third of the memory.
 class FieldMap {
 public:
     /// Takes 720 x 680 colour values, row by row; throws std::invalid_argument
     /// on a wrong size or a value that is black or not a 24-bit colour.
-    explicit FieldMap(std::vector<ColourValue> pixels);
+    explicit FieldMap(const std::vector<ColourValue>& pixels);
 
     /// Colour value at (px, py); pure white (no field) outside the map.
     ColourValue colourAt(int px, int py) const;
@@ -44,12 +44,9 @@ public:
         return static_cast<std::size_t>(py) * kIndexRowLength + static_cast<std::size_t>(px);
     }
 
-    const std::vector<ColourValue>& pixels() const { return m_pixels; }
-
 private:
     static constexpr int kIndexRowCount = kMapHeight + 1;
 
-    std::vector<ColourValue> m_pixels;
     std::vector<ColourValue> m_palette;
     std::vector<std::uint16_t> m_indices;
 };

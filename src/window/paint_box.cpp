@@ -2,14 +2,31 @@
 
 #include "colour_image.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace umlenkmagnet {
 
 namespace {
-// A track has a few thousand points; reserving them spares most reallocations.
-constexpr int kTypicalPolylinePoints = 2500;
+
+constexpr QRgb kTransparent = 0;
+// Each repaint of a rectangle costs about as much on its own as painting this many more
+// pixels, so neighbouring rectangles are joined while that adds fewer.
+constexpr int kRepaintSlackPixels = 16384;
+// Qt hands a fill of 96 lines or more out to threads, which costs far more than it saves
+// on rectangles this small. The read-out and the target lie over the drawing area and cut
+// the lines they cross in two, 28 lines at most, so a rectangle spans at most 64 lines.
+constexpr int kRepaintBandTiles = 4;
+
+bool neighbours(QPoint a, QPoint b)
+{
+    return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1;
 }
+
+} // namespace
 
 PaintBox::PaintBox(QWidget* parent)
     : QWidget(parent)
@@ -18,43 +35,120 @@ PaintBox::PaintBox(QWidget* parent)
 
 void PaintBox::refresh()
 {
-    m_polylines.clear();
-    update();
+    if (fitCanvasToSize()) {
+        return;
+    }
+    for (const QRect& rect : m_drawnTiles.rowRuns()) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            const auto rowStart = m_pixels.begin() + y * static_cast<std::ptrdiff_t>(m_canvasWidth);
+            std::fill(rowStart + rect.left(), rowStart + rect.right() + 1, kTransparent);
+        }
+    }
+    m_wipedTiles.merge(m_drawnTiles);
+    m_drawnTiles.clear();
 }
 
 void PaintBox::setPen(int width, ColourValue colour)
 {
     m_pen = QPen(QColor(toQRgb(colour)), width);
+    m_penPixel = qPremultiply(m_pen.color().rgba());
+    m_thinPen = width <= 1;
 }
 
 void PaintBox::moveTo(int x, int y)
 {
-    Polyline polyline{m_pen, QPolygon()};
-    polyline.points.reserve(kTypicalPolylinePoints);
-    polyline.points.append(QPoint(x, y));
-    m_polylines.push_back(std::move(polyline));
+    fitCanvasToSize();
+    m_current = QPoint(x, y);
+    m_currentPlotted = false;
+}
+
+void PaintBox::plot(QPoint p)
+{
+    const auto x = static_cast<std::size_t>(static_cast<unsigned>(p.x()));
+    const auto y = static_cast<std::size_t>(static_cast<unsigned>(p.y()));
+    if (x < m_canvasWidth && y < m_canvasHeight) {
+        m_pixels[y * m_canvasWidth + x] = m_penPixel;
+        m_drawnTiles.mark(p);
+    }
+}
+
+void PaintBox::drawLineTo(QPoint end)
+{
+    // Tracks step to a neighbouring pixel or stay put, and such a line one pixel wide
+    // sets just its two end pixels. Setting a pixel again is cheaper than asking first.
+    if (m_thinPen && neighbours(m_current, end)) {
+        if (!m_currentPlotted) {
+            plot(m_current);
+        }
+        plot(end);
+    } else {
+        paintLine(m_current, end);
+    }
+    m_current = end;
+    m_currentPlotted = true;
 }
 
 void PaintBox::lineTo(int x, int y)
 {
-    if (m_polylines.empty()) {
-        moveTo(0, 0);
+    drawLineTo(QPoint(x, y));
+}
+
+void PaintBox::polyline(std::span<const Pixel> points)
+{
+    if (points.empty()) {
+        return;
     }
-    QPolygon& points = m_polylines.back().points;
-    const QPoint point(x, y);
-    // Most steps stay on their pixel; a repeated point would draw nothing new.
-    if (points.constLast() != point) {
-        points.append(point);
+    moveTo(points.front().x, points.front().y);
+    for (const Pixel& p : points.subspan(1)) {
+        drawLineTo(QPoint(p.x, p.y));
     }
 }
 
-void PaintBox::paintEvent(QPaintEvent*)
+void PaintBox::repaintChanges()
+{
+    TileGrid changed = m_wipedTiles;
+    changed.merge(m_drawnTiles);
+    m_wipedTiles.clear();
+    // One rectangle at a time: painting a region of many would make Qt clip every line
+    // to it and hand the work out to threads.
+    for (const QRect& rect : changed.cover(kRepaintBandTiles, kRepaintSlackPixels)) {
+        repaint(rect);
+    }
+}
+
+void PaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    for (const Polyline& polyline : m_polylines) {
-        painter.setPen(polyline.pen);
-        painter.drawPolyline(polyline.points);
+    for (const QRect& rect : event->region()) {
+        painter.drawImage(rect.topLeft(), m_canvas, rect);
     }
+}
+
+void PaintBox::paintLine(QPoint from, QPoint to)
+{
+    if (m_canvas.isNull()) {
+        return;
+    }
+    QPainter painter(&m_canvas);
+    painter.setPen(m_pen);
+    painter.drawLine(from, to);
+    const int reach = m_pen.width() / 2 + 1;
+    m_drawnTiles.mark(QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach));
+}
+
+bool PaintBox::fitCanvasToSize()
+{
+    if (m_canvas.size() == size()) {
+        return false;
+    }
+    m_pixels.assign(static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()), kTransparent);
+    m_canvas = QImage(reinterpret_cast<uchar*>(m_pixels.data()), width(), height(), QImage::Format_ARGB32_Premultiplied);
+    m_canvasWidth = static_cast<std::size_t>(width());
+    m_canvasHeight = static_cast<std::size_t>(height());
+    m_drawnTiles = TileGrid(size());
+    m_wipedTiles = TileGrid(size());
+    update();
+    return true;
 }
 
 } // namespace umlenkmagnet

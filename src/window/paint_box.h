@@ -1,18 +1,23 @@
 #pragma once
 
 #include "beam_tracer.h"
+#include "tile_grid.h"
 
+#include <QImage>
 #include <QPen>
-#include <QPolygon>
 #include <QWidget>
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
 namespace umlenkmagnet {
 
-// The transparent drawing area over the field map. It keeps the lines of the
-// last run as polylines and paints them in every paint event, so that whatever
-// repaints the area leaves the tracks in place until the next refresh.
+// The transparent drawing area over the field map. It keeps the lines of the last run
+// in a picture of its own, transparent but for the lines, and paints that picture in
+// every paint event, so that whatever repaints the area leaves the tracks in place until
+// the next refresh. A run changes only the tiles its old and new lines pass through,
+// and repaintChanges() repaints just those.
 class PaintBox : public QWidget, public DrawingSurface {
     Q_OBJECT
 
@@ -20,26 +25,41 @@ public:
     /// An empty drawing area; it paints nothing until lines are drawn.
     explicit PaintBox(QWidget* parent = nullptr);
 
-    /// Forgets the lines drawn so far; the next paint shows only what lies beneath.
+    /// Wipes the lines drawn so far; they leave the screen with the next repaintChanges() or paint.
     void refresh() override;
     /// Uses this pen for the lines that follow.
     void setPen(int width, ColourValue colour) override;
-    /// Starts a new polyline at (x, y).
+    /// Sets the current point.
     void moveTo(int x, int y) override;
-    /// Extends the current polyline to (x, y), end pixel included.
+    /// Draws a line from the current point to (x, y), both end pixels included, as QPainter::drawLine does.
     void lineTo(int x, int y) override;
+    /// Moves to the first point and draws lines through the others.
+    void polyline(std::span<const Pixel> points) override;
+
+    /// Repaints at once, and only, where lines were wiped or drawn since the last call.
+    void repaintChanges();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Polyline {
-        QPen pen;
-        QPolygon points;
-    };
+    inline void drawLineTo(QPoint end);
+    inline void plot(QPoint p);
+    void paintLine(QPoint from, QPoint to);
+    /// Makes a new, empty picture if the size has changed; returns whether it did.
+    bool fitCanvasToSize();
 
-    std::vector<Polyline> m_polylines;
+    std::vector<QRgb> m_pixels;
+    QImage m_canvas;  // shares m_pixels
+    std::size_t m_canvasWidth = 0;
+    std::size_t m_canvasHeight = 0;
+    TileGrid m_drawnTiles;
+    TileGrid m_wipedTiles;
     QPen m_pen;
+    QRgb m_penPixel = 0;
+    bool m_thinPen = true;
+    QPoint m_current;
+    bool m_currentPlotted = false;
 };
 
 } // namespace umlenkmagnet

@@ -184,7 +184,7 @@ void TForm1::Button1Click()
 {
     ++m_runCount;
     m_tracer.run(settingsFromControls(), *ui->PaintBox1);
-    ui->PaintBox1->repaint();
+    ui->PaintBox1->repaintChanges();
 }
 
 void TForm1::ScrollBar1Change()
