@@ -91,9 +91,31 @@ TForm1::TForm1(QWidget* parent)
     setUpContextMenu();
     setUpToolTips();
     setUpAccessibility();
+    m_pictures = {{ui->Image1, ui->Image1->pixmap()}, {ui->Image2, ui->Image2->pixmap()}, {ui->Image3, ui->Image3->pixmap()}};
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    keepPicturesSharp();
+    QWidget::showEvent(event);
+}
+
+// On a screen with more device pixels than layout pixels QLabel would scale the pictures
+// smoothly and blur the map's pixel edges; they are enlarged pixel for pixel instead.
+void TForm1::keepPicturesSharp()
+{
+    const qreal ratio = devicePixelRatioF();
+    for (auto& [label, stored] : m_pictures) {
+        if (qFuzzyCompare(label->pixmap().devicePixelRatio(), ratio)) {
+            continue;
+        }
+        QPixmap enlarged = stored.scaled(stored.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        enlarged.setDevicePixelRatio(ratio);
+        label->setPixmap(enlarged);
+    }
+}
 
 void TForm1::applyFonts()
 {

@@ -4,13 +4,18 @@
 #include "field_map.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMenu;
 class QScrollBar;
+
+class QLabel;
 
 namespace Ui {
 class TForm1;
@@ -62,6 +67,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void applyFonts();
@@ -77,6 +83,8 @@ private:
     void updateToolTip(QScrollBar* bar);
 
     void setUpAccessibility();
+
+    void keepPicturesSharp();
 
     void Button1Click();
     void ScrollBar1Change();
@@ -95,6 +103,7 @@ private:
     int m_runCount = 0;
     std::unique_ptr<QMenu> m_drawingAreaMenu;  // a window of its own, not one of the form's controls
     QAction* m_saveTracksAction = nullptr;
+    std::vector<std::pair<QLabel*, QPixmap>> m_pictures;  // each picture as stored, one pixel per layout pixel
 };
 
 } // namespace umlenkmagnet
