@@ -34,7 +34,6 @@ void traceRun(benchmark::State& state, TracerSettings settings)
 {
     BeamTracer tracer(gradientMap());
     std::size_t steps = 0;
-    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the state loop's variable is unused by design.
     for (auto _ : state) {
         const Tracks& tracks = tracer.trace(settings);
         benchmark::DoNotOptimize(tracks.data());

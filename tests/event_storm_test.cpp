@@ -488,7 +488,7 @@ void EventStormTest::storm()
         }
         int settingChanges = expected.gradientOn != before.gradientOn ? 1 : 0;
         for (const auto& spy : changes) {
-            settingChanges += spy->count();
+            settingChanges += static_cast<int>(spy->count());
         }
         const int runs = m_form->runCount() - runsBefore;
         QString violation = controlsViolation(expected);

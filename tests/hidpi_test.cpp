@@ -35,6 +35,12 @@ bool blockIs(const QImage& image, int x, int y, QRgb colour)
     return true;
 }
 
+// Position of drawing-area pixel (x, y) in a row-by-row list of its pixels.
+std::size_t pixelIndex(int x, int y)
+{
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(kDrawingArea.width()) + static_cast<std::size_t>(x);
+}
+
 } // namespace
 
 class HiDpiTest : public QObject {
@@ -69,11 +75,11 @@ void HiDpiTest::initTestCase()
     m_shot = shot.toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(m_shot.size(), kDrawingArea.size() * kScale);
 
-    m_covered.assign(static_cast<std::size_t>(kDrawingArea.width() * kDrawingArea.height()), false);
+    m_covered.assign(pixelIndex(0, kDrawingArea.height()), false);
     auto cover = [this](const QRect& rect) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             for (int x = rect.left(); x <= rect.right(); ++x) {
-                m_covered[static_cast<std::size_t>(y * kDrawingArea.width() + x)] = true;
+                m_covered[pixelIndex(x, y)] = true;
             }
         }
     };
@@ -114,7 +120,7 @@ void HiDpiTest::fieldMapIsScaledWithoutBlur()
     const QImage map = loadPicture(QStringLiteral(":/field_map_gradient.png")).convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < kDrawingArea.height(); ++y) {
         for (int x = 0; x < kDrawingArea.width(); ++x) {
-            if (m_covered[static_cast<std::size_t>(y * kDrawingArea.width() + x)]) {
+            if (m_covered[pixelIndex(x, y)]) {
                 continue;
             }
             QVERIFY2(blockIs(m_shot, x, y, map.pixel(x, y)), qPrintable(QStringLiteral("map pixel %1, %2").arg(x).arg(y)));

@@ -60,7 +60,7 @@ Action keyOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     return [key, modifiers](TForm1&) { QTest::keyClick(QApplication::focusWidget(), key, modifiers); };
 }
 
-Action both(Action first, Action second)
+Action both(const Action& first, const Action& second)
 {
     return [first, second](TForm1& form) {
         first(form);

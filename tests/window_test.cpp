@@ -52,7 +52,7 @@ Action setPosition(const char* scrollBarName, int position)
     return [scrollBarName, position](TForm1& form) { scrollBar(form, scrollBarName)->setValue(position); };
 }
 
-Action both(Action first, Action second)
+Action both(const Action& first, const Action& second)
 {
     return [first, second](TForm1& form) {
         first(form);
