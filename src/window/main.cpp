@@ -57,6 +57,17 @@ QString summary(const QString& readout, const Tracks& tracks)
     return text;
 }
 
+// Puts the settings into the window's controls, whose handlers rerun as they change;
+// if none changed, a click on "Start" draws the tracks.
+void drawWithSettings(TForm1& form, const TracerSettings& settings)
+{
+    const int runsBefore = form.runCount();
+    form.applySettings(settings);
+    if (form.runCount() == runsBefore) {
+        form.start();
+    }
+}
+
 // One run without a window: the window is built offscreen so that the picture is
 // painted by the same code as on screen. The outputs are complete in memory before any is written.
 int runHeadless(int argc, char** argv, const CommandLine& commandLine)
@@ -67,8 +78,7 @@ int runHeadless(int argc, char** argv, const CommandLine& commandLine)
     QApplication app(argc, argv);
     prepareApplication(app);
     TForm1 form;
-    form.applySettings(commandLine.settings);
-    form.start();
+    drawWithSettings(form, commandLine.settings);
     const Tracks& tracks = form.lastTracks();
 
     std::vector<OutputFile> files;
@@ -99,8 +109,7 @@ int runWindow(int argc, char** argv, const CommandLine& commandLine)
     TForm1 form;
     form.showMaximized();
     if (commandLine.settingsGiven) {
-        form.applySettings(commandLine.settings);
-        form.start();
+        drawWithSettings(form, commandLine.settings);
     }
     return QApplication::exec();
 }
