@@ -53,8 +53,8 @@ struct KindWeight {
     double whileInfoShown;
 };
 
-// While the info panel is shown, mouse events land on the panel and must change nothing;
-// keys still reach the scroll bar with the focus beneath it.
+// While the info panel is shown, mouse events land on the panel and keys sent to the
+// controls beneath it find them disabled: both must change nothing.
 constexpr KindWeight kKindWeights[] = {
     {Kind::Key, 30, 30},     {Kind::BarClick, 20, 20}, {Kind::ThumbDrag, 10, 10},
     {Kind::RadioEin, 4, 4},  {Kind::RadioAus, 4, 4},   {Kind::Start, 4, 4},
@@ -333,7 +333,8 @@ void EventStormTest::perform(const Event& event)
     QScrollBar* bar = m_bars[event.bar];
     switch (event.kind) {
     case Kind::Key:
-        // The user has tabbed to the bar; that works beneath the info panel too.
+        // The user has tabbed to the bar. Beneath the info panel the bar is disabled: it takes
+        // no focus, and a key sent to it all the same must change nothing.
         bar->setFocus(Qt::TabFocusReason);
         QTest::keyClick(bar, event.key);
         break;
@@ -367,11 +368,11 @@ ControlState EventStormTest::expectedAfter(const Event& event, const ControlStat
 {
     ControlState expected = before;
     const QScrollBar& bar = *m_bars[event.bar];
-    if (event.kind == Kind::Key) {
-        expected.positions[event.bar] = afterKey(bar, event.key);
+    if (before.infoShown && event.kind != Kind::Zurueck) {
         return expected;
     }
-    if (before.infoShown && event.kind != Kind::Zurueck) {
+    if (event.kind == Kind::Key) {
+        expected.positions[event.bar] = afterKey(bar, event.key);
         return expected;
     }
     switch (event.kind) {

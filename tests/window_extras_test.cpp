@@ -172,10 +172,14 @@ void WindowExtrasTest::drawingAreaMenu()
         texts << action->text();
         enabled << action->isEnabled();
     }
-    QCOMPARE(texts, (QStringList{"Bild kopieren", "Bild speichern …", "Bahnen speichern …"}));
-    QCOMPARE(enabled, (QList<bool>{true, true, tracksSavable}));
+    QCOMPARE(texts, (QStringList{"Bild kopieren", "Bild speichern …", "Bahnen speichern …", "", "Größer", "Kleiner",
+                                 "Originalgröße"}));
+    QCOMPARE(enabled, (QList<bool>{true, true, tracksSavable, true, true, false, false}));
     QCOMPARE(menu->actions().at(0)->shortcut(), QKeySequence(QKeySequence::Copy));
     QCOMPARE(menu->actions().at(1)->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(menu->actions().at(4)->shortcut(), QKeySequence(QKeySequence::ZoomIn));
+    QCOMPARE(menu->actions().at(5)->shortcut(), QKeySequence(QKeySequence::ZoomOut));
+    QCOMPARE(menu->actions().at(6)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
 }
 
 void WindowExtrasTest::menuActions_data()
@@ -309,10 +313,12 @@ void WindowExtrasTest::tabWalk_data()
                 keyOnFocus(Qt::Key_Right))
         << QStringList(controls).replaceInStrings("RadioButton1: Magnetfeldgradient ein",
                                                   "RadioButton2: Magnetfeldgradient aus");
-    QTest::newRow("Info") << click("Button2") << (QStringList(controls) << "Button5: Zurück");
+    QTest::newRow("Info") << click("Button2") << QStringList{"Button5: Zurück"};
+    QTest::newRow("Info und zurück") << both(click("Button2"), click("Button5")) << controls;
 }
 
-// Tab reaches each control in the stored order; of the two radio buttons, the checked one.
+// Tab reaches each control in the stored order, from the one with the focus (the scroll bar
+// first, unless the info panel covers it); of the two radio buttons, the checked one.
 void WindowExtrasTest::tabWalk()
 {
     QFETCH(Action, before);

@@ -459,9 +459,11 @@ void WindowTest::geometry()
 
 void WindowTest::stackingOrder()
 {
+    // The window's own scroll bars, shown only where the layout does not fit, lie above the layout.
+    const QStringList windowScrollBars{"WindowScrollBarH", "WindowScrollBarV"};
     QStringList bottomFirst;
     for (const QObject* child : m_form->children()) {
-        if (child->isWidgetType()) {
+        if (child->isWidgetType() && !windowScrollBars.contains(child->objectName())) {
             bottomFirst << child->objectName();
         }
     }

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace umlenkmagnet {
@@ -109,19 +110,104 @@ void PaintBox::repaintChanges()
     TileGrid changed = m_wipedTiles;
     changed.merge(m_drawnTiles);
     m_wipedTiles.clear();
+    m_shrunkStale = true;
     // One rectangle at a time: painting a region of many would make Qt clip every line
     // to it and hand the work out to threads.
     for (const QRect& rect : changed.cover(kRepaintBandTiles, kRepaintSlackPixels)) {
-        repaint(rect);
+        repaint(toWindow(rect));
     }
+}
+
+void PaintBox::setScale(QSize layoutSize, double factor)
+{
+    const double ratio = devicePixelRatioF();
+    if (layoutSize == m_layoutSize && factor == m_factor && ratio == m_ratio) {
+        return;
+    }
+    m_layoutSize = layoutSize;
+    m_factor = factor;
+    m_ratio = ratio;
+    m_shrunkStale = true;
+    fitCanvasToSize();
+    update();
 }
 
 void PaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    for (const QRect& rect : event->region()) {
-        painter.drawImage(rect.topLeft(), m_canvas, rect);
+    if (m_factor == 1.0) {
+        for (const QRect& rect : event->region()) {
+            painter.drawImage(rect.topLeft(), m_canvas, rect);
+        }
+        return;
     }
+    if (deviceScale() < 1.0) {
+        if (m_shrunkStale) {
+            shrinkLines();
+        }
+        const double ratio = m_shrunk.devicePixelRatio();
+        for (const QRect& rect : event->region()) {
+            const QRectF device(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio);
+            painter.drawImage(QRectF(rect), m_shrunk, device);
+        }
+        return;
+    }
+    // Without smoothing, each map pixel fills the one or more device pixels whose centres it holds.
+    painter.scale(m_factor, m_factor);
+    for (const QRect& rect : event->region()) {
+        const QRect source = QRectF(rect.x() / m_factor, rect.y() / m_factor, rect.width() / m_factor,
+                                    rect.height() / m_factor)
+                                 .toAlignedRect()
+                                 .intersected(m_canvas.rect());
+        painter.drawImage(source.topLeft(), m_canvas, source);
+    }
+}
+
+QSize PaintBox::canvasSize() const
+{
+    return m_layoutSize.isValid() ? m_layoutSize : size();
+}
+
+double PaintBox::deviceScale() const
+{
+    return m_factor * devicePixelRatioF();
+}
+
+QRect PaintBox::toWindow(const QRect& mapPixels) const
+{
+    if (m_factor == 1.0) {
+        return mapPixels;
+    }
+    return QRectF(mapPixels.x() * m_factor, mapPixels.y() * m_factor, mapPixels.width() * m_factor,
+                  mapPixels.height() * m_factor)
+        .toAlignedRect();
+}
+
+void PaintBox::shrinkLines()
+{
+    const double ratio = devicePixelRatioF();
+    const QSize size(static_cast<int>(std::lround(m_canvas.width() * deviceScale())),
+                     static_cast<int>(std::lround(m_canvas.height() * deviceScale())));
+    if (m_shrunk.size() != size) {
+        m_shrunk = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    }
+    m_shrunk.fill(kTransparent);
+    m_shrunk.setDevicePixelRatio(ratio);
+    const double across = static_cast<double>(size.width()) / m_canvas.width();
+    const double down = static_cast<double>(size.height()) / m_canvas.height();
+    for (const QRect& run : m_drawnTiles.rowRuns()) {
+        for (int y = run.top(); y <= run.bottom(); ++y) {
+            const QRgb* row = m_pixels.data() + y * static_cast<std::ptrdiff_t>(m_canvasWidth);
+            const int shrunkY = static_cast<int>((y + 0.5) * down);
+            auto* shrunkRow = reinterpret_cast<QRgb*>(m_shrunk.scanLine(shrunkY));
+            for (int x = run.left(); x <= run.right(); ++x) {
+                if (row[x] != kTransparent) {
+                    shrunkRow[static_cast<int>((x + 0.5) * across)] = row[x];
+                }
+            }
+        }
+    }
+    m_shrunkStale = false;
 }
 
 void PaintBox::paintLine(QPoint from, QPoint to)
@@ -138,15 +224,18 @@ void PaintBox::paintLine(QPoint from, QPoint to)
 
 bool PaintBox::fitCanvasToSize()
 {
-    if (m_canvas.size() == size()) {
+    const QSize size = canvasSize();
+    if (m_canvas.size() == size) {
         return false;
     }
-    m_pixels.assign(static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()), kTransparent);
-    m_canvas = QImage(reinterpret_cast<uchar*>(m_pixels.data()), width(), height(), QImage::Format_ARGB32_Premultiplied);
-    m_canvasWidth = static_cast<std::size_t>(width());
-    m_canvasHeight = static_cast<std::size_t>(height());
-    m_drawnTiles = TileGrid(size());
-    m_wipedTiles = TileGrid(size());
+    m_pixels.assign(static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()), kTransparent);
+    m_canvas = QImage(reinterpret_cast<uchar*>(m_pixels.data()), size.width(), size.height(),
+                      QImage::Format_ARGB32_Premultiplied);
+    m_canvasWidth = static_cast<std::size_t>(size.width());
+    m_canvasHeight = static_cast<std::size_t>(size.height());
+    m_drawnTiles = TileGrid(size);
+    m_wipedTiles = TileGrid(size);
+    m_shrunkStale = true;
     update();
     return true;
 }

@@ -39,6 +39,14 @@ public:
     /// Repaints at once, and only, where lines were wiped or drawn since the last call.
     void repaintChanges();
 
+    /// Shows the drawing area, layoutSize pixels of the field map, at factor window pixels
+    /// per map pixel. The lines stay in map pixels: where a map pixel covers a whole number
+    /// of device pixels they are enlarged pixel for pixel, and every line stays unbroken.
+    void setScale(QSize layoutSize, double factor);
+
+    /// The lines of the last run in map pixels, transparent elsewhere.
+    const QImage& lines() const { return m_canvas; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -48,6 +56,14 @@ private:
     void paintLine(QPoint from, QPoint to);
     /// Makes a new, empty picture if the size has changed; returns whether it did.
     bool fitCanvasToSize();
+    QSize canvasSize() const;
+    /// Device pixels per map pixel.
+    double deviceScale() const;
+    /// The lines made smaller for a screen with fewer device pixels than map pixels: each
+    /// pixel of a line moves to the device pixel that holds its centre, so lines stay unbroken.
+    void shrinkLines();
+    /// Window pixels that show the map pixels of the rectangle.
+    QRect toWindow(const QRect& mapPixels) const;
 
     std::vector<QRgb> m_pixels;
     QImage m_canvas;  // shares m_pixels
@@ -60,6 +76,11 @@ private:
     bool m_thinPen = true;
     QPoint m_current;
     bool m_currentPlotted = false;
+    QSize m_layoutSize;
+    double m_factor = 1.0;
+    double m_ratio = 1.0;  // device pixels per window pixel when the scale was last set
+    QImage m_shrunk;
+    bool m_shrunkStale = true;
 };
 
 } // namespace umlenkmagnet

@@ -19,10 +19,17 @@ void TargetShape::setBrushColor(const QColor& colour)
 void TargetShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    paint(painter, rect(), m_brushColor);
+}
+
+void TargetShape::paint(QPainter& painter, const QRect& rect, const QColor& fill)
+{
+    painter.save();
     painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(m_brushColor);
+    painter.setBrush(fill);
     // An aliased outline reaches one pixel beyond the rectangle's right and bottom edges.
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.restore();
 }
 
 } // namespace umlenkmagnet

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 namespace umlenkmagnet {
 
 // The target: a filled rectangle with a one-pixel black outline.
@@ -19,6 +21,9 @@ public:
 
     /// Sets the fill colour and repaints.
     void setBrushColor(const QColor& colour);
+
+    /// Paints a target filling the rectangle.
+    static void paint(QPainter& painter, const QRect& rect, const QColor& fill);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

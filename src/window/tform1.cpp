@@ -2,20 +2,30 @@
 
 #include "colour_image.h"
 #include "dispersion_readout.h"
+#include "drawing_area_picture.h"
+#include "layout_factor.h"
+#include "layout_style.h"
+#include "layout_zoom.h"
 #include "output_file.h"
 #include "picture_png.h"
+#include "scaled_layout.h"
 #include "track_csv.h"
 #include "ui_tform1.h"
+#include "window_bounds.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QShortcut>
 #include <QToolTip>
 
@@ -24,6 +34,9 @@ namespace umlenkmagnet {
 namespace {
 
 constexpr QRect kRestoredBounds(160, 149, 1097, 797);
+// Room for the frame a window manager puts round the window, title bar included, so that
+// restored bounds moved onto a small screen keep the title bar on it.
+constexpr QMargins kWindowFrameAllowance(8, 32, 8, 8);
 constexpr int kExampleFieldScale = 630;
 constexpr int kExampleDispersion = 239;
 constexpr int kFormFontPixels = 11;
@@ -86,36 +99,17 @@ TForm1::TForm1(QWidget* parent)
     for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}) {
         label->adjustSize();
     }
-    setGeometry(kRestoredBounds);
+    m_layout = std::make_unique<ScaledLayout>(this);
+    setGeometry(boundsWithin(kRestoredBounds, screen()->availableGeometry(), kWindowFrameAllowance));
     connectHandlers();
     setUpContextMenu();
+    setUpZoom();
+    setUpKeyboard();
     setUpToolTips();
     setUpAccessibility();
-    m_pictures = {{ui->Image1, ui->Image1->pixmap()}, {ui->Image2, ui->Image2->pixmap()}, {ui->Image3, ui->Image3->pixmap()}};
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::showEvent(QShowEvent* event)
-{
-    keepPicturesSharp();
-    QWidget::showEvent(event);
-}
-
-// On a screen with more device pixels than layout pixels QLabel would scale the pictures
-// smoothly and blur the map's pixel edges; they are enlarged pixel for pixel instead.
-void TForm1::keepPicturesSharp()
-{
-    const qreal ratio = devicePixelRatioF();
-    for (auto& [label, stored] : m_pictures) {
-        if (qFuzzyCompare(label->pixmap().devicePixelRatio(), ratio)) {
-            continue;
-        }
-        QPixmap enlarged = stored.scaled(stored.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        enlarged.setDevicePixelRatio(ratio);
-        label->setPixmap(enlarged);
-    }
-}
 
 void TForm1::applyFonts()
 {
@@ -168,7 +162,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     // QScrollBar turns left and right round on horizontal bars; the keys are mapped here instead.
     auto* bar = qobject_cast<QScrollBar*>(watched);
-    if (bar && event->type() == QEvent::KeyPress) {
+    if (bar && bar->isEnabled() && event->type() == QEvent::KeyPress) {
         const QAbstractSlider::SliderAction action = scrollActionForKey(static_cast<QKeyEvent*>(event)->key());
         if (action != QAbstractSlider::SliderNoAction) {
             bar->triggerAction(action);
@@ -183,17 +177,34 @@ QString TForm1::readout() const
     return ui->Label5->text();
 }
 
-QImage TForm1::drawingAreaImage()
+QImage TForm1::drawingAreaImage() const
 {
-    const QRect area = ui->PaintBox1->geometry();
-    QImage image(area.size(), QImage::Format_RGB32);
-    render(&image, QPoint(), QRegion(area));
-    return image;
+    const QPoint origin = m_layout->geometry(ui->PaintBox1).topLeft();
+    const QLabel* map = ui->Image2->isVisibleTo(this) ? ui->Image2 : ui->Image1;
+    return drawingAreaPicture({
+        m_layout->picture(map),
+        m_layout->geometry(ui->Shape1).translated(-origin),
+        ui->Shape1->brushColor(),
+        ui->PaintBox1->lines(),
+        m_layout->geometry(ui->Label5).topLeft() - origin,
+        ui->Label5->text(),
+    });
+}
+
+double TForm1::zoom() const
+{
+    return m_zoom->zoom();
+}
+
+double TForm1::shownScale() const
+{
+    return m_zoom->factor();
 }
 
 TracerSettings TForm1::settingsFromControls() const
 {
-    const QRect target = ui->Shape1->geometry();
+    // The target is placed in layout pixels, which are the map's, whatever the window's scale.
+    const QRect target = m_layout->geometry(ui->Shape1);
     return TracerSettings{
         ui->ScrollBar1->value(),
         ui->ScrollBar2->value(),
@@ -223,7 +234,9 @@ void TForm1::ScrollBar2Change()
 
 void TForm1::ScrollBar3Change()
 {
-    ui->Shape1->move(ui->Shape1->x(), ui->ScrollBar3->value());
+    QRect target = m_layout->geometry(ui->Shape1);
+    target.moveTop(ui->ScrollBar3->value());
+    m_layout->setGeometry(ui->Shape1, target);
     ui->Button1->click();
 }
 
@@ -256,13 +269,26 @@ void TForm1::Button3Click()
 void TForm1::Button2Click()
 {
     ui->Panel3->show();
+    shieldCoveredControls(true);
+    ui->Button5->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Button5Click()
 {
     ui->Panel3->hide();
+    // "Start" takes the click made by the program only once it is enabled again.
+    shieldCoveredControls(false);
+    ui->Button2->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
     ui->Button1->click();
+}
+
+// The info panel hides the controls beneath it from the mouse; disabled, they also leave
+// the tab order and take no keys.
+void TForm1::shieldCoveredControls(bool shielded)
+{
+    ui->Panel1->setEnabled(!shielded);
+    ui->Panel2->setEnabled(!shielded);
 }
 
 namespace {
@@ -275,17 +301,14 @@ struct SaveDialogTexts {
     QString title;
     QString nameFilter;
     QString suffix;
-    QString fileName;
 };
 
 SaveDialogTexts saveDialogTexts(SavedOutput kind)
 {
     if (kind == SavedOutput::Picture) {
-        return {QStringLiteral("Bild speichern"), QStringLiteral("PNG-Bilder (*.png)"), QStringLiteral("png"),
-                QStringLiteral("umlenkmagnet.png")};
+        return {QStringLiteral("Bild speichern"), QStringLiteral("PNG-Bilder (*.png)"), QStringLiteral("png")};
     }
-    return {QStringLiteral("Bahnen speichern"), QStringLiteral("CSV-Tabellen (*.csv)"), QStringLiteral("csv"),
-            QStringLiteral("bahnen.csv")};
+    return {QStringLiteral("Bahnen speichern"), QStringLiteral("CSV-Tabellen (*.csv)"), QStringLiteral("csv")};
 }
 
 // Where the keyboard opens a widget's menu.
@@ -334,6 +357,10 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
 
 void TForm1::showDrawingAreaMenu(const QPoint& globalPosition)
 {
+    // While the info panel covers the drawing area, its menu is out of reach like the area itself.
+    if (ui->Panel3->isVisibleTo(this)) {
+        return;
+    }
     m_drawingAreaMenu->popup(globalPosition);
 }
 
@@ -350,16 +377,88 @@ QString TForm1::saveOutput(SavedOutput kind, const QString& path)
 
 void TForm1::askAndSave(SavedOutput kind)
 {
+    // The dialogs take the focus; it goes back to where it was, whatever the window manager does.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    const auto restoreFocus = qScopeGuard([this, focused] {
+        activateWindow();
+        if (focused) {
+            focused->setFocus(Qt::OtherFocusReason);
+        }
+    });
     const SaveDialogTexts texts = saveDialogTexts(kind);
-    QFileDialog dialog(this, texts.title, QDir::home().filePath(texts.fileName), texts.nameFilter);
+    const QDir folder(m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder);
+    const QString proposed = freeFileName(folder, proposedFileName(kind, settingsFromControls()));
+    QFileDialog dialog(this, texts.title, folder.filePath(proposed), texts.nameFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(texts.suffix);
+    // The file written may have another name than the one typed; the question is asked below about it.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    if (const QString failure = saveOutput(kind, dialog.selectedFiles().constFirst()); !failure.isEmpty()) {
+    QString path = dialog.selectedFiles().constFirst();
+    if (kind == SavedOutput::Picture) {
+        path = withPictureSuffix(path);
+    }
+    m_saveFolder = QFileInfo(path).absolutePath();
+    if (QFileInfo::exists(path)
+        && QMessageBox::question(this, texts.title,
+                                 QStringLiteral("»%1« gibt es schon. Soll die Datei ersetzt werden?")
+                                     .arg(QDir::toNativeSeparators(path)))
+               != QMessageBox::Yes) {
+        return;
+    }
+    if (const QString failure = saveOutput(kind, path); !failure.isEmpty()) {
         QMessageBox::warning(this, texts.title, failure);
     }
+}
+
+void TForm1::setUpZoom()
+{
+    m_zoom = new LayoutZoom(this, *m_layout);
+    // The circles of the radio buttons and the thumbs of the scroll bars grow and shrink with the layout.
+    m_style = new LayoutStyle;
+    m_style->setParent(this);
+    for (QWidget* control : std::initializer_list<QWidget*>{ui->RadioButton1, ui->RadioButton2, ui->ScrollBar1,
+                                                             ui->ScrollBar2, ui->ScrollBar3}) {
+        control->setStyle(m_style);
+    }
+    connect(m_zoom, &LayoutZoom::factorChanged, this, [this](double factor) {
+        m_style->setFactor(factor);
+        ui->PaintBox1->setScale(m_layout->geometry(ui->PaintBox1).size(), factor);
+    });
+    m_largerAction = new QAction(QStringLiteral("Größer"), this);
+    m_largerAction->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(m_largerAction, &QAction::triggered, this, [this] { zoomTo(largerZoom(zoom())); });
+    m_smallerAction = new QAction(QStringLiteral("Kleiner"), this);
+    m_smallerAction->setShortcut(QKeySequence::ZoomOut);
+    connect(m_smallerAction, &QAction::triggered, this, [this] { zoomTo(smallerZoom(zoom())); });
+    m_originalSizeAction = new QAction(QStringLiteral("Originalgröße"), this);
+    m_originalSizeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(m_originalSizeAction, &QAction::triggered, this, [this] { zoomTo(kZoomSteps.front()); });
+    const QList<QAction*> actions{m_largerAction, m_smallerAction, m_originalSizeAction};
+    m_drawingAreaMenu->addSeparator();
+    m_drawingAreaMenu->addActions(actions);
+    addActions(actions);
+    zoomTo(kZoomSteps.front());
+}
+
+void TForm1::zoomTo(double zoom)
+{
+    m_zoom->setZoom(zoom);
+    m_largerAction->setEnabled(zoom < kZoomSteps.back());
+    m_smallerAction->setEnabled(zoom > kZoomSteps.front());
+    m_originalSizeAction->setEnabled(zoom != kZoomSteps.front());
+}
+
+void TForm1::setUpKeyboard()
+{
+    // Return and Enter click a button with the focus, as Space does.
+    for (QPushButton* button : {ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5}) {
+        button->setAutoDefault(true);
+    }
+    // Escape leaves the info panel as "Zurück" does; the shortcut acts only while the panel shows.
+    new QShortcut(QKeySequence(Qt::Key_Escape), ui->Panel3, [this] { ui->Button5->click(); });
 }
 
 void TForm1::setUpToolTips()

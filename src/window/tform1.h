@@ -2,20 +2,18 @@
 
 #include "beam_tracer.h"
 #include "field_map.h"
+#include "save_file_names.h"
 
 #include <QImage>
-#include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
-#include <utility>
-#include <vector>
 
 class QAction;
 class QMenu;
 class QScrollBar;
-
-class QLabel;
+class QStyle;
 
 namespace Ui {
 class TForm1;
@@ -23,8 +21,9 @@ class TForm1;
 
 namespace umlenkmagnet {
 
-// What the window saves on request: the drawing area as PNG or the last tracks as CSV.
-enum class SavedOutput { Picture, Tracks };
+class LayoutStyle;
+class LayoutZoom;
+class ScaledLayout;
 
 // The program's one window: the field map with the drawing area, the settings
 // and button panels and the info panel. The controls are the settings; every
@@ -53,21 +52,27 @@ public:
     /// How many runs Button1Click has made.
     int runCount() const { return m_runCount; }
 
-    /// What the window shows inside the drawing area, 720 x 680 pixels.
-    QImage drawingAreaImage();
+    /// The drawing area's own picture, one pixel per map pixel: map, target, tracks and
+    /// read-out, whatever covers the drawing area on the screen and whatever the screen's scale.
+    QImage drawingAreaImage() const;
 
-    /// Puts the drawing area as shown on the clipboard ("Bild kopieren").
+    /// Puts the drawing area's picture on the clipboard ("Bild kopieren").
     void copyPicture();
 
-    /// Writes the drawing area as shown (PNG, as --bild) or the last tracks (CSV, as --bahnen)
+    /// Writes the drawing area's picture (PNG, as --bild) or the last tracks (CSV, as --bahnen)
     /// to the path, completely or not at all. Returns an empty string on success, otherwise
     /// the German reason.
     QString saveOutput(SavedOutput kind, const QString& path);
 
+    /// The zoom the user chose ("Größer", "Kleiner", "Originalgröße"), 1 for the layout's own size.
+    double zoom() const;
+
+    /// The factor the layout is shown at: the zoom, or less where the window is too small for it.
+    double shownScale() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void applyFonts();
@@ -84,7 +89,11 @@ private:
 
     void setUpAccessibility();
 
-    void keepPicturesSharp();
+    void setUpZoom();
+    void zoomTo(double zoom);
+
+    void setUpKeyboard();
+    void shieldCoveredControls(bool shielded);
 
     void Button1Click();
     void ScrollBar1Change();
@@ -103,7 +112,13 @@ private:
     int m_runCount = 0;
     std::unique_ptr<QMenu> m_drawingAreaMenu;  // a window of its own, not one of the form's controls
     QAction* m_saveTracksAction = nullptr;
-    std::vector<std::pair<QLabel*, QPixmap>> m_pictures;  // each picture as stored, one pixel per layout pixel
+    QAction* m_largerAction = nullptr;
+    QAction* m_smallerAction = nullptr;
+    QAction* m_originalSizeAction = nullptr;
+    std::unique_ptr<ScaledLayout> m_layout;
+    LayoutZoom* m_zoom = nullptr;
+    LayoutStyle* m_style = nullptr;  // the layout's controls' style, also marks a focused scroll bar
+    QString m_saveFolder;  // where the last save went in this run
 };
 
 } // namespace umlenkmagnet

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+namespace umlenkmagnet {
+
+// What the drawing area holds, bottom first, in drawing-area pixels.
+struct DrawingAreaContent {
+    QPixmap map;  // the field map shown, at 1:1
+    QRect target;
+    QColor targetColour;
+    QImage lines;  // transparent but for the tracks
+    QPoint readoutPosition;
+    QString readout;
+};
+
+/// The drawing area as a picture of the map's size, one pixel per map pixel. It is painted
+/// the same way whatever the screen: its text is set in a font fixed here, with the same
+/// hinting and no subpixel colours, so that the window and the command line give the same bytes.
+QImage drawingAreaPicture(const DrawingAreaContent& content);
+
+} // namespace umlenkmagnet

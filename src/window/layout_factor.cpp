@@ -1,0 +1,29 @@
+#include "layout_factor.h"
+
+#include <algorithm>
+
+namespace umlenkmagnet {
+
+double largerZoom(double zoom)
+{
+    const auto* larger = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), zoom);
+    return larger != kZoomSteps.end() ? *larger : kZoomSteps.back();
+}
+
+double smallerZoom(double zoom)
+{
+    const auto* notSmaller = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), zoom);
+    return notSmaller != kZoomSteps.begin() ? *(notSmaller - 1) : kZoomSteps.front();
+}
+
+double shownFactor(QSize window, QSize layout, double zoom)
+{
+    if (layout.isEmpty()) {
+        return zoom;
+    }
+    const double fits = std::min(static_cast<double>(window.width()) / layout.width(),
+                                 static_cast<double>(window.height()) / layout.height());
+    return std::max(std::min(zoom, fits), kSmallestFactor);
+}
+
+} // namespace umlenkmagnet

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QSize>
+
+#include <array>
+
+namespace umlenkmagnet {
+
+/// The zooms the user steps through; 1 shows the layout at its own size.
+inline constexpr std::array<double, 5> kZoomSteps{1.0, 1.25, 1.5, 2.0, 3.0};
+
+/// Below this factor the layout's text is too small to read; the window scrolls instead.
+inline constexpr double kSmallestFactor = 0.6;
+
+/// The next zoom step above the zoom, or the largest step.
+double largerZoom(double zoom);
+
+/// The next zoom step below the zoom, or the smallest step.
+double smallerZoom(double zoom);
+
+/// The factor at which a layout of the given size is shown in a window of the given size:
+/// the chosen zoom where the layout fits at it, otherwise the factor at which it just fits,
+/// but never less than kSmallestFactor.
+double shownFactor(QSize window, QSize layout, double zoom);
+
+} // namespace umlenkmagnet

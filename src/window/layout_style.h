@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace umlenkmagnet {
+
+// The application's style as the layout's controls need it. The parts a style draws at a
+// fixed size, such as a radio button's circle, grow and shrink with the layout's factor;
+// and a scroll bar with the keyboard focus shows it, where most styles draw it like any other:
+// its thumb takes the selection colour and a frame of that colour runs round the bar.
+class LayoutStyle : public QProxyStyle {
+    Q_OBJECT
+
+public:
+    /// Wraps the application's present style, at the layout's own size.
+    LayoutStyle();
+
+    /// Sizes the fixed parts for a layout shown at the factor.
+    void setFactor(double factor) { m_factor = factor; }
+
+    /// The style's size of a part, times the factor for the parts drawn at a fixed size.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+
+    /// Draws the control; a scroll bar with the focus is marked.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+
+private:
+    double m_factor = 1.0;
+};
+
+} // namespace umlenkmagnet

@@ -1,0 +1,149 @@
+#include "layout_zoom.h"
+
+#include "layout_factor.h"
+#include "scaled_layout.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace umlenkmagnet {
+
+namespace {
+
+// Sets a scroll bar up for content of the given length in a view of the given length.
+void setScrollRange(QScrollBar* bar, int content, int view)
+{
+    const bool needed = content > view;
+    bar->setRange(0, needed ? content - view : 0);
+    bar->setPageStep(std::max(view, 1));
+    bar->setVisible(needed);
+}
+
+} // namespace
+
+LayoutZoom::LayoutZoom(QWidget* form, ScaledLayout& layout)
+    : QObject(form)
+    , m_form(form)
+    , m_layout(layout)
+    , m_horizontal(new QScrollBar(Qt::Horizontal, form))
+    , m_vertical(new QScrollBar(Qt::Vertical, form))
+{
+    // The window's own scroll bars stay out of the tab order, which belongs to the layout.
+    for (QScrollBar* bar : {m_horizontal, m_vertical}) {
+        bar->setObjectName(bar == m_horizontal ? QStringLiteral("WindowScrollBarH") : QStringLiteral("WindowScrollBarV"));
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->hide();
+        connect(bar, &QScrollBar::valueChanged, this, &LayoutZoom::place);
+    }
+    form->installEventFilter(this);
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        if ((control->focusPolicy() & Qt::TabFocus) != 0) {
+            control->installEventFilter(this);
+        }
+    }
+}
+
+void LayoutZoom::setZoom(double zoom)
+{
+    m_zoom = zoom;
+    // A form that is never shown, as for a picture on the command line, stays at 1:1.
+    if (m_form->isVisible()) {
+        fit();
+    }
+}
+
+void LayoutZoom::ensureVisible(const QWidget* control)
+{
+    const QRect rect(control->mapTo(m_form, QPoint()), control->size());
+    auto scrollTo = [](QScrollBar* bar, int start, int length, int view) {
+        if (!bar->isVisible()) {
+            return;
+        }
+        if (start + length > view) {
+            bar->setValue(bar->value() + start + length - view);
+        }
+        if (start < 0) {
+            bar->setValue(bar->value() + start);
+        }
+    };
+    const int viewWidth = m_vertical->isVisible() ? m_vertical->x() : m_form->width();
+    const int viewHeight = m_horizontal->isVisible() ? m_horizontal->y() : m_form->height();
+    scrollTo(m_horizontal, rect.left(), rect.width(), viewWidth);
+    scrollTo(m_vertical, rect.top(), rect.height(), viewHeight);
+}
+
+bool LayoutZoom::eventFilter(QObject* watched, QEvent* event)
+{
+    // A control reached with Tab scrolls into view; one clicked is in view already.
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            ensureVisible(static_cast<QWidget*>(watched));
+        }
+    }
+    if (watched == m_form) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Resize:
+        case QEvent::ScreenChangeInternal:
+            if (m_form->isVisible()) {
+                fit();
+            }
+            break;
+        case QEvent::Wheel:
+            // Wheel turns that no control took scroll the window.
+            if (m_vertical->isVisible() || m_horizontal->isVisible()) {
+                QApplication::sendEvent(m_vertical->isVisible() ? m_vertical : m_horizontal, event);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Chooses the factor for the window's size and sets the window's scroll bars up for what
+// does not fit at it.
+void LayoutZoom::fit()
+{
+    m_factor = shownFactor(m_form->size(), m_layout.size(), m_zoom);
+    const QSize content(static_cast<int>(std::lround(m_layout.size().width() * m_factor)),
+                        static_cast<int>(std::lround(m_layout.size().height() * m_factor)));
+    const int barExtent = m_form->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_vertical);
+    QSize view = m_form->size();
+    // A scroll bar in one direction takes room from the other.
+    bool wide = content.width() > view.width();
+    bool tall = content.height() > view.height();
+    wide = wide || (tall && content.width() > view.width() - barExtent);
+    tall = tall || (wide && content.height() > view.height() - barExtent);
+    if (wide) {
+        view.rheight() -= barExtent;
+    }
+    if (tall) {
+        view.rwidth() -= barExtent;
+    }
+    setScrollRange(m_horizontal, content.width(), view.width());
+    setScrollRange(m_vertical, content.height(), view.height());
+    m_horizontal->setGeometry(0, view.height(), view.width(), barExtent);
+    m_vertical->setGeometry(view.width(), 0, barExtent, view.height());
+    m_horizontal->raise();
+    m_vertical->raise();
+    place();
+    emit factorChanged(m_factor);
+}
+
+void LayoutZoom::place()
+{
+    m_layout.apply(m_factor, QPoint(-m_horizontal->value(), -m_vertical->value()));
+}
+
+} // namespace umlenkmagnet
