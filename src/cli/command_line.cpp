@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <QStringDecoder>
 #include <QDir>
 #include <QFileInfo>
 
@@ -89,13 +90,25 @@ QString withoutDashes(const QString& argument)
     return argument.mid(dashes);
 }
 
+// An option's name as the user wrote it, with its dashes and without a value after "=".
+QString spelledAs(const QStringList& arguments, const QString& name)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        if (option.startsWith(QLatin1Char('-')) && withoutDashes(option) == name) {
+            return option;
+        }
+    }
+    return dashed(name);
+}
+
 // The parser only says in English what went wrong, so the cause is worked out here.
 [[noreturn]] void rejectParseFailure(const QCommandLineParser& parser, const QStringList& arguments)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
-        throw UsageError(
-            QStringLiteral("Unbekannte Option »%1«. Erlaubt: %2.").arg(dashed(unknown.first()), knownOptionsText()));
+        throw UsageError(QStringLiteral("Unbekannte Option »%1«. Erlaubt: %2.")
+                             .arg(spelledAs(arguments, unknown.first()), knownOptionsText()));
     }
     const QString& last = arguments.last();
     const OptionSpec* lastOption = last.startsWith(QLatin1Char('-')) ? optionNamed(withoutDashes(last)) : nullptr;
@@ -213,7 +226,8 @@ const QList<OptionSpec>& commandLineOptions()
         {OptionKind::Tracks, std::nullopt, {QStringLiteral("bahnen")}, QStringLiteral("DATEI"),
          QStringLiteral("Bahnpunkte als CSV; »-« schreibt sie auf die Standardausgabe"),
          QStringLiteral("ein Dateiname oder »-« für die Standardausgabe")},
-        {OptionKind::Help, std::nullopt, {QStringLiteral("hilfe"), QStringLiteral("h")}, {},
+        // "--help" too, as users type it by habit.
+        {OptionKind::Help, std::nullopt, {QStringLiteral("hilfe"), QStringLiteral("h"), QStringLiteral("help")}, {},
          QStringLiteral("diese Hilfe zeigen"), {}},
     };
     return options;
@@ -224,9 +238,28 @@ QString optionName(OptionKind kind)
     return optionOf(kind).names.constFirst();
 }
 
+QStringList decodeArguments(int argc, const char* const* argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString argument = utf8(QByteArrayView(argv[i]));
+        // The program's own path is only shown, never used as a name.
+        if (utf8.hasError() && i > 0) {
+            throw UsageError(QStringLiteral("Das Argument »%1« ist kein gültiger UTF-8-Text. "
+                                            "Erlaubt: Namen und Werte in UTF-8.")
+                                 .arg(argument));
+        }
+        arguments << argument;
+    }
+    return arguments;
+}
+
 CommandLine parseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
+    // "-magnetfeld 630" means the long option, as many programs accept it, not -m -a -g ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     addOptions(parser);
     if (!parser.parse(arguments)) {
         rejectParseFailure(parser, arguments);

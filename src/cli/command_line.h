@@ -63,6 +63,11 @@ public:
 /// The option's main name.
 QString optionName(OptionKind kind);
 
+/// The arguments as the program received them (argc and argv), as text. Every name and
+/// value the program takes is UTF-8, and a file name in another encoding could not be
+/// written back unchanged, so an argument that is not valid UTF-8 throws UsageError.
+QStringList decodeArguments(int argc, const char* const* argv);
+
 /// Checks and converts the arguments (the program name first); throws UsageError.
 CommandLine parseCommandLine(const QStringList& arguments);
 
