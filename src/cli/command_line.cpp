@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 #include <QStringDecoder>
+
+#include "comparison.h"
 #include <QDir>
 #include <QFileInfo>
 
@@ -27,6 +29,9 @@ OptionSpec settingOption(Setting setting, const char* valueName, const char* mea
 
 QString allowedOf(const OptionSpec& option)
 {
+    if (option.kind == OptionKind::Comparison) {
+        return QString::fromStdString(comparisonAllowed());
+    }
     return option.setting ? QString::fromStdString(allowedValues(*option.setting)) : option.allowed;
 }
 
@@ -94,7 +99,7 @@ QString withoutDashes(const QString& argument)
 QString spelledAs(const QStringList& arguments, const QString& name)
 {
     for (const QString& argument : arguments.mid(1)) {
-        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        QString option = argument.section(QLatin1Char('='), 0, 0);
         if (option.startsWith(QLatin1Char('-')) && withoutDashes(option) == name) {
             return option;
         }
@@ -163,6 +168,19 @@ void readSetting(const QCommandLineParser& parser, const OptionSpec& option, Tra
     assignSetting(settings, *option.setting, value.value);
 }
 
+// The comparison is read against the run's own settings, so they must be read first.
+void readComparison(const QCommandLineParser& parser, const OptionSpec& option, CommandLine& commandLine)
+{
+    const QString text = presentValue(parser, option);
+    const ComparisonParse parsed = parseComparison(text.toStdString(), commandLine.settings);
+    if (!parsed.ok) {
+        throw UsageError(QStringLiteral("%1 »%2«: %3. Erlaubt: %4.")
+                             .arg(dashed(option.names.constFirst()), text, QString::fromStdString(parsed.reason),
+                                  QString::fromStdString(parsed.allowed)));
+    }
+    commandLine.comparison = parsed.settings;
+}
+
 QString comparablePath(const QString& path)
 {
     const QFileInfo info(path);
@@ -221,6 +239,11 @@ const QList<OptionSpec>& commandLineOptions()
         settingOption(Setting::Dispersion, "N", "Dispersion der Geschwindigkeiten"),
         settingOption(Setting::Gradient, "W", "Magnetfeldgradient"),
         settingOption(Setting::TargetTop, "N", "Oberkante des Targets"),
+        // After the settings: the comparison takes from them what it does not name.
+        {OptionKind::Comparison, std::nullopt, {QStringLiteral("vergleich")}, QStringLiteral("PAARE"),
+         QStringLiteral("Vergleichsbahnen in Orange unter den Bahnen, etwa gradient:aus oder\n"
+                        "gradient:aus,magnetfeld:600; was nicht genannt ist, gilt wie oben"),
+         {}},
         {OptionKind::Picture, std::nullopt, {QStringLiteral("bild")}, QStringLiteral("DATEI"),
          QStringLiteral("Zeichenfläche nach dem Durchlauf als PNG-Bild, 720 × 680"), QStringLiteral("ein Dateiname")},
         {OptionKind::Tracks, std::nullopt, {QStringLiteral("bahnen")}, QStringLiteral("DATEI"),
@@ -278,6 +301,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
             readSetting(parser, option, commandLine.settings);
             commandLine.settingsGiven = true;
             break;
+        case OptionKind::Comparison:
+            readComparison(parser, option, commandLine);
+            break;
         case OptionKind::Picture:
             commandLine.picturePath = presentValue(parser, option);
             break;
@@ -311,8 +337,9 @@ QString usageText()
         QString text;
         for (const OptionSpec& option : commandLineOptions()) {
             if (inGroup(option.kind)) {
-                text += QStringLiteral("  ") + helpNames(option).leftJustified(column) + helpMeaning(option)
-                    + QLatin1Char('\n');
+                const QString indent = QStringLiteral("\n") + QString(column + 2, QLatin1Char(' '));
+                text += QStringLiteral("  ") + helpNames(option).leftJustified(column)
+                    + helpMeaning(option).replace(QLatin1Char('\n'), indent) + QLatin1Char('\n');
             }
         }
         return text;
@@ -332,7 +359,7 @@ QString usageText()
                           "Rückgabewert: 0 bei Erfolg, 1 wenn eine Ausgabe nicht geschrieben werden\n"
                           "konnte, 2 bei falschen Angaben.\n")
         .arg(dashed(optionName(OptionKind::Picture)), dashed(optionName(OptionKind::Tracks)),
-             lines([](OptionKind kind) { return kind == OptionKind::Setting; }),
+             lines([](OptionKind kind) { return kind == OptionKind::Setting || kind == OptionKind::Comparison; }),
              lines([](OptionKind kind) { return kind == OptionKind::Picture || kind == OptionKind::Tracks; }),
              lines([](OptionKind kind) { return kind == OptionKind::Help; }));
 }

@@ -22,12 +22,13 @@ struct CommandLine {
     StartMode mode = StartMode::Window;
     TracerSettings settings;
     bool settingsGiven = false;  // any of the four settings was on the command line
+    std::optional<TracerSettings> comparison;  // tracks to hold beneath the run's for comparison
     QString picturePath;  // empty: no picture
     QString tracksPath;   // empty: no track table; kStandardOutputPath: standard output
 };
 
 // What an option of the command line is for.
-enum class OptionKind { Setting, Picture, Tracks, Help };
+enum class OptionKind { Setting, Comparison, Picture, Tracks, Help };
 
 // One option of the command line. This table drives the parser, the help text and the
 // messages, so that each option is described in one place.
