@@ -312,16 +312,21 @@ void CommandLineTest::printsSummary_data()
 {
     QTest::addColumn<TracerSettings>("settings");
     QTest::addColumn<QString>("readout");
+    QTest::addColumn<QString>("spot");
 
-    QTest::newRow("Beispiel") << settingsOf(630, 239, true, 650) << "Geschwindigkeitsdispersion: 8.0 %";
-    QTest::newRow("ohne Feld") << settingsOf(0, 0, true, 650) << "monoenergetisch";
-    QTest::newRow("kleinste Dispersion") << settingsOf(615, 1, false, 650) << "Geschwindigkeitsdispersion: 0.0 %";
+    QTest::newRow("Beispiel") << settingsOf(630, 239, true, 650) << "Geschwindigkeitsdispersion: 8.0 %"
+                              << "Am Target: 5 von 5 Teilchen, x = 368 bis 373, Fleckbreite: 6 px";
+    QTest::newRow("ohne Feld") << settingsOf(0, 0, true, 650) << "monoenergetisch"
+                               << "Am Target: kein Teilchen trifft das Target";
+    QTest::newRow("kleinste Dispersion") << settingsOf(615, 1, false, 650) << "Geschwindigkeitsdispersion: 0.0 %"
+                                         << "Am Target: 5 von 5 Teilchen, x = 364 bis 365, Fleckbreite: 2 px";
 }
 
 void CommandLineTest::printsSummary()
 {
     QFETCH(TracerSettings, settings);
     QFETCH(QString, readout);
+    QFETCH(QString, spot);
 
     QTemporaryDir folder;
     const Outcome outcome =
@@ -338,6 +343,7 @@ void CommandLineTest::printsSummary()
                         .arg(track.points.back().y)
                         .arg(track.points.size() - 1);
     }
+    expected << spot;
     QCOMPARE(QString::fromUtf8(outcome.standardOutput).trimmed().split(QLatin1Char('\n')), expected);
 }
 
