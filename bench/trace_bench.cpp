@@ -44,10 +44,15 @@ void traceRun(benchmark::State& state, TracerSettings settings)
     state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
 }
 
-// The window as the user sees it, ready for a drag of ScrollBar1.
+// The window as the user sees it, ready for a drag of ScrollBar1: at the size it has when
+// restored, where the layout shows at 1:1, or at another size and zoom.
 struct ShownWindow {
-    ShownWindow()
+    explicit ShownWindow(QSize size = QSize(), double zoom = 1.0)
     {
+        if (size.isValid()) {
+            form.resize(size);
+        }
+        form.zoomTo(zoom);
         form.show();
         QApplication::processEvents();
     }
@@ -67,9 +72,9 @@ void reportMissedRuns(benchmark::State& state, int runs, int expectedRuns)
 
 // One step of a drag: the new position reruns through ScrollBar1Change, and
 // Button1Click returns once the drawing area shows the new tracks.
-void BM_Rerun(benchmark::State& state)
+void rerun(benchmark::State& state, QSize windowSize, double zoom)
 {
-    ShownWindow window;
+    ShownWindow window(windowSize, zoom);
     QScrollBar* bar = window.fieldScaleBar();
     const int runsBefore = window.form.runCount();
     bool second = false;
@@ -161,7 +166,11 @@ void BM_CopyMap(benchmark::State& state)
 
 BENCHMARK_CAPTURE(traceRun, default, TracerSettings{})->Name("BM_Trace/default")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(traceRun, example, exampleSettings())->Name("BM_Trace/example")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Rerun)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(rerun, one_to_one, QSize(), 1.0)->Name("BM_Rerun")->Unit(benchmark::kMicrosecond);
+// A window of 800 x 600 shows the layout at 0.79, with fewer device pixels than map pixels.
+BENCHMARK_CAPTURE(rerun, shrunk, QSize(800, 600), 1.0)->Name("BM_Rerun/shrunk")->Unit(benchmark::kMicrosecond);
+// Enlarged to 200 % on a projector: each map pixel covers 2 x 2 device pixels.
+BENCHMARK_CAPTURE(rerun, enlarged, QSize(2100, 1450), 2.0)->Name("BM_Rerun/enlarged")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RerunPerSegment)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Sweep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyMap)->Unit(benchmark::kMicrosecond);
@@ -173,7 +182,8 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A screen on which the restored window shows the layout at 1:1.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" UMLENKMAGNET_SCREENS_DIR "/large.json");
     QApplication app(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -69,6 +69,9 @@ public:
     /// The zoom the user chose ("Größer", "Kleiner", "Originalgröße"), 1 for the layout's own size.
     double zoom() const;
 
+    /// Chooses the zoom, as those menu entries do with the steps they take.
+    void zoomTo(double zoom);
+
     /// The factor the layout is shown at: the zoom, or less where the window is too small for it.
     double shownScale() const;
 
@@ -92,7 +95,6 @@ private:
     void setUpAccessibility();
 
     void setUpZoom();
-    void zoomTo(double zoom);
 
     void setUpKeyboard();
     void shieldCoveredControls(bool shielded);
