@@ -6,6 +6,7 @@
 #include "field_map.h"
 #include "layout_factor.h"
 #include "settings.h"
+#include "form_control.h"
 #include "tform1.h"
 #include "window_bounds.h"
 
@@ -27,16 +28,6 @@ constexpr QSize kLayout{1009, 697};
 constexpr QRgb kBlue = qRgb(0, 0, 255);
 // The arrow drawn in the field map, left of the start of the tracks, is blue as well.
 constexpr int kArrowEnd = 45;
-
-template <typename T = QWidget>
-T* control(const TForm1& form, const char* name)
-{
-    T* widget = form.findChild<T*>(QString::fromLatin1(name));
-    if (!widget) {
-        qFatal("the window has no control %s", name);
-    }
-    return widget;
-}
 
 // Where the control lies in the window.
 QRect inWindow(const TForm1& form, const char* name)

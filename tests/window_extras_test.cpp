@@ -4,6 +4,7 @@
 #include "beam_tracer.h"
 #include "program_run.h"
 #include "qt_translation.h"
+#include "form_control.h"
 #include "tform1.h"
 
 #include <QAccessible>
@@ -31,16 +32,6 @@ Q_DECLARE_METATYPE(MenuEntry)
 Q_DECLARE_METATYPE(TracerSettings)
 
 namespace {
-
-template <typename T = QWidget>
-T* control(const TForm1& form, const char* name)
-{
-    T* widget = form.findChild<T*>(QString::fromLatin1(name));
-    if (!widget) {
-        qFatal("the window has no control %s", name);
-    }
-    return widget;
-}
 
 Action click(const char* name)
 {

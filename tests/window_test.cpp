@@ -1,6 +1,7 @@
 #include "beam_tracer.h"
 #include "colour_image.h"
 #include "field_map.h"
+#include "form_control.h"
 #include "tform1.h"
 
 #include <QFrame>
@@ -23,16 +24,6 @@ Q_DECLARE_METATYPE(Action)
 namespace {
 
 constexpr QRgb kBlue = qRgb(0, 0, 255);
-
-template <typename T>
-T* control(const TForm1& form, const char* name)
-{
-    T* widget = form.findChild<T*>(QString::fromLatin1(name));
-    if (!widget) {
-        qFatal("the window has no control %s", name);
-    }
-    return widget;
-}
 
 QScrollBar* scrollBar(const TForm1& form, const char* name) { return control<QScrollBar>(form, name); }
 QAbstractButton* button(const TForm1& form, const char* name) { return control<QAbstractButton>(form, name); }
