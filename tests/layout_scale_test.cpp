@@ -6,6 +6,7 @@
 #include "field_map.h"
 #include "layout_factor.h"
 #include "settings.h"
+#include "settings_of.h"
 #include "form_control.h"
 #include "tform1.h"
 #include "window_bounds.h"
@@ -75,13 +76,6 @@ int bluePieces(const QImage& image)
         }
     }
     return pieces;
-}
-
-TracerSettings exampleWithTargetAt(int top)
-{
-    TracerSettings settings = exampleSettings();
-    settings.target.top = top;
-    return settings;
 }
 
 } // namespace
@@ -290,7 +284,7 @@ void LayoutScaleTest::controlsWorkAsAtOneToOne()
     QTest::keyClick(targetBar, Qt::Key_Home);
 
     QCOMPARE(targetBar->value(), 400);
-    const TracerSettings settings = exampleWithTargetAt(400);
+    const TracerSettings settings = settingsOf(630, 239, true, 400);
     const FieldMap map(toColourValues(loadPicture(QStringLiteral(":/field_map_gradient.png"))));
     BeamTracer tracer(map);
     const Tracks& expected = tracer.trace(settings);

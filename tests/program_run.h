@@ -4,6 +4,7 @@
 // The including test defines UMLENKMAGNET_EXECUTABLE.
 
 #include "beam_tracer.h"
+#include "settings_of.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -66,17 +67,6 @@ inline Outcome runProgramWithBytes(const QList<QByteArray>& arguments, const QPr
     return runToEnd(process, QStringLiteral("bash"),
                     {QStringLiteral("-c"), QStringLiteral("mapfile -d '' -t arguments < \"$1\" && exec \"$0\" \"${arguments[@]}\""),
                      QStringLiteral(UMLENKMAGNET_EXECUTABLE), argumentFile});
-}
-
-/// Settings with the stored target's left, width and height.
-inline umlenkmagnet::TracerSettings settingsOf(int fieldScale, int dispersion, bool gradientOn, int targetTop)
-{
-    umlenkmagnet::TracerSettings settings;
-    settings.fieldScalePosition = fieldScale;
-    settings.dispersionPosition = dispersion;
-    settings.gradientOn = gradientOn;
-    settings.target.top = targetTop;
-    return settings;
 }
 
 /// The command-line options that give the four settings.
