@@ -1,6 +1,11 @@
-// Drives the real program in a real X server: waits for its window, clicks
-// "Start" through the X server and looks for the blue tracks on the target in
-// a screenshot. Runs under xvfb-run; needs xdotool.
+// Drives the real program in a real X server, as a user would see and click it. Runs under
+// xvfb-run; needs xdotool, xprop and xwininfo, and openbox where a window manager is asked for.
+//
+// UMLENKMAGNET_WINDOW_MANAGER names a window manager to start first (the program then shows
+// maximized within the manager's frame), UMLENKMAGNET_PROGRAM_SCALE the program's
+// QT_SCALE_FACTOR. Whatever the screen, the screenshot must show the whole drawing area
+// with the target and the button panel; a click on "Start" and then on "Beispiel", made
+// through the X server, must draw one track and then the example's five.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -8,39 +13,93 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
 
-constexpr int kXdotoolTimeoutMs = 20000;
+constexpr int kToolTimeoutMs = 20000;
 const QString kWindowTitle = QStringLiteral("Umlenkmagnet mit steigendem Gradienten");
-// Client coordinates of the window's layout.
-constexpr QPoint kStartButtonCentre{736 + 24 + 41, 584 + 16 + 12};
-constexpr QRect kTargetRect{326, 650, 97, 12};
+// The layout at 1:1, in window client coordinates: its size with margins, and what the test looks at.
+constexpr QSize kLayout{1009, 697};
+constexpr double kSmallestFactor = 0.6;
 constexpr QRect kDrawingArea{8, 8, 720, 680};
+constexpr QRect kTarget{326, 650, 97, 12};
+constexpr QRect kButtonPanel{736, 584, 265, 105};
+constexpr QPoint kStartCentre{736 + 24 + 41, 584 + 16 + 12};
+constexpr QPoint kExampleCentre{736 + 24 + 41, 584 + 56 + 12};
+// A spot of the button panel between its buttons, and the panel's colour there.
+constexpr QPoint kBetweenButtons{736 + 130, 584 + 48};
+const QColor kPanelColour{0x3c, 0x3c, 0x3c};
+const QColor kTargetColour{64, 128, 128};
 const QColor kTrackBlue{0, 0, 255};
+// The magnet, where the tracks turn; the example's five tracks cover far more of it than one.
+constexpr QRect kMagnet{8 + 300, 8, 420, 360};
 
-// Runs xdotool; its output, or nothing if it failed.
-std::optional<QString> xdotool(const QStringList& arguments)
+// Runs a tool to its end; its output, or nothing if it failed.
+std::optional<QString> run(const QString& tool, const QStringList& arguments)
 {
     QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForFinished(kXdotoolTimeoutMs) || process.exitStatus() != QProcess::NormalExit
+    process.start(tool, arguments);
+    if (!process.waitForFinished(kToolTimeoutMs) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
         return std::nullopt;
     }
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
 }
 
-int countBlue(const QImage& image, const QRect& area)
+std::optional<QString> xdotool(const QStringList& arguments)
+{
+    return run(QStringLiteral("xdotool"), arguments);
+}
+
+// The window's client area on the screen, in device pixels. xwininfo gives its absolute
+// position also when a window manager has put a frame round it.
+QRect clientArea(const QString& window)
+{
+    const QString info = run(QStringLiteral("xwininfo"), {"-id", window}).value_or(QString());
+    QRect area;
+    for (const QString& line : info.split('\n')) {
+        const QString field = line.section(':', 0, 0).trimmed();
+        const int value = line.section(':', 1).trimmed().toInt();
+        if (field == QLatin1String("Absolute upper-left X")) {
+            area.moveLeft(value);
+        } else if (field == QLatin1String("Absolute upper-left Y")) {
+            area.moveTop(value);
+        } else if (field == QLatin1String("Width")) {
+            area.setWidth(value);
+        } else if (field == QLatin1String("Height")) {
+            area.setHeight(value);
+        }
+    }
+    return area;
+}
+
+int countColour(const QImage& image, const QRect& area, const QColor& colour)
 {
     int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            count += image.pixelColor(x, y) == kTrackBlue ? 1 : 0;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
         }
     }
     return count;
+}
+
+// The smallest rectangle holding every pixel of the colour.
+QRect boundsOfColour(const QImage& image, const QColor& colour)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
 }
 
 } // namespace
@@ -49,51 +108,135 @@ class X11SmokeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void startDrawsTheTracksOntoTheTarget();
+    void initTestCase();
+    void wholeWindowShowsAndClicksDraw();
+    void cleanupTestCase();
+
+private:
+    QPoint onScreen(QPoint layoutPoint) const;
+    QRect onScreen(const QRect& layoutRect) const;
+    QImage shot() const;
+
+    QProcess m_windowManager;
+    QProcess m_program;
+    QRect m_client;
+    double m_factor = 1.0;  // device pixels per layout pixel
 };
 
-void X11SmokeTest::startDrawsTheTracksOntoTheTarget()
+void X11SmokeTest::initTestCase()
 {
-    QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(UMLENKMAGNET_EXECUTABLE), {});
-    QVERIFY(program.waitForStarted());
+    const QString windowManager = qEnvironmentVariable("UMLENKMAGNET_WINDOW_MANAGER");
+    if (!windowManager.isEmpty()) {
+        m_windowManager.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        m_windowManager.setStandardErrorFile(QProcess::nullDevice());
+        m_windowManager.start(windowManager, {});
+        QVERIFY(m_windowManager.waitForStarted());
+        // A window manager announces itself on the root window once it manages windows.
+        QTRY_VERIFY_WITH_TIMEOUT(run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).value_or(QString()).contains("window id"),
+                                 10000);
+    }
+    const QString scale = qEnvironmentVariable("UMLENKMAGNET_PROGRAM_SCALE", QStringLiteral("1"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+    m_program.setProcessEnvironment(environment);
+    m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_program.start(QStringLiteral(UMLENKMAGNET_EXECUTABLE), {});
+    QVERIFY(m_program.waitForStarted());
 
     const QString window = xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + kWindowTitle + "$"})
                                .value_or(QString())
                                .section('\n', 0, 0);
     QVERIFY2(!window.isEmpty(), "the window did not appear");
+    // The window manager maximizes the window after it appears; wait until it keeps its size.
+    QRect previous;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QTest::qWait(300);
+            const QRect now = clientArea(window);
+            const bool settled = now == previous && now.isValid();
+            previous = now;
+            return settled;
+        }(),
+        10000);
+    m_client = previous;
     QTest::qWait(500);
 
-    const QString geometry = xdotool({"getwindowgeometry", "--shell", window}).value_or(QString());
-    QPoint origin;
-    for (const QString& line : geometry.split('\n')) {
-        if (line.startsWith("X=")) {
-            origin.setX(line.mid(2).toInt());
-        }
-        if (line.startsWith("Y=")) {
-            origin.setY(line.mid(2).toInt());
-        }
-    }
-    QScreen* screen = QGuiApplication::primaryScreen();
-    auto shot = [&] { return screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32); };
+    const double logical = scale.toDouble();
+    const double fits = std::min(m_client.width() / logical / kLayout.width(), m_client.height() / logical / kLayout.height());
+    m_factor = std::clamp(fits, kSmallestFactor, 1.0) * logical;
+    qInfo("client area %d, %d, %d x %d; %.3f device pixels per layout pixel", m_client.x(), m_client.y(),
+          m_client.width(), m_client.height(), m_factor);
+}
 
-    const QRect aboveTarget = kTargetRect.translated(origin).adjusted(0, -40, 0, 0);
+QPoint X11SmokeTest::onScreen(QPoint layoutPoint) const
+{
+    return m_client.topLeft()
+        + QPoint(static_cast<int>(std::lround(layoutPoint.x() * m_factor)),
+                 static_cast<int>(std::lround(layoutPoint.y() * m_factor)));
+}
+
+QRect X11SmokeTest::onScreen(const QRect& layoutRect) const
+{
+    return {onScreen(layoutRect.topLeft()), onScreen(layoutRect.topLeft() + QPoint(layoutRect.width(), layoutRect.height()))
+                                                - QPoint(1, 1)};
+}
+
+QImage X11SmokeTest::shot() const
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void X11SmokeTest::wholeWindowShowsAndClicksDraw()
+{
     const QImage before = shot();
-    QCOMPARE(countBlue(before, kDrawingArea.translated(origin).adjusted(60, 0, 0, 0)), 0);
+    const QRect screen = before.rect();
 
-    const QPoint click = kStartButtonCentre;
-    QVERIFY(xdotool({"mousemove", "--window", window, QString::number(click.x()), QString::number(click.y()),
-                     "click", "1"}).has_value());
-    QTRY_VERIFY_WITH_TIMEOUT(countBlue(shot(), aboveTarget) > 20, 10000);
+    // The whole drawing area, the target and the button panel are on the screen.
+    QVERIFY2(screen.contains(onScreen(kDrawingArea)), "the drawing area reaches off the screen");
+    QVERIFY2(screen.contains(onScreen(kButtonPanel)), "the button panel reaches off the screen");
+    // The target's fill lies inside its outline, give or take a rounded pixel.
+    const QRect target = boundsOfColour(before, kTargetColour);
+    const QRect expectedTarget = onScreen(kTarget);
+    const int slack = 2 + static_cast<int>(std::ceil(m_factor));
+    QVERIFY2(std::abs(target.left() - expectedTarget.left()) <= slack
+                 && std::abs(target.right() - expectedTarget.right()) <= slack
+                 && std::abs(target.top() - expectedTarget.top()) <= slack
+                 && std::abs(target.bottom() - expectedTarget.bottom()) <= slack,
+             qPrintable(QStringLiteral("the target lies at %1, %2 to %3, %4, not where the scaled layout puts it")
+                            .arg(target.left())
+                            .arg(target.top())
+                            .arg(target.right())
+                            .arg(target.bottom())));
+    QCOMPARE(before.pixelColor(onScreen(kBetweenButtons)), kPanelColour);
+    QVERIFY2(countColour(before, onScreen(kMagnet), kTrackBlue) == 0, "tracks before the first run");
 
-    const QImage after = shot();
-    QVERIFY2(countBlue(after, kTargetRect.translated(origin)) > 0, "the tracks end on the target");
-    QVERIFY2(countBlue(after, kDrawingArea.translated(origin).adjusted(300, 0, 0, -300)) > 200,
-             "the tracks turn inside the magnet");
+    // "Start" draws the five tracks at the start settings, which coincide.
+    const QPoint start = onScreen(kStartCentre);
+    QVERIFY(xdotool({"mousemove", QString::number(start.x()), QString::number(start.y()), "click", "1"}).has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(countColour(shot(), onScreen(kMagnet), kTrackBlue) > 100, 10000);
+    QTest::qWait(300);
+    const QImage started = shot();
+    const int oneTrack = countColour(started, onScreen(kMagnet), kTrackBlue);
+    qInfo("one track covers %d pixels of the magnet", oneTrack);
+    const QRect aboveTarget = onScreen(kTarget.adjusted(0, -40, 0, -kTarget.height()));
+    QVERIFY2(countColour(started, aboveTarget, kTrackBlue) > 0, "the tracks end on the target");
 
-    program.terminate();
-    QVERIFY(program.waitForFinished(5000));
+    // "Beispiel" spreads the speeds: five separate tracks cover far more of the magnet.
+    const QPoint example = onScreen(kExampleCentre);
+    QVERIFY(xdotool({"mousemove", QString::number(example.x()), QString::number(example.y()), "click", "1"}).has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(countColour(shot(), onScreen(kMagnet), kTrackBlue) > 5 * oneTrack / 2, 10000);
+    qInfo("the example's tracks cover %d", countColour(shot(), onScreen(kMagnet), kTrackBlue));
+    QVERIFY2(countColour(shot(), aboveTarget, kTrackBlue) > 0, "the example's tracks end on the target");
+}
+
+void X11SmokeTest::cleanupTestCase()
+{
+    m_program.terminate();
+    QVERIFY(m_program.waitForFinished(5000));
+    if (m_windowManager.state() != QProcess::NotRunning) {
+        m_windowManager.terminate();
+        m_windowManager.waitForFinished(5000);
+    }
 }
 
 QTEST_MAIN(X11SmokeTest)
