@@ -1,0 +1,30 @@
+#include "web_edition.h"
+
+#include "embedded_picture.h"
+
+namespace umlenkmagnet {
+
+WebEdition::WebEdition()
+    : m_fieldMap(decodePicture(kGradientFieldMap))
+    , m_tracer(m_fieldMap)
+    , m_picture(decodePicture(kGradientFieldMap), decodePicture(kUniformFieldMap), TargetRect{})
+{
+}
+
+const ChangedRect& WebEdition::run(const TracerSettings& settings)
+{
+    m_picture.showBackground(settings.gradientOn, settings.target);
+    m_picture.drawTracks(m_tracer.trace(settings));
+    m_changes = m_picture.takeChanges();
+    return m_changes;
+}
+
+const ChangedRect& WebEdition::showWithoutTracks(const TracerSettings& settings)
+{
+    m_picture.showBackground(settings.gradientOn, settings.target);
+    m_picture.clearTracks();
+    m_changes = m_picture.takeChanges();
+    return m_changes;
+}
+
+} // namespace umlenkmagnet
