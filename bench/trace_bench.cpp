@@ -15,8 +15,8 @@ using namespace umlenkmagnet;
 namespace {
 
 // Two neighbouring positions of "Magnetfeld B", so that every rerun is a change.
-constexpr int kFieldScaleA = 615;
-constexpr int kFieldScaleB = 616;
+constexpr int kFieldScaleA = kFieldScaleRange.defaultValue;
+constexpr int kFieldScaleB = kFieldScaleA + 1;
 
 const QImage& gradientPicture()
 {
@@ -134,14 +134,14 @@ void BM_Sweep(benchmark::State& state)
 {
     ShownWindow window;
     QScrollBar* bar = window.fieldScaleBar();
-    bar->setValue(kFieldScaleMax);
+    bar->setValue(kFieldScaleRange.max);
     const int runsBefore = window.form.runCount();
     for (auto _ : state) {
-        for (int position = kFieldScaleMin; position <= kFieldScaleMax; ++position) {
+        for (int position = kFieldScaleRange.min; position <= kFieldScaleRange.max; ++position) {
             bar->setValue(position);
         }
     }
-    const int positions = kFieldScaleMax - kFieldScaleMin + 1;
+    const int positions = kFieldScaleRange.max - kFieldScaleRange.min + 1;
     reportMissedRuns(state, window.form.runCount() - runsBefore, positions * static_cast<int>(state.iterations()));
 }
 
@@ -160,7 +160,7 @@ void BM_CopyMap(benchmark::State& state)
 } // namespace
 
 BENCHMARK_CAPTURE(traceRun, default, TracerSettings{})->Name("BM_Trace/default")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(traceRun, example, TracerSettings{630, 239, true, {}})->Name("BM_Trace/example")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(traceRun, example, exampleSettings())->Name("BM_Trace/example")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Rerun)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RerunPerSegment)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Sweep)->Unit(benchmark::kMillisecond);

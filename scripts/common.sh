@@ -3,29 +3,45 @@
 
 PROJECT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-REQUIRED_PACKAGES=(
+# What building and running the program needs.
+RUN_PACKAGES=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-    libgtest-dev libbenchmark-dev
     fonts-dejavu-core
-    xvfb xdotool x11-utils
+)
+
+# The libraries the tests and benchmarks are built with.
+TEST_LIBRARY_PACKAGES=(libgtest-dev libbenchmark-dev)
+
+# What running the tests needs besides: a real X server with a window manager, the
+# packaging tools and clang for the fuzzer.
+TEST_PACKAGES=(
+    "${TEST_LIBRARY_PACKAGES[@]}"
+    xvfb xdotool x11-utils openbox
     dpkg-dev file appstream desktop-file-utils
-    clang libclang-rt-14-dev clang-tidy cppcheck
+    clang libclang-rt-14-dev
     python3 time
 )
 
+# What the static checks need besides; they read the tests' sources too.
+LINT_PACKAGES=("${TEST_LIBRARY_PACKAGES[@]}" clang-tidy cppcheck)
+
+# What making the Debian package needs besides.
+PACKAGE_PACKAGES=(dpkg-dev file appstream desktop-file-utils)
+
 missing_packages() {
     local pkg
-    for pkg in "${REQUIRED_PACKAGES[@]}"; do
+    for pkg in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
             echo "$pkg"
         fi
     done
 }
 
+# Installs those of the given Debian packages that are missing.
 install_missing_packages() {
     local missing
-    mapfile -t missing < <(missing_packages)
+    mapfile -t missing < <(missing_packages "$@")
     [ "${#missing[@]}" -eq 0 ] && return 0
     echo "Installing missing packages: ${missing[*]}"
     local sudo=()

@@ -5,7 +5,8 @@
 
 #include "beam_tracer.h"
 #include "colour_image.h"
-#include "dispersion_readout.h"
+#include "readout.h"
+#include "settings.h"
 #include "field_map.h"
 #include "tform1.h"
 
@@ -41,9 +42,6 @@ constexpr int kMaxDragMoves = 6;
 constexpr int kDragOvershoot = 12;
 constexpr QRgb kBlue = qRgb(0, 0, 255);
 constexpr QRect kTargetAtTop0(326, 0, 97, 12);
-constexpr int kExampleFieldScale = 630;
-constexpr int kExampleDispersion = 239;
-constexpr double kDispersionPositionsPerUnit = 1000.0;
 
 enum class Kind { Key, BarClick, ThumbDrag, RadioEin, RadioAus, Start, Beispiel, Info, Zurueck };
 
@@ -424,7 +422,8 @@ QString EventStormTest::controlsViolation(const ControlState& expected) const
     if (control<QWidget>("Shape1")->geometry() != kTargetAtTop0.translated(0, actual.positions[2])) {
         return QStringLiteral("the target is not where ScrollBar3 puts it");
     }
-    const QString expectedReadout = dispersionReadout(actual.positions[1], actual.positions[1] / kDispersionPositionsPerUnit, QLocale());
+    const QString expectedReadout = QString::fromStdString(dispersionReadout(
+        actual.positions[1], fractionOfPosition(actual.positions[1]), QLocale().decimalPoint().toStdString()));
     if (m_form->readout() != expectedReadout) {
         return QStringLiteral("the read-out shows \"%1\", expected \"%2\"").arg(m_form->readout(), expectedReadout);
     }

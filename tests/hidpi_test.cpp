@@ -19,7 +19,7 @@ namespace {
 constexpr int kScale = 2;
 constexpr QRect kDrawingArea{8, 8, 720, 680};
 constexpr QRect kRestoredBounds{160, 149, 1097, 797};
-constexpr TracerSettings kExample{630, 239, true, {}};
+constexpr TracerSettings kExample = exampleSettings();
 const QRgb kBlue = qRgb(0, 0, 255);
 
 // Whether the block of device pixels that shows logical pixel (x, y) is all one colour.

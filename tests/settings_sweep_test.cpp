@@ -55,7 +55,7 @@ TEST_P(SettingsSweep, EveryFieldScaleGivesTracksThatEnd)
     const auto [gradientOn, dispersion, targetTop] = GetParam();
     BeamTracer tracer(gradientMap());
     std::size_t mostSteps = 0;
-    for (int field = kFieldScaleMin; field <= kFieldScaleMax; ++field) {
+    for (int field = kFieldScaleRange.min; field <= kFieldScaleRange.max; ++field) {
         TracerSettings settings{field, dispersion, gradientOn, {}};
         settings.target.top = targetTop;
         for (const Track& track : tracer.trace(settings)) {

@@ -7,9 +7,9 @@ namespace umlenkmagnet {
 
 namespace {
 
-constexpr double kMiddleSpeed = 3.0;
-constexpr double kPositionPerMille = 1000.0;
 constexpr int kTrackPenWidth = 1;
+// Particle 3 of 5 keeps the middle speed; the others differ from it by whole steps of b.
+constexpr int kMiddleParticle = (kParticleCount + 1) / 2;
 constexpr std::uint16_t kWhitePaletteIndex = 0;
 // Steps a track takes at the default settings; reserving them spares most reallocations.
 constexpr std::size_t kTypicalSteps = 2500;
@@ -41,7 +41,7 @@ std::int32_t planeToPixelOffset(double v)
 
 double initialSpeed(int n, double dispersionFraction)
 {
-    return (kMiddleSpeed - 3.0 * dispersionFraction) + n * dispersionFraction;
+    return (kMiddleSpeed - kMiddleParticle * dispersionFraction) + n * dispersionFraction;
 }
 
 BeamTracer::BeamTracer(const FieldMap& fieldMap)
@@ -67,10 +67,10 @@ const Tracks& BeamTracer::run(const TracerSettings& settings, DrawingSurface& su
 const Tracks& BeamTracer::trace(const TracerSettings& settings)
 {
     // Out-of-range positions could stop a particle dead and the track would never end.
-    const int fieldScalePosition = std::clamp(settings.fieldScalePosition, kFieldScaleMin, kFieldScaleMax);
-    const int dispersionPosition = std::clamp(settings.dispersionPosition, kDispersionMin, kDispersionMax);
-    const double fieldScale = fieldScalePosition / kPositionPerMille;
-    m_dispersionFraction = dispersionPosition / kPositionPerMille;
+    const int fieldScalePosition = std::clamp(settings.fieldScalePosition, kFieldScaleRange.min, kFieldScaleRange.max);
+    const int dispersionPosition = std::clamp(settings.dispersionPosition, kDispersionRange.min, kDispersionRange.max);
+    const double fieldScale = fractionOfPosition(fieldScalePosition);
+    m_dispersionFraction = fractionOfPosition(dispersionPosition);
     updateFieldTable(fieldScale, settings.gradientOn);
     for (int n = 1; n <= kParticleCount; ++n) {
         traceParticle(n, settings.target, m_tracks[static_cast<std::size_t>(n - 1)]);

@@ -2,6 +2,7 @@
 
 #include "colour.h"
 #include "field_map.h"
+#include "settings.h"
 
 #include <array>
 #include <cstdint>
@@ -15,44 +16,6 @@ inline constexpr double kTimeStep = 0.002;
 inline constexpr double kPixelsPerUnit = 100.0;
 inline constexpr int kStartX = 41;
 inline constexpr int kStartY = 360;
-// Offset of the drawing area within the window; the target is placed in window coordinates.
-inline constexpr int kDrawingAreaOffset = 8;
-
-inline constexpr int kFieldScaleMin = 0;
-inline constexpr int kFieldScaleMax = 2000;
-inline constexpr int kDispersionMin = 0;
-inline constexpr int kDispersionMax = 300;
-inline constexpr int kTargetTopMin = 400;
-inline constexpr int kTargetTopMax = 660;
-
-struct Pixel {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    friend bool operator==(const Pixel&, const Pixel&) = default;
-};
-
-// The target rectangle in window client coordinates.
-struct TargetRect {
-    int left = 326;
-    int top = 650;
-    int width = 97;
-    int height = 12;
-
-    /// Whether drawing-area pixel p lies strictly inside the target.
-    bool containsStrictly(Pixel p) const
-    {
-        return top - kDrawingAreaOffset < p.y && p.y < top - kDrawingAreaOffset + height
-            && left - kDrawingAreaOffset < p.x && p.x < left - kDrawingAreaOffset + width;
-    }
-};
-
-// The four values a run reads from the window's controls.
-struct TracerSettings {
-    int fieldScalePosition = 615;
-    int dispersionPosition = 0;
-    bool gradientOn = true;
-    TargetRect target;
-};
 
 enum class TrackEnd { Target, Edge };
 

@@ -1,9 +1,9 @@
 #include "tform1.h"
 
 #include "colour_image.h"
-#include "dispersion_readout.h"
 #include "output_file.h"
 #include "picture_png.h"
+#include "readout.h"
 #include "track_csv.h"
 #include "ui_tform1.h"
 
@@ -24,8 +24,6 @@ namespace umlenkmagnet {
 namespace {
 
 constexpr QRect kRestoredBounds(160, 149, 1097, 797);
-constexpr int kExampleFieldScale = 630;
-constexpr int kExampleDispersion = 239;
 constexpr int kFormFontPixels = 11;
 constexpr int kCaptionFontPixels = 13;
 
@@ -38,6 +36,21 @@ QFont layoutFont(int pixelSize, QFont::Weight weight)
     font.setWeight(weight);
     font.setStretch(QFont::SemiCondensed);
     return font;
+}
+
+// The user's decimal separator, in UTF-8, for the texts the core composes.
+std::string decimalSeparatorOf(const QLocale& locale)
+{
+    return locale.decimalPoint().toStdString();
+}
+
+// Puts a scroll bar at the start of its range with its steps; no handler is connected yet.
+void setUpScrollBar(QScrollBar* bar, const SettingRange& range)
+{
+    bar->setRange(range.min, range.max);
+    bar->setSingleStep(range.smallChange);
+    bar->setPageStep(range.largeChange);
+    bar->setValue(range.defaultValue);
 }
 
 FieldMap loadGradientFieldMap()
@@ -78,6 +91,13 @@ TForm1::TForm1(QWidget* parent)
     , m_tracer(m_fieldMap)
 {
     ui->setupUi(this);
+    // The scroll bars' ranges and the target's rectangle are the simulation's own facts,
+    // which the command line and the web page share.
+    setUpScrollBar(ui->ScrollBar1, kFieldScaleRange);
+    setUpScrollBar(ui->ScrollBar2, kDispersionRange);
+    setUpScrollBar(ui->ScrollBar3, kTargetTopRange);
+    const TargetRect target;
+    ui->Shape1->setGeometry(target.left, target.top, target.width, target.height);
     applyFonts();
     for (QScrollBar* bar : {ui->ScrollBar1, ui->ScrollBar2, ui->ScrollBar3}) {
         bar->installEventFilter(this);
@@ -153,10 +173,16 @@ void TForm1::connectHandlers()
 
 void TForm1::applySettings(const TracerSettings& settings)
 {
+    // Every control that takes a new value reruns through its handler, so only when none
+    // did are the tracks still missing.
+    const TracerSettings before = settingsFromControls();
     ui->ScrollBar1->setValue(settings.fieldScalePosition);
     ui->ScrollBar2->setValue(settings.dispersionPosition);
     (settings.gradientOn ? ui->RadioButton1 : ui->RadioButton2)->setChecked(true);
     ui->ScrollBar3->setValue(settings.target.top);
+    if (settingsFromControls() == before) {
+        ui->Button1->click();
+    }
 }
 
 void TForm1::start()
@@ -217,7 +243,8 @@ void TForm1::ScrollBar1Change()
 void TForm1::ScrollBar2Change()
 {
     ui->Button1->click();
-    ui->Label5->setText(dispersionReadout(ui->ScrollBar2->value(), m_tracer.dispersionFraction(), QLocale()));
+    ui->Label5->setText(QString::fromStdString(
+        dispersionReadout(ui->ScrollBar2->value(), m_tracer.dispersionFraction(), decimalSeparatorOf(QLocale()))));
     ui->Label5->adjustSize();
 }
 
@@ -261,13 +288,15 @@ void TForm1::Button2Click()
 void TForm1::Button5Click()
 {
     ui->Panel3->hide();
+    // The uncovered window paints its map, target and read-out before the tracks are drawn
+    // again, and input that arrived meanwhile is handled first, as the rerun would otherwise
+    // hold it back.
     QCoreApplication::processEvents();
     ui->Button1->click();
 }
 
 namespace {
 
-constexpr double kPositionsPerUnit = 1000.0;
 constexpr int kFieldScaleDecimals = 3;
 
 // The save dialog of one kind of output.
@@ -344,7 +373,8 @@ void TForm1::copyPicture()
 
 QString TForm1::saveOutput(SavedOutput kind, const QString& path)
 {
-    const QByteArray contents = kind == SavedOutput::Picture ? pngBytes(drawingAreaImage()) : tracksCsv(lastTracks());
+    const QByteArray contents = kind == SavedOutput::Picture ? pngBytes(drawingAreaImage())
+                                                              : QByteArray::fromStdString(tracksCsv(lastTracks()));
     return writeAllOrNone({OutputFile{QString(), path, contents}});
 }
 
@@ -377,11 +407,12 @@ QString TForm1::settingText(const QScrollBar* bar) const
     const int position = bar->value();
     if (bar == ui->ScrollBar1) {
         return QStringLiteral("%1: Feldskala %2")
-            .arg(ui->Label1->text(), numbers.toString(position / kPositionsPerUnit, 'f', kFieldScaleDecimals));
+            .arg(ui->Label1->text(), numbers.toString(fractionOfPosition(position), 'f', kFieldScaleDecimals));
     }
     if (bar == ui->ScrollBar2) {
         return QStringLiteral("%1: %2")
-            .arg(ui->Label2->text(), dispersionValue(position, position / kPositionsPerUnit, numbers));
+            .arg(ui->Label2->text(), QString::fromStdString(dispersionValue(position, fractionOfPosition(position),
+                                                                             decimalSeparatorOf(numbers))));
     }
     return QStringLiteral("%1: %2").arg(ui->Label4->text(), numbers.toString(position));
 }

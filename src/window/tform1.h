@@ -37,7 +37,8 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    /// Sets the controls to the given settings; each control that changes reruns through its handler.
+    /// Sets the controls to the given settings and leaves their tracks drawn: each control that
+    /// changes reruns through its handler, and if none changes, "Start" is clicked once.
     /// The target keeps its left, width and height; its top is limited to the range of ScrollBar3.
     void applySettings(const TracerSettings& settings);
 
@@ -50,7 +51,8 @@ public:
     /// The dispersion read-out as the window shows it.
     QString readout() const;
 
-    /// How many runs Button1Click has made.
+    /// How many runs Button1Click has made. Only the tests and the benchmark read it, to
+    /// check that each change of a control makes exactly one run.
     int runCount() const { return m_runCount; }
 
     /// What the window shows inside the drawing area, 720 x 680 pixels.

@@ -73,14 +73,14 @@ void checkAccepted(const QStringList& arguments, const CommandLine& commandLine)
 {
     const TracerSettings& settings = commandLine.settings;
     const TargetRect defaultTarget;
-    require(settings.fieldScalePosition >= kFieldScaleMin && settings.fieldScalePosition <= kFieldScaleMax);
-    require(settings.dispersionPosition >= kDispersionMin && settings.dispersionPosition <= kDispersionMax);
-    require(settings.target.top >= kTargetTopMin && settings.target.top <= kTargetTopMax);
+    require(kFieldScaleRange.contains(settings.fieldScalePosition));
+    require(kDispersionRange.contains(settings.dispersionPosition));
+    require(kTargetTopRange.contains(settings.target.top));
     require(settings.target.left == defaultTarget.left && settings.target.width == defaultTarget.width
             && settings.target.height == defaultTarget.height);
 
-    checkOutputPath(arguments, QString::fromLatin1(kPictureOption), commandLine.picturePath);
-    checkOutputPath(arguments, QString::fromLatin1(kTracksOption), commandLine.tracksPath);
+    checkOutputPath(arguments, optionName(OptionKind::Picture), commandLine.picturePath);
+    checkOutputPath(arguments, optionName(OptionKind::Tracks), commandLine.tracksPath);
     require(commandLine.picturePath != QLatin1String(kStandardOutputPath));
     require(commandLine.picturePath.isEmpty() || commandLine.picturePath != commandLine.tracksPath);
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "beam_tracer.h"
+#include "settings.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <stdexcept>
 
 namespace umlenkmagnet {
@@ -25,9 +26,24 @@ struct CommandLine {
     QString tracksPath;   // empty: no track table; kStandardOutputPath: standard output
 };
 
+// What an option of the command line is for.
+enum class OptionKind { Setting, Picture, Tracks, Help };
+
+// One option of the command line. This table drives the parser, the help text and the
+// messages, so that each option is described in one place.
+struct OptionSpec {
+    OptionKind kind;
+    std::optional<Setting> setting;  // for the settings
+    QStringList names;               // the first is the one the messages and the help use
+    QString valueName;               // empty: the option takes no value
+    QString meaning;                 // what the help says it does
+    QString allowed;                 // German description of its values; empty for the settings' own
+};
+
+/// Every option of the command line, in the order the help lists them.
+const QList<OptionSpec>& commandLineOptions();
+
 inline constexpr char kStandardOutputPath[] = "-";
-inline constexpr char kPictureOption[] = "bild";
-inline constexpr char kTracksOption[] = "bahnen";
 
 inline constexpr int kExitOutputFailed = 1;
 inline constexpr int kExitUsageError = 2;
@@ -43,6 +59,9 @@ public:
     /// The message as Qt text.
     QString message() const { return QString::fromStdString(what()); }
 };
+
+/// The option's main name.
+QString optionName(OptionKind kind);
 
 /// Checks and converts the arguments (the program name first); throws UsageError.
 CommandLine parseCommandLine(const QStringList& arguments);

@@ -2,6 +2,7 @@
 #include "output_file.h"
 #include "picture_png.h"
 #include "qt_translation.h"
+#include "run_summary.h"
 #include "tform1.h"
 #include "track_csv.h"
 
@@ -41,31 +42,10 @@ void prepareApplication(QApplication& app)
     installGermanQtTranslation(app);
 }
 
-QString summary(const QString& readout, const Tracks& tracks)
+QByteArray tracksCsvBytes(const Tracks& tracks)
 {
-    QString text = readout + QLatin1Char('\n');
-    for (std::size_t i = 0; i < tracks.size(); ++i) {
-        const Track& track = tracks[i];
-        const Pixel last = track.points.back();
-        text += QStringLiteral("Teilchen %1: %2 bei (%3, %4) nach %5 Schritten\n")
-                    .arg(i + 1)
-                    .arg(track.end == TrackEnd::Target ? QStringLiteral("Target") : QStringLiteral("Rand"))
-                    .arg(last.x)
-                    .arg(last.y)
-                    .arg(track.steps());
-    }
-    return text;
-}
-
-// Puts the settings into the window's controls, whose handlers rerun as they change;
-// if none changed, a click on "Start" draws the tracks.
-void drawWithSettings(TForm1& form, const TracerSettings& settings)
-{
-    const int runsBefore = form.runCount();
-    form.applySettings(settings);
-    if (form.runCount() == runsBefore) {
-        form.start();
-    }
+    const std::string csv = tracksCsv(tracks);
+    return QByteArray(csv.data(), static_cast<qsizetype>(csv.size()));
 }
 
 // One run without a window: the window is built offscreen so that the picture is
@@ -78,22 +58,22 @@ int runHeadless(int argc, char** argv, const CommandLine& commandLine)
     QApplication app(argc, argv);
     prepareApplication(app);
     TForm1 form;
-    drawWithSettings(form, commandLine.settings);
+    form.applySettings(commandLine.settings);
     const Tracks& tracks = form.lastTracks();
 
     std::vector<OutputFile> files;
     if (!commandLine.picturePath.isEmpty()) {
-        files.push_back({QString::fromLatin1(kPictureOption), commandLine.picturePath, pngBytes(form.drawingAreaImage())});
+        files.push_back({optionName(OptionKind::Picture), commandLine.picturePath, pngBytes(form.drawingAreaImage())});
     }
     const bool tracksToStandardOutput = commandLine.tracksPath == QLatin1String(kStandardOutputPath);
     if (!commandLine.tracksPath.isEmpty() && !tracksToStandardOutput) {
-        files.push_back({QString::fromLatin1(kTracksOption), commandLine.tracksPath, tracksCsv(tracks)});
+        files.push_back({optionName(OptionKind::Tracks), commandLine.tracksPath, tracksCsvBytes(tracks)});
     }
     if (const QString failure = writeAllOrNone(files); !failure.isEmpty()) {
         printError(failure);
         return kExitOutputFailed;
     }
-    if (!print(stdout, tracksToStandardOutput ? tracksCsv(tracks) : summary(form.readout(), tracks).toUtf8())) {
+    if (!print(stdout, tracksToStandardOutput ? tracksCsvBytes(tracks) : runSummary(form.readout(), tracks).toUtf8())) {
         printError(QStringLiteral("Die Standardausgabe lässt sich nicht schreiben."));
         return kExitOutputFailed;
     }
@@ -109,7 +89,7 @@ int runWindow(int argc, char** argv, const CommandLine& commandLine)
     TForm1 form;
     form.showMaximized();
     if (commandLine.settingsGiven) {
-        drawWithSettings(form, commandLine.settings);
+        form.applySettings(commandLine.settings);
     }
     return QApplication::exec();
 }

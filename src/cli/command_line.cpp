@@ -1,0 +1,323 @@
+#include "command_line.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace umlenkmagnet {
+
+namespace {
+
+// Room between the options and their meaning in the help.
+constexpr int kHelpColumnGap = 4;
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+OptionSpec settingOption(Setting setting, const char* valueName, const char* meaning)
+{
+    return {OptionKind::Setting, setting, {fromUtf8(settingName(setting))}, QString::fromUtf8(valueName),
+            QString::fromUtf8(meaning), {}};
+}
+
+QString allowedOf(const OptionSpec& option)
+{
+    return option.setting ? QString::fromStdString(allowedValues(*option.setting)) : option.allowed;
+}
+
+const OptionSpec& optionOf(OptionKind kind)
+{
+    const QList<OptionSpec>& options = commandLineOptions();
+    return *std::find_if(options.begin(), options.end(), [kind](const OptionSpec& option) { return option.kind == kind; });
+}
+
+// The option a name given on the command line belongs to, or none.
+const OptionSpec* optionNamed(const QString& name)
+{
+    for (const OptionSpec& option : commandLineOptions()) {
+        if (option.names.contains(name)) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+QString dashed(const QString& name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+[[noreturn]] void rejectValue(const OptionSpec& option, const QString& value, const QString& reason)
+{
+    throw UsageError(QStringLiteral("%1 »%2«: %3. Erlaubt: %4.")
+                         .arg(dashed(option.names.constFirst()), value, reason, allowedOf(option)));
+}
+
+[[noreturn]] void rejectMissingValue(const OptionSpec& option)
+{
+    throw UsageError(
+        QStringLiteral("%1: Wert fehlt. Erlaubt: %2.").arg(dashed(option.names.constFirst()), allowedOf(option)));
+}
+
+void addOptions(QCommandLineParser& parser)
+{
+    for (const OptionSpec& option : commandLineOptions()) {
+        parser.addOption(QCommandLineOption(option.names, option.meaning, option.valueName));
+    }
+}
+
+QString knownOptionsText()
+{
+    QStringList names;
+    for (const OptionSpec& option : commandLineOptions()) {
+        names << dashed(option.names.constFirst());
+    }
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last;
+}
+
+QString withoutDashes(const QString& argument)
+{
+    qsizetype dashes = 0;
+    while (dashes < std::min<qsizetype>(argument.size(), 2) && argument[dashes] == QLatin1Char('-')) {
+        ++dashes;
+    }
+    return argument.mid(dashes);
+}
+
+// The parser only says in English what went wrong, so the cause is worked out here.
+[[noreturn]] void rejectParseFailure(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        throw UsageError(
+            QStringLiteral("Unbekannte Option »%1«. Erlaubt: %2.").arg(dashed(unknown.first()), knownOptionsText()));
+    }
+    const QString& last = arguments.last();
+    const OptionSpec* lastOption = last.startsWith(QLatin1Char('-')) ? optionNamed(withoutDashes(last)) : nullptr;
+    if (lastOption && !lastOption->valueName.isEmpty()) {
+        rejectMissingValue(*lastOption);
+    }
+    // The one failure left is a value given to the only option that takes none, as in "--hilfe=ja".
+    throw UsageError(QStringLiteral("%1 nimmt keinen Wert.").arg(dashed(optionOf(OptionKind::Help).names.constFirst())));
+}
+
+void rejectPositionalArguments(const QCommandLineParser& parser)
+{
+    const QStringList positional = parser.positionalArguments();
+    if (!positional.isEmpty()) {
+        throw UsageError(QStringLiteral("Unerwartetes Argument »%1«. Alle Angaben sind Optionen mit Wert, "
+                                        "etwa --%2 %3.")
+                             .arg(positional.first(), fromUtf8(settingName(Setting::FieldScale)))
+                             .arg(kExampleFieldScale));
+    }
+}
+
+void rejectRepeatedOptions(const QCommandLineParser& parser)
+{
+    const QStringList found = parser.optionNames();
+    for (const OptionSpec& option : commandLineOptions()) {
+        const auto times = std::count_if(found.begin(), found.end(),
+                                         [&](const QString& name) { return option.names.contains(name); });
+        if (times > 1) {
+            throw UsageError(QStringLiteral("%1 ist mehrfach angegeben. Jede Option darf nur einmal vorkommen.")
+                                 .arg(dashed(option.names.constFirst())));
+        }
+    }
+}
+
+// The option's value; a value that is itself an option means the value was left out.
+QString presentValue(const QCommandLineParser& parser, const OptionSpec& option)
+{
+    QString value = parser.value(option.names.constFirst());
+    if (value.isEmpty() || value.startsWith(QStringLiteral("--"))) {
+        rejectMissingValue(option);
+    }
+    return value;
+}
+
+void readSetting(const QCommandLineParser& parser, const OptionSpec& option, TracerSettings& settings)
+{
+    const QString text = presentValue(parser, option);
+    const SettingValue value = parseSettingValue(*option.setting, text.toStdString());
+    if (!value.ok) {
+        rejectValue(option, text, QString::fromStdString(value.reason));
+    }
+    assignSetting(settings, *option.setting, value.value);
+}
+
+QString comparablePath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+void rejectUnusableOutputs(const CommandLine& commandLine)
+{
+    if (commandLine.picturePath == QLatin1String(kStandardOutputPath)) {
+        rejectValue(optionOf(OptionKind::Picture), commandLine.picturePath,
+                    QStringLiteral("ein Bild kann nicht auf die Standardausgabe geschrieben werden"));
+    }
+    if (!commandLine.picturePath.isEmpty() && commandLine.tracksPath != QLatin1String(kStandardOutputPath)
+        && comparablePath(commandLine.picturePath) == comparablePath(commandLine.tracksPath)) {
+        throw UsageError(QStringLiteral("%1 und %2 nennen dieselbe Datei »%3«. Erlaubt: zwei verschiedene Dateien.")
+                             .arg(dashed(optionName(OptionKind::Picture)), dashed(optionName(OptionKind::Tracks)),
+                                  commandLine.tracksPath));
+    }
+}
+
+// "-h, --hilfe N" as the help shows an option: the short names first.
+QString helpNames(const OptionSpec& option)
+{
+    QStringList names;
+    for (const QString& name : option.names) {
+        if (name.size() == 1) {
+            names.prepend(dashed(name));
+        } else if (name == option.names.constFirst()) {
+            names << dashed(name);
+        }
+    }
+    QString text = names.join(QStringLiteral(", "));
+    if (!option.valueName.isEmpty()) {
+        text += QLatin1Char(' ') + option.valueName;
+    }
+    return text;
+}
+
+QString helpMeaning(const OptionSpec& option)
+{
+    if (!option.setting) {
+        return option.meaning;
+    }
+    const TracerSettings defaults;
+    return QStringLiteral("%1, %2 (Vorgabe %3)")
+        .arg(option.meaning, allowedOf(option), QString::fromStdString(settingText(defaults, *option.setting)));
+}
+
+} // namespace
+
+const QList<OptionSpec>& commandLineOptions()
+{
+    static const QList<OptionSpec> options = {
+        settingOption(Setting::FieldScale, "N", "Magnetfeld B"),
+        settingOption(Setting::Dispersion, "N", "Dispersion der Geschwindigkeiten"),
+        settingOption(Setting::Gradient, "W", "Magnetfeldgradient"),
+        settingOption(Setting::TargetTop, "N", "Oberkante des Targets"),
+        {OptionKind::Picture, std::nullopt, {QStringLiteral("bild")}, QStringLiteral("DATEI"),
+         QStringLiteral("Zeichenfläche nach dem Durchlauf als PNG-Bild, 720 × 680"), QStringLiteral("ein Dateiname")},
+        {OptionKind::Tracks, std::nullopt, {QStringLiteral("bahnen")}, QStringLiteral("DATEI"),
+         QStringLiteral("Bahnpunkte als CSV; »-« schreibt sie auf die Standardausgabe"),
+         QStringLiteral("ein Dateiname oder »-« für die Standardausgabe")},
+        {OptionKind::Help, std::nullopt, {QStringLiteral("hilfe"), QStringLiteral("h")}, {},
+         QStringLiteral("diese Hilfe zeigen"), {}},
+    };
+    return options;
+}
+
+QString optionName(OptionKind kind)
+{
+    return optionOf(kind).names.constFirst();
+}
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (!parser.parse(arguments)) {
+        rejectParseFailure(parser, arguments);
+    }
+    rejectRepeatedOptions(parser);
+
+    // Values come before stray arguments: "--magnetfeld --bild x" lacks a value rather than having an extra "x".
+    CommandLine commandLine;
+    bool help = false;
+    for (const OptionSpec& option : commandLineOptions()) {
+        if (!parser.isSet(option.names.constFirst())) {
+            continue;
+        }
+        switch (option.kind) {
+        case OptionKind::Setting:
+            readSetting(parser, option, commandLine.settings);
+            commandLine.settingsGiven = true;
+            break;
+        case OptionKind::Picture:
+            commandLine.picturePath = presentValue(parser, option);
+            break;
+        case OptionKind::Tracks:
+            commandLine.tracksPath = presentValue(parser, option);
+            break;
+        case OptionKind::Help:
+            help = true;
+            break;
+        }
+    }
+    rejectUnusableOutputs(commandLine);
+    rejectPositionalArguments(parser);
+
+    const bool anyOutput = !commandLine.picturePath.isEmpty() || !commandLine.tracksPath.isEmpty();
+    if (help) {
+        commandLine.mode = StartMode::Help;
+    } else {
+        commandLine.mode = anyOutput ? StartMode::Headless : StartMode::Window;
+    }
+    return commandLine;
+}
+
+QString usageText()
+{
+    qsizetype column = 0;
+    for (const OptionSpec& option : commandLineOptions()) {
+        column = std::max(column, helpNames(option).size() + kHelpColumnGap);
+    }
+    const auto lines = [column](bool (*inGroup)(OptionKind)) {
+        QString text;
+        for (const OptionSpec& option : commandLineOptions()) {
+            if (inGroup(option.kind)) {
+                text += QStringLiteral("  ") + helpNames(option).leftJustified(column) + helpMeaning(option)
+                    + QLatin1Char('\n');
+            }
+        }
+        return text;
+    };
+    return QStringLiteral("Aufruf: umlenkmagnet [OPTIONEN]\n"
+                          "\n"
+                          "Ohne Optionen öffnet sich das Fenster der Simulation. Mit %1 oder %2\n"
+                          "rechnet das Programm einen Durchlauf ohne Fenster, schreibt die Ausgaben\n"
+                          "und eine kurze Zusammenfassung und endet.\n"
+                          "\n"
+                          "Einstellungen:\n%3"
+                          "\n"
+                          "Ausgaben:\n%4"
+                          "\n"
+                          "%5"
+                          "\n"
+                          "Rückgabewert: 0 bei Erfolg, 1 wenn eine Ausgabe nicht geschrieben werden\n"
+                          "konnte, 2 bei falschen Angaben.\n")
+        .arg(dashed(optionName(OptionKind::Picture)), dashed(optionName(OptionKind::Tracks)),
+             lines([](OptionKind kind) { return kind == OptionKind::Setting; }),
+             lines([](OptionKind kind) { return kind == OptionKind::Picture || kind == OptionKind::Tracks; }),
+             lines([](OptionKind kind) { return kind == OptionKind::Help; }));
+}
+
+QString printableText(const QString& text)
+{
+    QString printable;
+    printable.reserve(text.size());
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph) {
+            printable += QStringLiteral("\\u") + QString::number(c.unicode(), 16).rightJustified(4, u'0').toUpper();
+        } else {
+            printable += c;
+        }
+    }
+    return printable;
+}
+
+} // namespace umlenkmagnet

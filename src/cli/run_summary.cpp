@@ -1,0 +1,21 @@
+#include "run_summary.h"
+
+namespace umlenkmagnet {
+
+QString runSummary(const QString& readout, const Tracks& tracks)
+{
+    QString text = readout + QLatin1Char('\n');
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const Track& track = tracks[i];
+        const Pixel last = track.points.back();
+        text += QStringLiteral("Teilchen %1: %2 bei (%3, %4) nach %5 Schritten\n")
+                    .arg(i + 1)
+                    .arg(track.end == TrackEnd::Target ? QStringLiteral("Target") : QStringLiteral("Rand"))
+                    .arg(last.x)
+                    .arg(last.y)
+                    .arg(track.steps());
+    }
+    return text;
+}
+
+} // namespace umlenkmagnet

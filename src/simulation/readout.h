@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace umlenkmagnet {
+
+inline constexpr char kMonoenergeticText[] = "monoenergetisch";
+
+/// The step between neighbouring speeds, 100 b / 3, in percent, for dispersion fraction b.
+double dispersionPercent(double dispersionFraction);
+
+/// A number in fixed-point form with one digit after the given separator and no grouping,
+/// as "8,0"; the same under every C locale the front end may have set. The separator is
+/// the user's, in UTF-8, as the front end's locale gives it.
+std::string oneDecimal(double value, std::string_view decimalSeparator);
+
+/// The dispersion as a value: "monoenergetisch" at position 0, otherwise the percentage
+/// with one decimal and " %", as "8,0 %".
+std::string dispersionValue(int dispersionPosition, double dispersionFraction, std::string_view decimalSeparator);
+
+/// The read-out under the drawing area: "monoenergetisch" at position 0, otherwise
+/// "Geschwindigkeitsdispersion: " and the value. Position and fraction are those of the
+/// run just made; the text is UTF-8.
+std::string dispersionReadout(int dispersionPosition, double dispersionFraction, std::string_view decimalSeparator);
+
+} // namespace umlenkmagnet

@@ -1,0 +1,123 @@
+#include "settings.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace umlenkmagnet {
+
+namespace {
+
+// The range of a numeric setting; the gradient, which has none, is never asked for.
+const SettingRange& rangeOf(Setting setting)
+{
+    switch (setting) {
+    case Setting::FieldScale:
+        return kFieldScaleRange;
+    case Setting::Dispersion:
+        return kDispersionRange;
+    case Setting::TargetTop:
+    case Setting::Gradient:
+        break;
+    }
+    return kTargetTopRange;
+}
+
+SettingValue rejected(std::string reason)
+{
+    return SettingValue{false, 0, std::move(reason)};
+}
+
+} // namespace
+
+std::string_view settingName(Setting setting)
+{
+    switch (setting) {
+    case Setting::FieldScale:
+        return "magnetfeld";
+    case Setting::Dispersion:
+        return "dispersion";
+    case Setting::Gradient:
+        return "gradient";
+    case Setting::TargetTop:
+        break;
+    }
+    return "target";
+}
+
+std::string allowedValues(Setting setting)
+{
+    if (setting == Setting::Gradient) {
+        return "»" + std::string(kGradientOnWord) + "« oder »" + std::string(kGradientOffWord) + "«";
+    }
+    const SettingRange& range = rangeOf(setting);
+    return "eine ganze Zahl von " + std::to_string(range.min) + " bis " + std::to_string(range.max);
+}
+
+int settingValue(const TracerSettings& settings, Setting setting)
+{
+    switch (setting) {
+    case Setting::FieldScale:
+        return settings.fieldScalePosition;
+    case Setting::Dispersion:
+        return settings.dispersionPosition;
+    case Setting::Gradient:
+        return settings.gradientOn ? 1 : 0;
+    case Setting::TargetTop:
+        break;
+    }
+    return settings.target.top;
+}
+
+void assignSetting(TracerSettings& settings, Setting setting, int value)
+{
+    switch (setting) {
+    case Setting::FieldScale:
+        settings.fieldScalePosition = value;
+        return;
+    case Setting::Dispersion:
+        settings.dispersionPosition = value;
+        return;
+    case Setting::Gradient:
+        settings.gradientOn = value != 0;
+        return;
+    case Setting::TargetTop:
+        settings.target.top = value;
+        return;
+    }
+}
+
+std::string settingText(const TracerSettings& settings, Setting setting)
+{
+    if (setting == Setting::Gradient) {
+        return std::string(settings.gradientOn ? kGradientOnWord : kGradientOffWord);
+    }
+    return std::to_string(settingValue(settings, setting));
+}
+
+SettingValue parseSettingValue(Setting setting, std::string_view text)
+{
+    if (text.empty()) {
+        return rejected("Wert fehlt");
+    }
+    if (setting == Setting::Gradient) {
+        if (text == kGradientOnWord) {
+            return SettingValue{true, 1, {}};
+        }
+        if (text == kGradientOffWord) {
+            return SettingValue{true, 0, {}};
+        }
+        return rejected("unbekannter Wert");
+    }
+    int number = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (stop != end || (error != std::errc() && error != std::errc::result_out_of_range)) {
+        return rejected("keine ganze Zahl");
+    }
+    if (error == std::errc::result_out_of_range || !rangeOf(setting).contains(number)) {
+        return rejected("außerhalb des erlaubten Bereichs");
+    }
+    return SettingValue{true, number, {}};
+}
+
+} // namespace umlenkmagnet

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace umlenkmagnet {
+
+// Scroll-bar positions are thousandths of the quantity they set: field scale position
+// 630 is s = 0.630, dispersion position 239 is b = 0.239.
+inline constexpr double kPositionsPerUnit = 1000.0;
+
+/// The quantity a scroll-bar position stands for (field scale s or dispersion fraction b).
+constexpr double fractionOfPosition(int position) { return position / kPositionsPerUnit; }
+
+// The speed of the middle particle; the others differ from it by the dispersion fraction.
+inline constexpr double kMiddleSpeed = 3.0;
+
+// Offset of the drawing area within the window; the target is placed in window coordinates.
+inline constexpr int kDrawingAreaOffset = 8;
+
+// What one scroll bar allows: its range, its value at start, and its arrow and page steps.
+struct SettingRange {
+    int min;
+    int max;
+    int defaultValue;
+    int smallChange;
+    int largeChange;
+
+    constexpr bool contains(int value) const { return min <= value && value <= max; }
+};
+
+inline constexpr SettingRange kFieldScaleRange{0, 2000, 615, 1, 10};
+inline constexpr SettingRange kDispersionRange{0, 300, 0, 3, 3};
+// The target's top in window coordinates; the bar has its minimum at the top.
+inline constexpr SettingRange kTargetTopRange{400, 660, 650, 1, 1};
+
+// "Beispiel" sets these two positions.
+inline constexpr int kExampleFieldScale = 630;
+inline constexpr int kExampleDispersion = 239;
+
+struct Pixel {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    friend bool operator==(const Pixel&, const Pixel&) = default;
+};
+
+// The target rectangle in window client coordinates.
+struct TargetRect {
+    int left = 326;
+    int top = kTargetTopRange.defaultValue;
+    int width = 97;
+    int height = 12;
+
+    /// Whether drawing-area pixel p lies strictly inside the target.
+    constexpr bool containsStrictly(Pixel p) const
+    {
+        return top - kDrawingAreaOffset < p.y && p.y < top - kDrawingAreaOffset + height
+            && left - kDrawingAreaOffset < p.x && p.x < left - kDrawingAreaOffset + width;
+    }
+
+    friend bool operator==(const TargetRect&, const TargetRect&) = default;
+};
+
+// The four values a run reads from the controls.
+struct TracerSettings {
+    int fieldScalePosition = kFieldScaleRange.defaultValue;
+    int dispersionPosition = kDispersionRange.defaultValue;
+    bool gradientOn = true;
+    TargetRect target;
+
+    friend bool operator==(const TracerSettings&, const TracerSettings&) = default;
+};
+
+/// The start settings with the example's field scale and dispersion.
+constexpr TracerSettings exampleSettings()
+{
+    TracerSettings settings;
+    settings.fieldScalePosition = kExampleFieldScale;
+    settings.dispersionPosition = kExampleDispersion;
+    return settings;
+}
+
+// The settings as the command line and the web page's address name them.
+enum class Setting { FieldScale, Dispersion, Gradient, TargetTop };
+
+inline constexpr std::array<Setting, 4> kAllSettings{Setting::FieldScale, Setting::Dispersion, Setting::Gradient,
+                                                     Setting::TargetTop};
+
+inline constexpr std::string_view kGradientOnWord = "ein";
+inline constexpr std::string_view kGradientOffWord = "aus";
+
+/// The setting's name: "magnetfeld", "dispersion", "gradient" or "target".
+std::string_view settingName(Setting setting);
+
+/// German description of the values the setting takes, such as "eine ganze Zahl von 0 bis 2000".
+std::string allowedValues(Setting setting);
+
+/// The setting's value in the given settings; the gradient is 1 for on and 0 for off.
+int settingValue(const TracerSettings& settings, Setting setting);
+
+/// Sets one setting; the gradient takes 1 for on and 0 for off.
+void assignSetting(TracerSettings& settings, Setting setting, int value);
+
+/// The setting's value as text, as it is written in an argument or an address.
+std::string settingText(const TracerSettings& settings, Setting setting);
+
+// A setting's value read from text: either ok with the value, or the German reason why not.
+struct SettingValue {
+    bool ok = false;
+    int value = 0;
+    std::string reason;
+};
+
+/// Reads a setting's value as given in an argument or an address: a whole number in the
+/// setting's range written with ASCII digits and an optional minus sign, or "ein"/"aus".
+SettingValue parseSettingValue(Setting setting, std::string_view text);
+
+} // namespace umlenkmagnet

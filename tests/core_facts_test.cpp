@@ -1,0 +1,119 @@
+// The facts every front end shares: the read-out's text, the settings' names, allowed
+// values and how their text is read.
+
+#include "readout.h"
+#include "settings.h"
+#include "track_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <tuple>
+
+using namespace umlenkmagnet;
+
+namespace {
+
+struct ReadoutCase {
+    int position;
+    const char* separator;
+    const char* expected;
+};
+
+class Readout : public ::testing::TestWithParam<ReadoutCase> {};
+
+TEST_P(Readout, ShowsTheStepBetweenSpeedsWithOneDecimal)
+{
+    const ReadoutCase& c = GetParam();
+    EXPECT_EQ(dispersionReadout(c.position, c.position / 1000.0, c.separator), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, Readout,
+    ::testing::Values(ReadoutCase{0, ",", "monoenergetisch"}, ReadoutCase{1, ",", "Geschwindigkeitsdispersion: 0,0 %"},
+                      ReadoutCase{2, ",", "Geschwindigkeitsdispersion: 0,1 %"},
+                      ReadoutCase{3, ",", "Geschwindigkeitsdispersion: 0,1 %"},
+                      ReadoutCase{150, ",", "Geschwindigkeitsdispersion: 5,0 %"},
+                      ReadoutCase{239, ",", "Geschwindigkeitsdispersion: 8,0 %"},
+                      ReadoutCase{239, ".", "Geschwindigkeitsdispersion: 8.0 %"},
+                      ReadoutCase{300, ",", "Geschwindigkeitsdispersion: 10,0 %"},
+                      ReadoutCase{296, "\xd9\xab", "Geschwindigkeitsdispersion: 9\xd9\xab" "9 %"}));
+
+// The read-out rounds each position's percentage as printf would, for every position.
+TEST(Readout, AgreesWithPrintfOverTheWholeRange)
+{
+    for (int position = 1; position <= 300; ++position) {
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%.1f", 100.0 * (position / 1000.0) / 3.0);
+        EXPECT_EQ(oneDecimal(dispersionPercent(position / 1000.0), "."), expected) << "position " << position;
+    }
+}
+
+struct ParseCase {
+    Setting setting;
+    const char* text;
+    bool ok;
+    int value;
+    const char* reason;
+};
+
+class SettingText : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(SettingText, IsReadOrRejectedWithAGermanReason)
+{
+    const ParseCase& c = GetParam();
+    const SettingValue parsed = parseSettingValue(c.setting, c.text);
+    EXPECT_EQ(parsed.ok, c.ok);
+    if (c.ok) {
+        EXPECT_EQ(parsed.value, c.value);
+    } else {
+        EXPECT_EQ(parsed.reason, c.reason);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingText,
+    ::testing::Values(ParseCase{Setting::FieldScale, "630", true, 630, ""},
+                      ParseCase{Setting::FieldScale, "0", true, 0, ""},
+                      ParseCase{Setting::FieldScale, "2000", true, 2000, ""},
+                      ParseCase{Setting::FieldScale, "2001", false, 0, "außerhalb des erlaubten Bereichs"},
+                      ParseCase{Setting::FieldScale, "-1", false, 0, "außerhalb des erlaubten Bereichs"},
+                      ParseCase{Setting::FieldScale, "99999999999999999999", false, 0, "außerhalb des erlaubten Bereichs"},
+                      ParseCase{Setting::FieldScale, "6e2", false, 0, "keine ganze Zahl"},
+                      ParseCase{Setting::FieldScale, " 630", false, 0, "keine ganze Zahl"},
+                      ParseCase{Setting::FieldScale, "+630", false, 0, "keine ganze Zahl"},
+                      ParseCase{Setting::FieldScale, "", false, 0, "Wert fehlt"},
+                      ParseCase{Setting::Dispersion, "300", true, 300, ""},
+                      ParseCase{Setting::Dispersion, "301", false, 0, "außerhalb des erlaubten Bereichs"},
+                      ParseCase{Setting::TargetTop, "399", false, 0, "außerhalb des erlaubten Bereichs"},
+                      ParseCase{Setting::TargetTop, "660", true, 660, ""},
+                      ParseCase{Setting::Gradient, "ein", true, 1, ""},
+                      ParseCase{Setting::Gradient, "aus", true, 0, ""},
+                      ParseCase{Setting::Gradient, "AUS", false, 0, "unbekannter Wert"}));
+
+TEST(SettingNames, DescribeTheirValuesAndWriteThemBack)
+{
+    EXPECT_EQ(allowedValues(Setting::FieldScale), "eine ganze Zahl von 0 bis 2000");
+    EXPECT_EQ(allowedValues(Setting::Dispersion), "eine ganze Zahl von 0 bis 300");
+    EXPECT_EQ(allowedValues(Setting::TargetTop), "eine ganze Zahl von 400 bis 660");
+    EXPECT_EQ(allowedValues(Setting::Gradient), "»ein« oder »aus«");
+
+    TracerSettings settings;
+    for (const auto& [setting, text] : {std::tuple{Setting::FieldScale, "630"}, std::tuple{Setting::Dispersion, "239"},
+                                        std::tuple{Setting::Gradient, "aus"}, std::tuple{Setting::TargetTop, "400"}}) {
+        assignSetting(settings, setting, parseSettingValue(setting, text).value);
+        EXPECT_EQ(settingText(settings, setting), text) << settingName(setting);
+    }
+    EXPECT_EQ(settings, (TracerSettings{630, 239, false, TargetRect{326, 400, 97, 12}}));
+}
+
+TEST(TracksCsv, WritesOneRowPerPointFromTheStartPoint)
+{
+    Tracks tracks;
+    tracks[0].points = {{41, 360}, {42, 360}};
+    tracks[4].points = {{41, 360}, {41, 359}, {-1, 681}};
+    EXPECT_EQ(tracksCsv(tracks), "teilchen,schritt,px,py\n1,0,41,360\n1,1,42,360\n5,0,41,360\n5,1,41,359\n5,2,-1,681\n");
+}
+
+} // namespace
