@@ -1,11 +1,15 @@
 // The functions the web page calls. They take the controls' values as plain numbers,
 // and hand back pointers into the module's memory, which the page reads in place.
 
+#include "readout.h"
+#include "settings.h"
+#include "track_csv.h"
 #include "web_edition.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <string>
 
 using namespace umlenkmagnet;
 
@@ -18,6 +22,31 @@ WebEdition& edition()
 {
     static WebEdition instance;
     return instance;
+}
+
+// Text handed to the page stays here until the next call that returns text.
+std::string& returnedText()
+{
+    static std::string text;
+    return text;
+}
+
+const char* returned(std::string text)
+{
+    returnedText() = std::move(text);
+    return returnedText().c_str();
+}
+
+// The page names a setting by its place in kAllSettings.
+Setting settingAt(int index)
+{
+    return kAllSettings.at(static_cast<std::size_t>(index));
+}
+
+SettingValue& lastParsed()
+{
+    static SettingValue parsed;
+    return parsed;
 }
 
 TracerSettings settingsOf(int fieldScalePosition, int dispersionPosition, int gradientOn, int targetTop)
@@ -89,6 +118,89 @@ EMSCRIPTEN_KEEPALIVE int um_track_hits_target(int n)
 EMSCRIPTEN_KEEPALIVE double um_dispersion_fraction()
 {
     return edition().tracer().dispersionFraction();
+}
+
+/// The tracks of the last run as CSV, exactly as the command line writes them; its length is um_text_length().
+EMSCRIPTEN_KEEPALIVE const char* um_tracks_csv()
+{
+    return returned(tracksCsv(edition().tracer().tracks()));
+}
+
+/// The read-out after the last run, with the dispersion position of that run and the
+/// browser's decimal separator (UTF-8).
+EMSCRIPTEN_KEEPALIVE const char* um_readout(int dispersionPosition, const char* decimalSeparator)
+{
+    return returned(dispersionReadout(dispersionPosition, edition().tracer().dispersionFraction(), decimalSeparator));
+}
+
+/// Length in bytes of the text the last call returned.
+EMSCRIPTEN_KEEPALIVE int um_text_length()
+{
+    return static_cast<int>(returnedText().size());
+}
+
+/// How many settings there are; the functions below take their index.
+EMSCRIPTEN_KEEPALIVE int um_setting_count()
+{
+    return static_cast<int>(kAllSettings.size());
+}
+
+/// The setting's name in the address.
+EMSCRIPTEN_KEEPALIVE const char* um_setting_name(int setting)
+{
+    return returned(std::string(settingName(settingAt(setting))));
+}
+
+/// German description of the values the setting allows.
+EMSCRIPTEN_KEEPALIVE const char* um_setting_allowed(int setting)
+{
+    return returned(allowedValues(settingAt(setting)));
+}
+
+/// The setting's value as text, as the address writes it.
+EMSCRIPTEN_KEEPALIVE const char* um_setting_text(int setting, int value)
+{
+    TracerSettings settings;
+    assignSetting(settings, settingAt(setting), value);
+    return returned(settingText(settings, settingAt(setting)));
+}
+
+/// The setting's value at start.
+EMSCRIPTEN_KEEPALIVE int um_setting_default(int setting)
+{
+    return settingValue(TracerSettings{}, settingAt(setting));
+}
+
+/// For the three scroll bars: 0 min, 1 max, 2 small change, 3 large change.
+EMSCRIPTEN_KEEPALIVE int um_scroll_range(int setting, int field)
+{
+    const SettingRange& range = settingRange(settingAt(setting));
+    const int values[] = {range.min, range.max, range.smallChange, range.largeChange};
+    return values[field];
+}
+
+/// The value "Beispiel" sets for the setting, or its value at start where it sets none.
+EMSCRIPTEN_KEEPALIVE int um_example_value(int setting)
+{
+    return settingValue(exampleSettings(), settingAt(setting));
+}
+
+/// Reads a setting's value from the address; returns whether it is allowed. The value
+/// is then um_parsed_value(), and otherwise the German reason um_parse_reason().
+EMSCRIPTEN_KEEPALIVE int um_parse_setting(int setting, const char* text)
+{
+    lastParsed() = parseSettingValue(settingAt(setting), text);
+    return lastParsed().ok ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int um_parsed_value()
+{
+    return lastParsed().value;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* um_parse_reason()
+{
+    return returned(lastParsed().reason);
 }
 
 } // extern "C"
