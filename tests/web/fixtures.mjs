@@ -25,28 +25,53 @@ export const test = base.extend({
   // Every test fails on a page error or a console error, whatever else it checks.
   problems: [async ({ page }, use) => {
     const problems = [];
-    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-    page.on('console', (message) => {
-      if (message.type() === 'error') {
-        problems.push(`console error: ${message.text()}`);
-      }
-    });
+    watchForProblems(page, problems);
     await use(problems);
     expect(problems).toEqual([]);
   }, { auto: true }],
 
-  // Opens the page with this query and waits until it shows its state.
+  // Opens the page with this query and waits until it shows its state; resolves to the address.
   openPage: async ({ page, origin }, use) => {
-    await use(async (query = '') => {
-      const address = origin === 'file'
-        ? pathToFileURL(join(process.env.UMLENKMAGNET_WEB_DIR, 'umlenkmagnet.html')).href + query
-        : process.env.UMLENKMAGNET_HTTP_URL + query;
-      await page.goto(address);
-      await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
-      return address;
+    await use((query = '') => openIn(page, origin, query));
+  },
+
+  // Opens the page with this query in a browser context of its own with these options.
+  openInContext: async ({ browser, origin, problems }, use) => {
+    const contexts = [];
+    await use(async (options, query = '') => {
+      const context = await browser.newContext(options);
+      contexts.push(context);
+      const page = await context.newPage();
+      watchForProblems(page, problems);
+      await openIn(page, origin, query);
+      return page;
     });
+    await Promise.all(contexts.map((context) => context.close()));
   },
 });
+
+function watchForProblems(page, problems) {
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      problems.push(`console error: ${message.text()}`);
+    }
+  });
+}
+
+/// The page's address over file:// or http:// with this query.
+export function pageAddress(origin, query = '') {
+  return origin === 'file'
+    ? pathToFileURL(join(process.env.UMLENKMAGNET_WEB_DIR, 'umlenkmagnet.html')).href + query
+    : process.env.UMLENKMAGNET_HTTP_URL + query;
+}
+
+async function openIn(page, origin, query) {
+  const address = pageAddress(origin, query);
+  await page.goto(address);
+  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+  return address;
+}
 
 /// The address's query for these settings.
 export function query({ magnetfeld, dispersion, gradient, target }) {
@@ -136,4 +161,98 @@ export async function downloadFromMenu(page, item) {
   const download = page.waitForEvent('download');
   await page.getByRole('menuitem', { name: item }).click();
   return download;
+}
+
+// Runs in the page: whether the canvas shows what the controls say. The tracks the core
+// traces for the controls' values must be blue and be the only blue beyond the entry arrow;
+// the target's fill must lie at ScrollBar3's place, less the track pixels on it; the map
+// must be the one the radio buttons choose; Label5 must hold the read-out of ScrollBar2.
+// Pixels under the read-out's box are left out. Returns the problems found.
+function canvasProblems({ tracksShown, decimalSeparator }) {
+  const kWidth = 720;
+  const kHeight = 680;
+  const kArrowEnd = 40;
+  const kTargetFill = [64, 128, 128];
+  const kUniformGrey = 154;
+  const core = window.umlenkmagnet.core;
+  const byId = (id) => document.getElementById(id);
+  const [fieldScale, dispersion, targetTop] = ['ScrollBar1', 'ScrollBar2', 'ScrollBar3'].map((id) => Number(byId(id).value));
+  const gradientOn = byId('RadioButton1').checked;
+  const canvas = byId('PaintBox1');
+  const pixels = canvas.getContext('2d').getImageData(0, 0, kWidth, kHeight).data;
+  const [boxX, boxY, boxWidth, boxHeight] = canvas.dataset.readoutBox.split(',').map(Number);
+  const underReadout = (x, y) => x >= boxX && x < boxX + boxWidth && y >= boxY && y < boxY + boxHeight;
+  const colourIs = (offset, [r, g, b]) => pixels[offset * 4] === r && pixels[offset * 4 + 1] === g && pixels[offset * 4 + 2] === b;
+  const problems = [];
+
+  const expected = new Set();
+  if (tracksShown) {
+    core._um_trace(fieldScale, dispersion, gradientOn ? 1 : 0, targetTop);
+    for (let n = 1; n <= 5; ++n) {
+      const points = core._um_track_points(n) >> 2;
+      for (let i = 0; i < core._um_track_length(n); ++i) {
+        const x = core.HEAP32[points + 2 * i];
+        const y = core.HEAP32[points + 2 * i + 1];
+        if (x >= 0 && x < kWidth && y >= 0 && y < kHeight && !underReadout(x, y)) {
+          expected.add(y * kWidth + x);
+        }
+      }
+    }
+  }
+  for (const offset of expected) {
+    if (!colourIs(offset, [0, 0, 255])) {
+      problems.push(`track pixel (${offset % kWidth}, ${Math.floor(offset / kWidth)}) is not blue`);
+    }
+  }
+  let fill = 0;
+  let tracksOnFill = 0;
+  const top = targetTop - 8;
+  for (let offset = 0; offset < kWidth * kHeight; ++offset) {
+    const x = offset % kWidth;
+    const y = Math.floor(offset / kWidth);
+    const onFill = x >= 319 && x < 414 && y > top && y < top + 11;
+    if (colourIs(offset, [0, 0, 255]) && !expected.has(offset) && x > kArrowEnd && !underReadout(x, y)) {
+      problems.push(`blue pixel (${x}, ${y}) belongs to no track`);
+    }
+    if (colourIs(offset, kTargetFill)) {
+      if (onFill) {
+        ++fill;
+      } else {
+        problems.push(`target colour at (${x}, ${y}), away from the target`);
+      }
+    }
+    if (onFill && expected.has(offset)) {
+      ++tracksOnFill;
+    }
+  }
+  if (fill + tracksOnFill !== 95 * 10) {
+    problems.push(`the target's fill has ${fill} pixels and ${tracksOnFill} track pixels on it`);
+  }
+  for (let x = 420; x <= 560; x += 10) {
+    const offset = (x - 300) * kWidth + x;
+    if (!expected.has(offset) && (pixels[offset * 4] === kUniformGrey) === gradientOn) {
+      problems.push(`the map at (${x}, ${x - 300}) is not the one for gradient ${gradientOn ? 'ein' : 'aus'}`);
+    }
+  }
+  const readout = core.UTF8ToString(core.ccall('um_readout', 'number', ['number', 'string'], [dispersion, decimalSeparator]));
+  if (byId('Label5').textContent !== readout) {
+    problems.push(`Label5 says "${byId('Label5').textContent}" instead of "${readout}"`);
+  }
+  return problems.slice(0, 10);
+}
+
+/// Expects the canvas and the read-out to show the controls' current settings, with or
+/// without tracks.
+export async function expectShowsControls(page, tracksShown, decimalSeparator = ',') {
+  expect(await page.evaluate(canvasProblems, { tracksShown, decimalSeparator })).toEqual([]);
+}
+
+/// The values of the three scroll bars and whether "ein" is checked.
+export async function controlValues(page) {
+  return page.evaluate(() => ({
+    magnetfeld: Number(document.getElementById('ScrollBar1').value),
+    dispersion: Number(document.getElementById('ScrollBar2').value),
+    target: Number(document.getElementById('ScrollBar3').value),
+    gradient: document.getElementById('RadioButton1').checked ? 'ein' : 'aus',
+  }));
 }
