@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -85,6 +86,8 @@ private slots:
     void printsGermanHelp();
     void writesIntoDevicesInPlace_data();
     void writesIntoDevicesInPlace();
+    void behavesInScripts_data();
+    void behavesInScripts();
 };
 
 void CommandLineTest::rejectsBadInput_data()
@@ -309,16 +312,21 @@ void CommandLineTest::printsSummary_data()
 {
     QTest::addColumn<TracerSettings>("settings");
     QTest::addColumn<QString>("readout");
+    QTest::addColumn<QString>("spot");
 
-    QTest::newRow("Beispiel") << settingsOf(630, 239, true, 650) << "Geschwindigkeitsdispersion: 8.0 %";
-    QTest::newRow("ohne Feld") << settingsOf(0, 0, true, 650) << "monoenergetisch";
-    QTest::newRow("kleinste Dispersion") << settingsOf(615, 1, false, 650) << "Geschwindigkeitsdispersion: 0.0 %";
+    QTest::newRow("Beispiel") << settingsOf(630, 239, true, 650) << "Geschwindigkeitsdispersion: 8.0 %"
+                              << "Am Target: 5 von 5 Teilchen, x = 368 bis 373, Fleckbreite: 6 px";
+    QTest::newRow("ohne Feld") << settingsOf(0, 0, true, 650) << "monoenergetisch"
+                               << "Am Target: kein Teilchen trifft das Target";
+    QTest::newRow("kleinste Dispersion") << settingsOf(615, 1, false, 650) << "Geschwindigkeitsdispersion: 0.0 %"
+                                         << "Am Target: 5 von 5 Teilchen, x = 364 bis 365, Fleckbreite: 2 px";
 }
 
 void CommandLineTest::printsSummary()
 {
     QFETCH(TracerSettings, settings);
     QFETCH(QString, readout);
+    QFETCH(QString, spot);
 
     QTemporaryDir folder;
     const Outcome outcome =
@@ -335,6 +343,7 @@ void CommandLineTest::printsSummary()
                         .arg(track.points.back().y)
                         .arg(track.points.size() - 1);
     }
+    expected << spot;
     QCOMPARE(QString::fromUtf8(outcome.standardOutput).trimmed().split(QLatin1Char('\n')), expected);
 }
 
@@ -396,6 +405,91 @@ void CommandLineTest::writesIntoDevicesInPlace()
     QVERIFY(S_ISFIFO(status.st_mode));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
              QStringList{QStringLiteral("rohr")});
+}
+
+void CommandLineTest::behavesInScripts_data()
+{
+    // {ordner} is an empty folder. An environment entry "NAME=value" sets, "NAME" alone removes.
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("output");  // the beginning of standard output
+    QTest::addColumn<QString>("message");    // a part of standard error; empty: nothing there
+    QTest::addColumn<QByteArray>("subfolder");  // made in {ordner} first, as raw bytes; empty: none
+
+    const QStringList none;
+    QTest::newRow("--help wie --hilfe") << QList<QByteArray>{"--help"} << none << 0 << QByteArray("Aufruf: umlenkmagnet")
+                                        << QString() << QByteArray();
+    QTest::newRow("Optionen mit einem Strich")
+        << QList<QByteArray>{"-magnetfeld", "630", "-dispersion=239", "-bahnen", "-"} << none << 0
+        << QByteArray("teilchen,schritt,px,py\n1,0,41,360\n") << QString() << QByteArray();
+    QTest::newRow("unbekannte Option mit einem Strich") << QList<QByteArray>{"-farbe", "rot"} << none << 2 << QByteArray()
+                                                        << "Unbekannte Option »-farbe«" << QByteArray();
+    QTest::newRow("Dateiname kein UTF-8") << QList<QByteArray>{"--bild", "{ordner}/bad\xff.png"} << none << 2
+                                          << QByteArray() << "Das Argument »{ordner}/bad\uFFFD.png« ist kein gültiger UTF-8-Text"
+                                          << QByteArray();
+    QTest::newRow("Ordner kein UTF-8") << QList<QByteArray>{"--bahnen", "{ordner}/alt\xe4/b.csv"} << none << 2
+                                       << QByteArray() << "ist kein gültiger UTF-8-Text" << QByteArray("alt\xe4");
+    QTest::newRow("xcb ohne DISPLAY") << QList<QByteArray>{"--bild", "{ordner}/b.png"}
+                                      << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY"} << 0
+                                      << QByteArray("monoenergetisch\n") << QString() << QByteArray();
+    QTest::newRow("wayland ohne Plugin") << QList<QByteArray>{"--bild", "{ordner}/b.png"}
+                                         << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=keiner"} << 0
+                                         << QByteArray("monoenergetisch\n") << QString() << QByteArray();
+    QTest::newRow("ohne XDG_RUNTIME_DIR") << QList<QByteArray>{"--bahnen", "{ordner}/b.csv"}
+                                          << QStringList{"XDG_RUNTIME_DIR"} << 0 << QByteArray("monoenergetisch\n")
+                                          << QString() << QByteArray();
+}
+
+void CommandLineTest::behavesInScripts()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, output);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, subfolder);
+
+    QTemporaryDir folder;
+    QTemporaryDir scratch;
+    QVERIFY(folder.isValid() && scratch.isValid());
+    if (!subfolder.isEmpty()) {
+        QCOMPARE(mkdir((folder.path().toUtf8() + '/' + subfolder).constData(), 0700), 0);
+    }
+    for (QByteArray& argument : arguments) {
+        argument.replace("{ordner}", folder.path().toUtf8());
+    }
+    QProcessEnvironment changed = programEnvironment();
+    for (const QString& entry : environment) {
+        const qsizetype equals = entry.indexOf(QLatin1Char('='));
+        if (equals < 0) {
+            changed.remove(entry);
+        } else {
+            changed.insert(entry.left(equals), entry.mid(equals + 1));
+        }
+    }
+
+    const Outcome outcome =
+        runProgramWithBytes(arguments, changed, scratch.filePath(QStringLiteral("argumente")));
+
+    QCOMPARE(outcome.exitCode, exitCode);
+    QVERIFY2(outcome.standardOutput.startsWith(output), outcome.standardOutput.left(80).constData());
+    const QString error = QString::fromUtf8(outcome.standardError);
+    if (message.isEmpty()) {
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    } else {
+        QVERIFY2(error.contains(message.replace(QStringLiteral("{ordner}"), folder.path())), qPrintable(error));
+        QCOMPARE(error.count(QLatin1Char('\n')), 1);
+    }
+    if (exitCode != 0 && subfolder.isEmpty()) {
+        QCOMPARE(folderEntries(folder.path()), QStringList());
+    }
+    // Qt cannot name the folder, so it is removed byte for byte; rmdir succeeds only on an
+    // empty folder, which shows that nothing was written into it.
+    if (!subfolder.isEmpty()) {
+        const QByteArray path = folder.path().toUtf8() + '/' + subfolder;
+        QCOMPARE(rmdir(path.constData()), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

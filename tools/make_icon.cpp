@@ -26,9 +26,6 @@ using namespace umlenkmagnet;
 
 namespace {
 
-constexpr int kExampleFieldScale = 630;
-constexpr int kExampleDispersion = 239;
-
 // The magnet, the bent tracks and the target lie between these columns; the square
 // around them reaches past the map's right edge, where the map is white.
 constexpr int kSceneLeft = 250;
@@ -81,10 +78,7 @@ Scene traceExample()
 {
     const QImage map = loadPicture(QStringLiteral(":/field_map_gradient.png"));
     const FieldMap fieldMap(toColourValues(map));
-    TracerSettings settings;
-    settings.fieldScalePosition = kExampleFieldScale;
-    settings.dispersionPosition = kExampleDispersion;
-    settings.gradientOn = true;
+    const TracerSettings settings = exampleSettings();
 
     BeamTracer tracer(fieldMap);
     PathSurface surface;

@@ -14,15 +14,6 @@ using namespace umlenkmagnet;
 
 namespace {
 
-QStringList rawArguments(int argc, char** argv)
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    return arguments;
-}
-
 bool print(std::FILE* stream, const QByteArray& bytes)
 {
     return std::fwrite(bytes.constData(), 1, bytes.size(), stream) == static_cast<std::size_t>(bytes.size())
@@ -48,13 +39,24 @@ QByteArray tracksCsvBytes(const Tracks& tracks)
     return QByteArray(csv.data(), static_cast<qsizetype>(csv.size()));
 }
 
+// Qt's own notes, in English, about the environment (a missing runtime folder, say) are no
+// concern of a script that asked for a picture; the program's failures are reported in
+// German on their own. Only Qt's reports of real trouble still reach standard error.
+void keepQtNotesQuiet(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        print(stderr, qFormatLogMessage(type, context, message).toUtf8() + '\n');
+    }
+}
+
 // One run without a window: the window is built offscreen so that the picture is
 // painted by the same code as on screen. The outputs are complete in memory before any is written.
 int runHeadless(int argc, char** argv, const CommandLine& commandLine)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    // No window opens, so neither the display nor a platform named in the environment
+    // (xcb without DISPLAY, wayland without its plugin) may stop the run.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(keepQtNotesQuiet);
     QApplication app(argc, argv);
     prepareApplication(app);
     TForm1 form;
@@ -100,7 +102,7 @@ int main(int argc, char** argv)
 {
     CommandLine commandLine;
     try {
-        commandLine = parseCommandLine(rawArguments(argc, argv));
+        commandLine = parseCommandLine(decodeArguments(argc, argv));
     } catch (const UsageError& error) {
         printError(error.message());
         return kExitUsageError;

@@ -1,6 +1,9 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <QStringDecoder>
+
+#include "comparison.h"
 #include <QDir>
 #include <QFileInfo>
 
@@ -26,6 +29,9 @@ OptionSpec settingOption(Setting setting, const char* valueName, const char* mea
 
 QString allowedOf(const OptionSpec& option)
 {
+    if (option.kind == OptionKind::Comparison) {
+        return QString::fromStdString(comparisonAllowed());
+    }
     return option.setting ? QString::fromStdString(allowedValues(*option.setting)) : option.allowed;
 }
 
@@ -89,13 +95,25 @@ QString withoutDashes(const QString& argument)
     return argument.mid(dashes);
 }
 
+// An option's name as the user wrote it, with its dashes and without a value after "=".
+QString spelledAs(const QStringList& arguments, const QString& name)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        QString option = argument.section(QLatin1Char('='), 0, 0);
+        if (option.startsWith(QLatin1Char('-')) && withoutDashes(option) == name) {
+            return option;
+        }
+    }
+    return dashed(name);
+}
+
 // The parser only says in English what went wrong, so the cause is worked out here.
 [[noreturn]] void rejectParseFailure(const QCommandLineParser& parser, const QStringList& arguments)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
-        throw UsageError(
-            QStringLiteral("Unbekannte Option »%1«. Erlaubt: %2.").arg(dashed(unknown.first()), knownOptionsText()));
+        throw UsageError(QStringLiteral("Unbekannte Option »%1«. Erlaubt: %2.")
+                             .arg(spelledAs(arguments, unknown.first()), knownOptionsText()));
     }
     const QString& last = arguments.last();
     const OptionSpec* lastOption = last.startsWith(QLatin1Char('-')) ? optionNamed(withoutDashes(last)) : nullptr;
@@ -148,6 +166,19 @@ void readSetting(const QCommandLineParser& parser, const OptionSpec& option, Tra
         rejectValue(option, text, QString::fromStdString(value.reason));
     }
     assignSetting(settings, *option.setting, value.value);
+}
+
+// The comparison is read against the run's own settings, so they must be read first.
+void readComparison(const QCommandLineParser& parser, const OptionSpec& option, CommandLine& commandLine)
+{
+    const QString text = presentValue(parser, option);
+    const ComparisonParse parsed = parseComparison(text.toStdString(), commandLine.settings);
+    if (!parsed.ok) {
+        throw UsageError(QStringLiteral("%1 »%2«: %3. Erlaubt: %4.")
+                             .arg(dashed(option.names.constFirst()), text, QString::fromStdString(parsed.reason),
+                                  QString::fromStdString(parsed.allowed)));
+    }
+    commandLine.comparison = parsed.settings;
 }
 
 QString comparablePath(const QString& path)
@@ -208,12 +239,18 @@ const QList<OptionSpec>& commandLineOptions()
         settingOption(Setting::Dispersion, "N", "Dispersion der Geschwindigkeiten"),
         settingOption(Setting::Gradient, "W", "Magnetfeldgradient"),
         settingOption(Setting::TargetTop, "N", "Oberkante des Targets"),
+        // After the settings: the comparison takes from them what it does not name.
+        {OptionKind::Comparison, std::nullopt, {QStringLiteral("vergleich")}, QStringLiteral("PAARE"),
+         QStringLiteral("Vergleichsbahnen in Orange unter den Bahnen, etwa gradient:aus oder\n"
+                        "gradient:aus,magnetfeld:600; was nicht genannt ist, gilt wie oben"),
+         {}},
         {OptionKind::Picture, std::nullopt, {QStringLiteral("bild")}, QStringLiteral("DATEI"),
          QStringLiteral("Zeichenfläche nach dem Durchlauf als PNG-Bild, 720 × 680"), QStringLiteral("ein Dateiname")},
         {OptionKind::Tracks, std::nullopt, {QStringLiteral("bahnen")}, QStringLiteral("DATEI"),
          QStringLiteral("Bahnpunkte als CSV; »-« schreibt sie auf die Standardausgabe"),
          QStringLiteral("ein Dateiname oder »-« für die Standardausgabe")},
-        {OptionKind::Help, std::nullopt, {QStringLiteral("hilfe"), QStringLiteral("h")}, {},
+        // "--help" too, as users type it by habit.
+        {OptionKind::Help, std::nullopt, {QStringLiteral("hilfe"), QStringLiteral("h"), QStringLiteral("help")}, {},
          QStringLiteral("diese Hilfe zeigen"), {}},
     };
     return options;
@@ -224,9 +261,28 @@ QString optionName(OptionKind kind)
     return optionOf(kind).names.constFirst();
 }
 
+QStringList decodeArguments(int argc, const char* const* argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString argument = utf8(QByteArrayView(argv[i]));
+        // The program's own path is only shown, never used as a name.
+        if (utf8.hasError() && i > 0) {
+            throw UsageError(QStringLiteral("Das Argument »%1« ist kein gültiger UTF-8-Text. "
+                                            "Erlaubt: Namen und Werte in UTF-8.")
+                                 .arg(argument));
+        }
+        arguments << argument;
+    }
+    return arguments;
+}
+
 CommandLine parseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
+    // "-magnetfeld 630" means the long option, as many programs accept it, not -m -a -g ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     addOptions(parser);
     if (!parser.parse(arguments)) {
         rejectParseFailure(parser, arguments);
@@ -244,6 +300,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
         case OptionKind::Setting:
             readSetting(parser, option, commandLine.settings);
             commandLine.settingsGiven = true;
+            break;
+        case OptionKind::Comparison:
+            readComparison(parser, option, commandLine);
             break;
         case OptionKind::Picture:
             commandLine.picturePath = presentValue(parser, option);
@@ -278,8 +337,9 @@ QString usageText()
         QString text;
         for (const OptionSpec& option : commandLineOptions()) {
             if (inGroup(option.kind)) {
-                text += QStringLiteral("  ") + helpNames(option).leftJustified(column) + helpMeaning(option)
-                    + QLatin1Char('\n');
+                const QString indent = QStringLiteral("\n") + QString(column + 2, QLatin1Char(' '));
+                text += QStringLiteral("  ") + helpNames(option).leftJustified(column)
+                    + helpMeaning(option).replace(QLatin1Char('\n'), indent) + QLatin1Char('\n');
             }
         }
         return text;
@@ -299,7 +359,7 @@ QString usageText()
                           "Rückgabewert: 0 bei Erfolg, 1 wenn eine Ausgabe nicht geschrieben werden\n"
                           "konnte, 2 bei falschen Angaben.\n")
         .arg(dashed(optionName(OptionKind::Picture)), dashed(optionName(OptionKind::Tracks)),
-             lines([](OptionKind kind) { return kind == OptionKind::Setting; }),
+             lines([](OptionKind kind) { return kind == OptionKind::Setting || kind == OptionKind::Comparison; }),
              lines([](OptionKind kind) { return kind == OptionKind::Picture || kind == OptionKind::Tracks; }),
              lines([](OptionKind kind) { return kind == OptionKind::Help; }));
 }

@@ -22,12 +22,13 @@ struct CommandLine {
     StartMode mode = StartMode::Window;
     TracerSettings settings;
     bool settingsGiven = false;  // any of the four settings was on the command line
+    std::optional<TracerSettings> comparison;  // tracks to hold beneath the run's for comparison
     QString picturePath;  // empty: no picture
     QString tracksPath;   // empty: no track table; kStandardOutputPath: standard output
 };
 
 // What an option of the command line is for.
-enum class OptionKind { Setting, Picture, Tracks, Help };
+enum class OptionKind { Setting, Comparison, Picture, Tracks, Help };
 
 // One option of the command line. This table drives the parser, the help text and the
 // messages, so that each option is described in one place.
@@ -62,6 +63,11 @@ public:
 
 /// The option's main name.
 QString optionName(OptionKind kind);
+
+/// The arguments as the program received them (argc and argv), as text. Every name and
+/// value the program takes is UTF-8, and a file name in another encoding could not be
+/// written back unchanged, so an argument that is not valid UTF-8 throws UsageError.
+QStringList decodeArguments(int argc, const char* const* argv);
 
 /// Checks and converts the arguments (the program name first); throws UsageError.
 CommandLine parseCommandLine(const QStringList& arguments);

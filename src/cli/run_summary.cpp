@@ -1,8 +1,11 @@
 #include "run_summary.h"
 
+#include "comparison.h"
+#include "spot.h"
+
 namespace umlenkmagnet {
 
-QString runSummary(const QString& readout, const Tracks& tracks)
+QString runSummary(const QString& readout, const Tracks& tracks, const HeldTracks* comparison)
 {
     QString text = readout + QLatin1Char('\n');
     for (std::size_t i = 0; i < tracks.size(); ++i) {
@@ -14,6 +17,12 @@ QString runSummary(const QString& readout, const Tracks& tracks)
                     .arg(last.x)
                     .arg(last.y)
                     .arg(track.steps());
+    }
+    text += QStringLiteral("Am Target: %1\n").arg(QString::fromStdString(spotLine(measureSpot(tracks))));
+    if (comparison != nullptr) {
+        text += QStringLiteral("Vergleich (%1): %2\n")
+                    .arg(QString::fromStdString(comparisonText(comparison->settings)),
+                         QString::fromStdString(spotLine(measureSpot(comparison->tracks))));
     }
     return text;
 }

@@ -6,7 +6,14 @@
 
 namespace umlenkmagnet {
 
-/// What a run without a window prints: the read-out, then where each track ended and after how many steps.
-QString runSummary(const QString& readout, const Tracks& tracks);
+// Tracks held beneath a run's for comparison, with the settings they were made with.
+struct HeldTracks {
+    TracerSettings settings;
+    Tracks tracks;
+};
+
+/// What a run without a window prints: the read-out, where each track ended and after how
+/// many steps, and the spot on the target; with a comparison, its spot too.
+QString runSummary(const QString& readout, const Tracks& tracks, const HeldTracks* comparison = nullptr);
 
 } // namespace umlenkmagnet

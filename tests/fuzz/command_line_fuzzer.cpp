@@ -10,15 +10,17 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 using namespace umlenkmagnet;
 
 namespace {
 
 // The options that take the next argument as their value when written without "=".
-const QStringList kValueOptions = {QStringLiteral("--magnetfeld"), QStringLiteral("--dispersion"),
-                                   QStringLiteral("--gradient"),   QStringLiteral("--target"),
-                                   QStringLiteral("--bild"),       QStringLiteral("--bahnen")};
+const QStringList kValueOptions = {QStringLiteral("magnetfeld"), QStringLiteral("dispersion"),
+                                   QStringLiteral("gradient"),   QStringLiteral("target"),
+                                   QStringLiteral("bild"),       QStringLiteral("bahnen")};
 // Words of which every usage message holds at least one; Qt's own parser messages are English.
 const QStringList kGermanMarkers = {QStringLiteral("Erlaubt:"), QStringLiteral("mehrfach angegeben"),
                                     QStringLiteral("nimmt keinen Wert"), QStringLiteral("Unerwartetes Argument")};
@@ -34,29 +36,45 @@ void require(bool condition)
 // are decoded the way main() decodes them.
 QStringList argumentsOf(const std::uint8_t* data, std::size_t size)
 {
-    QStringList arguments{QStringLiteral("umlenkmagnet")};
+    std::vector<std::string> pieces{"umlenkmagnet"};
     const auto* const end = data + size;
     const auto* begin = data;
     while (begin < end) {
         const auto* const nul = std::find(begin, end, std::uint8_t{0});
-        arguments << QString::fromLocal8Bit(reinterpret_cast<const char*>(begin), nul - begin);
+        pieces.emplace_back(begin, nul);
         begin = nul + 1;
     }
-    return arguments;
+    std::vector<const char*> argv;
+    for (const std::string& piece : pieces) {
+        argv.push_back(piece.c_str());
+    }
+    return decodeArguments(static_cast<int>(argv.size()), argv.data());
+}
+
+// The option an argument names with one or two dashes, without a value after "="; empty if none.
+QString optionNamedBy(const QString& argument)
+{
+    if (!argument.startsWith(QLatin1Char('-')) || argument == QStringLiteral("-") || argument == QStringLiteral("--")) {
+        return {};
+    }
+    const QString option = argument.section(QLatin1Char('='), 0, 0);
+    return option.mid(option.startsWith(QStringLiteral("--")) ? 2 : 1);
 }
 
 // Whether the option appears in the arguments in one of the forms the parser understands,
 // not counting an argument taken as the value of the option before it.
 bool given(const QStringList& arguments, const QString& name)
 {
-    const QString longForm = QStringLiteral("--") + name;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (argument == longForm || argument.startsWith(longForm + QLatin1Char('='))
-            || (name.size() == 1 && argument == QStringLiteral("-") + name)) {
+        if (argument == QStringLiteral("--")) {
+            return false;
+        }
+        const QString option = optionNamedBy(argument);
+        if (option == name) {
             return true;
         }
-        if (kValueOptions.contains(argument)) {
+        if (kValueOptions.contains(option) && !argument.contains(QLatin1Char('='))) {
             ++i;
         }
     }
@@ -84,7 +102,8 @@ void checkAccepted(const QStringList& arguments, const CommandLine& commandLine)
     require(commandLine.picturePath != QLatin1String(kStandardOutputPath));
     require(commandLine.picturePath.isEmpty() || commandLine.picturePath != commandLine.tracksPath);
 
-    const bool help = given(arguments, QStringLiteral("hilfe")) || given(arguments, QStringLiteral("h"));
+    const bool help = given(arguments, QStringLiteral("hilfe")) || given(arguments, QStringLiteral("h"))
+        || given(arguments, QStringLiteral("help"));
     const bool anyOutput = !commandLine.picturePath.isEmpty() || !commandLine.tracksPath.isEmpty();
     const StartMode expectedMode = help ? StartMode::Help : (anyOutput ? StartMode::Headless : StartMode::Window);
     require(commandLine.mode == expectedMode);
@@ -103,8 +122,8 @@ void checkRejected(const UsageError& error)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QStringList arguments = argumentsOf(data, size);
     try {
+        const QStringList arguments = argumentsOf(data, size);
         checkAccepted(arguments, parseCommandLine(arguments));
     } catch (const UsageError& error) {
         checkRejected(error);

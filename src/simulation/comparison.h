@@ -1,0 +1,45 @@
+#pragma once
+
+#include "colour.h"
+#include "settings.h"
+#include "spot.h"
+
+#include <string>
+#include <string_view>
+
+namespace umlenkmagnet {
+
+// The colour of the comparison layer, 0x00BBGGRR: the orange #E69F00, which stays apart
+// from the blue tracks and the magnet's greys, also for colour-blind eyes.
+inline constexpr ColourValue kComparisonOrange = 0x009FE6;
+
+// Settings for a comparison read from text, or why they could not be: the reason names
+// the piece that is wrong, and allowed says what would be right (both German).
+struct ComparisonParse {
+    bool ok = false;
+    TracerSettings settings;
+    std::string reason;
+    std::string allowed;
+};
+
+/// Reads a comparison as the command line and the page's address give it: "name:wert"
+/// pairs joined by commas, such as "gradient:aus,magnetfeld:600", with the settings'
+/// names and values. Settings not named are taken from base.
+ComparisonParse parseComparison(std::string_view text, const TracerSettings& base);
+
+/// What parseComparison takes, in German, for messages about a missing comparison.
+std::string comparisonAllowed();
+
+/// All four settings in the form parseComparison reads, such as
+/// "magnetfeld:630,dispersion:239,gradient:ein,target:650".
+std::string comparisonText(const TracerSettings& settings);
+
+/// A field scale position as the field scale, with three decimals: "0,630".
+std::string fieldScaleText(int fieldScalePosition, std::string_view decimalSeparator);
+
+/// One line of the picture's legend: the label, the settings and the spot's width, as
+/// "Vergleich: Feld 0,630 · Dispersion 8,0 % · Gradient ein · Target 650 · Fleckbreite 6 px".
+std::string legendLine(std::string_view label, const TracerSettings& settings, const SpotMeasurement& spot,
+                       std::string_view decimalSeparator);
+
+} // namespace umlenkmagnet
