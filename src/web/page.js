@@ -351,7 +351,7 @@
   function speakWhenStill() {
     clearTimeout(sentenceTimer);
     sentenceTimer = setTimeout(() => {
-      trackSentence.textContent = core._um_track_sentence ? text(core._um_track_sentence()) : '';
+      trackSentence.textContent = text(core._um_track_sentence());
     }, kSentenceDelay);
   }
 

@@ -3,6 +3,7 @@
 
 #include "readout.h"
 #include "settings.h"
+#include "spot.h"
 #include "track_csv.h"
 #include "web_edition.h"
 
@@ -131,6 +132,12 @@ EMSCRIPTEN_KEEPALIVE const char* um_tracks_csv()
 EMSCRIPTEN_KEEPALIVE const char* um_readout(int dispersionPosition, const char* decimalSeparator)
 {
     return returned(dispersionReadout(dispersionPosition, edition().tracer().dispersionFraction(), decimalSeparator));
+}
+
+/// One German sentence on where the tracks of the last run end, for the page's live region.
+EMSCRIPTEN_KEEPALIVE const char* um_track_sentence()
+{
+    return returned(spokenSpot(measureSpot(edition().tracer().tracks())));
 }
 
 /// Length in bytes of the text the last call returned.

@@ -187,3 +187,23 @@ for (const [locale, readout] of [['de-DE', 'Geschwindigkeitsdispersion: 8,0 %'],
     await expectShowsControls(page, true, locale === 'de-DE' ? ',' : '.');
   });
 }
+
+test('the live region says where the tracks end once the controls are still, not at every step', async ({ page, openPage }) => {
+  await openPage();
+  const sentence = page.locator('#trackSentence');
+  await expect(sentence).toHaveAttribute('aria-live', 'polite');
+  await page.evaluate(() => {
+    window.sentencesSaid = [];
+    new MutationObserver(() => window.sentencesSaid.push(document.getElementById('trackSentence').textContent))
+      .observe(document.getElementById('trackSentence'), { childList: true, characterData: true, subtree: true });
+  });
+  await page.getByRole('button', { name: 'Beispiel' }).click();
+  await page.locator('#ScrollBar1').focus();
+  for (let i = 0; i < 10; ++i) {
+    await page.keyboard.press('ArrowRight');
+  }
+  await expect(sentence).toHaveText('Alle 5 Teilchen treffen das Target zwischen x = 368 und x = 373, Fleckbreite 6 Pixel.');
+  expect(await page.evaluate(() => window.sentencesSaid)).toHaveLength(1);
+  await page.getByRole('button', { name: 'Ende' }).click();
+  await expect(sentence).toHaveText('');
+});
