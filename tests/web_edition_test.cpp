@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <stdexcept>
 
 using namespace umlenkmagnet;
@@ -58,14 +60,17 @@ std::vector<std::uint32_t> shown(const DrawingAreaPicture& picture)
     return {picture.pixels(), picture.pixels() + static_cast<std::size_t>(kMapWidth) * kMapHeight};
 }
 
-// Whether every pixel that differs between the two pictures lies inside the rectangle.
+// Whether every pixel that differs between the two pictures lies inside one of the rectangles.
 bool changesInside(const std::vector<std::uint32_t>& before, const std::vector<std::uint32_t>& after,
-                   const ChangedRect& rect)
+                   const std::vector<ChangedRect>& rects)
 {
     for (std::size_t i = 0; i < before.size(); ++i) {
         const auto x = static_cast<int>(i % kMapWidth);
         const auto y = static_cast<int>(i / kMapWidth);
-        if (before[i] != after[i] && !(x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom)) {
+        const auto covers = [x, y](const ChangedRect& r) {
+            return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+        };
+        if (before[i] != after[i] && std::none_of(rects.begin(), rects.end(), covers)) {
             return false;
         }
     }
@@ -101,7 +106,7 @@ TEST(WebEdition, PictureFollowsRunsAndRestoresWhatTheyChanged)
 
     std::vector<std::uint32_t> before = shown(picture);
     TracerSettings example = exampleSettings();
-    ChangedRect changes = edition.run(example);
+    std::vector<ChangedRect> changes = edition.run(example);
     EXPECT_EQ(shown(picture), expectedPicture(gradient, example.target, &edition.tracer().tracks()));
     EXPECT_TRUE(changesInside(before, shown(picture), changes));
 

@@ -55,22 +55,12 @@ ChangedRect clipped(const ChangedRect& r)
     return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, kMapWidth), std::min(r.bottom, kMapHeight)};
 }
 
-} // namespace
-
-void ChangedRect::add(std::int32_t addLeft, std::int32_t addTop, std::int32_t addRight, std::int32_t addBottom)
+ChangedRect unite(const ChangedRect& a, const ChangedRect& b)
 {
-    if (addRight <= addLeft || addBottom <= addTop) {
-        return;
-    }
-    if (empty()) {
-        *this = {addLeft, addTop, addRight, addBottom};
-        return;
-    }
-    left = std::min(left, addLeft);
-    top = std::min(top, addTop);
-    right = std::max(right, addRight);
-    bottom = std::max(bottom, addBottom);
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
+
+} // namespace
 
 DrawingAreaPicture::DrawingAreaPicture(const std::vector<ColourValue>& gradientMap,
                                        const std::vector<ColourValue>& uniformMap, const TargetRect& target)
@@ -79,6 +69,7 @@ DrawingAreaPicture::DrawingAreaPicture(const std::vector<ColourValue>& gradientM
     , m_target(target)
     , m_background(kPixelCount)
     , m_frame(kPixelCount)
+    , m_changes(kMapWidth, kMapHeight)
 {
     paintBackground(wholeArea());
 }
@@ -88,14 +79,8 @@ void DrawingAreaPicture::showBackground(bool gradientMapShown, const TargetRect&
     ChangedRect area;
     if (gradientMapShown != m_gradientMapShown) {
         area = wholeArea();
-    } else {
-        const ChangedRect before = targetArea(m_target);
-        const ChangedRect after = targetArea(target);
-        if (before.left != after.left || before.top != after.top || before.right != after.right
-            || before.bottom != after.bottom) {
-            area.add(before.left, before.top, before.right, before.bottom);
-            area.add(after.left, after.top, after.right, after.bottom);
-        }
+    } else if (target != m_target) {
+        area = unite(targetArea(m_target), targetArea(target));
     }
     m_gradientMapShown = gradientMapShown;
     m_target = target;
@@ -126,7 +111,7 @@ void DrawingAreaPicture::paintBackground(const ChangedRect& area)
         std::copy(m_background.begin() + row, m_background.begin() + row + (area.right - area.left),
                   m_frame.begin() + row);
     }
-    m_changes.add(area.left, area.top, area.right, area.bottom);
+    m_changes.mark(area);
 }
 
 void DrawingAreaPicture::drawTracks(const Tracks& tracks)
@@ -136,8 +121,8 @@ void DrawingAreaPicture::drawTracks(const Tracks& tracks)
         for (const Pixel& p : track.points) {
             // The drawing area clips what lies outside it, such as a track's last point.
             if (p.x >= 0 && p.x < kMapWidth && p.y >= 0 && p.y < kMapHeight) {
-                m_trackPixels.push_back(offsetOf(p.x, p.y));
-                m_changes.add(p.x, p.y, p.x + 1, p.y + 1);
+                m_trackPixels.push_back(p);
+                m_changes.mark(p.x, p.y);
             }
         }
     }
@@ -147,27 +132,19 @@ void DrawingAreaPicture::drawTracks(const Tracks& tracks)
 void DrawingAreaPicture::plotTracks()
 {
     const std::uint32_t blue = canvasPixel(kTrackBlue);
-    for (const std::size_t offset : m_trackPixels) {
-        m_frame[offset] = blue;
+    for (const Pixel& p : m_trackPixels) {
+        m_frame[offsetOf(p.x, p.y)] = blue;
     }
 }
 
 void DrawingAreaPicture::clearTracks()
 {
-    for (const std::size_t offset : m_trackPixels) {
+    for (const Pixel& p : m_trackPixels) {
+        const std::size_t offset = offsetOf(p.x, p.y);
         m_frame[offset] = m_background[offset];
-        const auto x = static_cast<std::int32_t>(offset % kMapWidth);
-        const auto y = static_cast<std::int32_t>(offset / kMapWidth);
-        m_changes.add(x, y, x + 1, y + 1);
+        m_changes.mark(p.x, p.y);
     }
     m_trackPixels.clear();
-}
-
-ChangedRect DrawingAreaPicture::takeChanges()
-{
-    const ChangedRect changes = m_changes;
-    m_changes = ChangedRect{};
-    return changes;
 }
 
 } // namespace umlenkmagnet

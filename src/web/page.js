@@ -138,17 +138,18 @@
 
   // ---- Drawing --------------------------------------------------------------------------
 
-  // Copies the part of the core's picture that changed onto the canvas; the read-out lies
-  // above the picture and is painted again where the copy covered it.
-  function paintChanges(rectPointer) {
-    const at = rectPointer >> 2;
-    const [left, top, right, bottom] = core.HEAP32.subarray(at, at + 4);
-    if (right <= left || bottom <= top) {
-      return;
+  // Copies the parts of the core's picture that changed onto the canvas; the read-out lies
+  // above the picture and is painted again where a copy covered it.
+  function paintChanges(rectCount) {
+    const rects = core._um_changed_rects() >> 2;
+    let readoutCovered = false;
+    for (let i = 0; i < rectCount; ++i) {
+      const [left, top, right, bottom] = core.HEAP32.subarray(rects + 4 * i, rects + 4 * i + 4);
+      canvas.putImageData(picture, 0, 0, left, top, right - left, bottom - top);
+      readoutCovered = readoutCovered || (readoutBox && left < readoutBox.x + readoutBox.width
+        && readoutBox.x < right && top < readoutBox.y + readoutBox.height && readoutBox.y < bottom);
     }
-    canvas.putImageData(picture, 0, 0, left, top, right - left, bottom - top);
-    if (readoutBox && left < readoutBox.x + readoutBox.width && readoutBox.x < right
-        && top < readoutBox.y + readoutBox.height && readoutBox.y < bottom) {
+    if (readoutCovered) {
       paintReadout();
     }
   }

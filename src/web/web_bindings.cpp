@@ -19,6 +19,19 @@ namespace {
 static_assert(sizeof(Pixel) == 2 * sizeof(std::int32_t), "the page reads track points as pairs of 32-bit integers");
 static_assert(sizeof(ChangedRect) == 4 * sizeof(std::int32_t), "the page reads a changed rectangle as four integers");
 
+// The rectangles of the last change, for um_changed_rects().
+const std::vector<ChangedRect>*& lastChanges()
+{
+    static const std::vector<ChangedRect>* changes = nullptr;
+    return changes;
+}
+
+int changedRectCount(const std::vector<ChangedRect>& changes)
+{
+    lastChanges() = &changes;
+    return static_cast<int>(changes.size());
+}
+
 WebEdition& edition()
 {
     static WebEdition instance;
@@ -64,20 +77,27 @@ TracerSettings settingsOf(int fieldScalePosition, int dispersionPosition, int gr
 
 extern "C" {
 
-/// A run with these settings; returns the rectangle of the picture that changed.
-EMSCRIPTEN_KEEPALIVE const ChangedRect* um_run(int fieldScalePosition, int dispersionPosition, int gradientOn,
-                                               int targetTop)
+/// A run with these settings; returns how many rectangles um_changed_rects() holds.
+EMSCRIPTEN_KEEPALIVE int um_run(int fieldScalePosition, int dispersionPosition, int gradientOn, int targetTop)
 {
-    return &edition().run(settingsOf(fieldScalePosition, dispersionPosition, gradientOn, targetTop));
+    return changedRectCount(edition().run(settingsOf(fieldScalePosition, dispersionPosition, gradientOn, targetTop)));
 }
 
-/// The map and target of these settings without tracks; returns the rectangle that changed.
-EMSCRIPTEN_KEEPALIVE const ChangedRect* um_show_without_tracks(int gradientOn, int targetTop)
+/// The map and target of these settings without tracks; returns how many rectangles
+/// um_changed_rects() holds.
+EMSCRIPTEN_KEEPALIVE int um_show_without_tracks(int gradientOn, int targetTop)
 {
     TracerSettings settings;
     settings.gradientOn = gradientOn != 0;
     settings.target.top = targetTop;
-    return &edition().showWithoutTracks(settings);
+    return changedRectCount(edition().showWithoutTracks(settings));
+}
+
+/// Rectangles that cover what the last run or um_show_without_tracks changed in the
+/// picture, left, top, right and bottom each, right and bottom exclusive.
+EMSCRIPTEN_KEEPALIVE const ChangedRect* um_changed_rects()
+{
+    return lastChanges()->data();
 }
 
 /// The drawing area's pixels, 720 x 680, four bytes each in ImageData's order.

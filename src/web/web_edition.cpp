@@ -11,20 +11,18 @@ WebEdition::WebEdition()
 {
 }
 
-const ChangedRect& WebEdition::run(const TracerSettings& settings)
+const std::vector<ChangedRect>& WebEdition::run(const TracerSettings& settings)
 {
     m_picture.showBackground(settings.gradientOn, settings.target);
     m_picture.drawTracks(m_tracer.trace(settings));
-    m_changes = m_picture.takeChanges();
-    return m_changes;
+    return m_picture.takeChanges();
 }
 
-const ChangedRect& WebEdition::showWithoutTracks(const TracerSettings& settings)
+const std::vector<ChangedRect>& WebEdition::showWithoutTracks(const TracerSettings& settings)
 {
     m_picture.showBackground(settings.gradientOn, settings.target);
     m_picture.clearTracks();
-    m_changes = m_picture.takeChanges();
-    return m_changes;
+    return m_picture.takeChanges();
 }
 
 } // namespace umlenkmagnet

@@ -14,11 +14,12 @@ public:
     WebEdition();
 
     /// A run as "Start" makes it: the map and target that the settings show, then the five tracks.
-    /// Returns the rectangle of the picture that changed.
-    const ChangedRect& run(const TracerSettings& settings);
+    /// Returns rectangles that cover what changed in the picture.
+    const std::vector<ChangedRect>& run(const TracerSettings& settings);
 
-    /// The map and target that the settings show, without tracks; returns the rectangle that changed.
-    const ChangedRect& showWithoutTracks(const TracerSettings& settings);
+    /// The map and target that the settings show, without tracks; returns rectangles that
+    /// cover what changed.
+    const std::vector<ChangedRect>& showWithoutTracks(const TracerSettings& settings);
 
     /// Traces the five tracks without drawing them.
     const Tracks& trace(const TracerSettings& settings) { return m_tracer.trace(settings); }
@@ -30,7 +31,6 @@ private:
     FieldMap m_fieldMap;
     BeamTracer m_tracer;
     DrawingAreaPicture m_picture;
-    ChangedRect m_changes;
 };
 
 } // namespace umlenkmagnet
