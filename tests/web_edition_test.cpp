@@ -104,31 +104,24 @@ TEST(WebEdition, PictureFollowsRunsAndRestoresWhatTheyChanged)
     const DrawingAreaPicture& picture = edition.picture();
     EXPECT_EQ(shown(picture), expectedPicture(gradient, TargetRect{}, nullptr));
 
-    std::vector<std::uint32_t> before = shown(picture);
-    TracerSettings example = exampleSettings();
-    std::vector<ChangedRect> changes = edition.run(example);
-    EXPECT_EQ(shown(picture), expectedPicture(gradient, example.target, &edition.tracer().tracks()));
-    EXPECT_TRUE(changesInside(before, shown(picture), changes));
+    // Each run changes the tracks; the second also switches the map and moves the target,
+    // the third switches back and moves the target again.
+    TracerSettings uniformHigh = exampleSettings();
+    uniformHigh.gradientOn = false;
+    uniformHigh.target.top = 400;
+    TracerSettings noFieldLow = exampleSettings();
+    noFieldLow.fieldScalePosition = 0;
+    noFieldLow.target.top = 660;
+    for (const TracerSettings& settings : {exampleSettings(), uniformHigh, noFieldLow}) {
+        const std::vector<std::uint32_t> before = shown(picture);
+        const std::vector<ChangedRect> changes = edition.run(settings);
+        EXPECT_EQ(shown(picture),
+                  expectedPicture(settings.gradientOn ? gradient : uniform, settings.target, &edition.tracer().tracks()));
+        EXPECT_TRUE(changesInside(before, shown(picture), changes));
+    }
 
-    before = shown(picture);
-    TracerSettings moved = example;
-    moved.gradientOn = false;
-    moved.target.top = 400;
-    changes = edition.run(moved);
-    EXPECT_EQ(shown(picture), expectedPicture(uniform, moved.target, &edition.tracer().tracks()));
-    EXPECT_TRUE(changesInside(before, shown(picture), changes));
-
-    before = shown(picture);
-    TracerSettings back = moved;
-    back.gradientOn = true;
-    back.target.top = 660;
-    back.fieldScalePosition = 0;
-    changes = edition.run(back);
-    EXPECT_EQ(shown(picture), expectedPicture(gradient, back.target, &edition.tracer().tracks()));
-    EXPECT_TRUE(changesInside(before, shown(picture), changes));
-
-    before = shown(picture);
-    changes = edition.showWithoutTracks(TracerSettings{});
+    const std::vector<std::uint32_t> before = shown(picture);
+    const std::vector<ChangedRect> changes = edition.showWithoutTracks(TracerSettings{});
     EXPECT_EQ(shown(picture), expectedPicture(gradient, TargetRect{}, nullptr));
     EXPECT_TRUE(changesInside(before, shown(picture), changes));
 }
