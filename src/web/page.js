@@ -465,10 +465,21 @@
     PaintBox1.addEventListener('pointerup', endPress);
     PaintBox1.addEventListener('pointercancel', endPress);
     document.addEventListener('keydown', (event) => {
+      if (!Panel3.hidden) {
+        return;
+      }
       const menuKey = event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey);
-      if (menuKey && Panel3.hidden) {
+      const command = (event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey;
+      if (menuKey) {
         event.preventDefault();
         openMenuAtCanvasCentre();
+      } else if (command && event.key.toLowerCase() === 's') {
+        event.preventDefault();
+        menuActions.savePicture();
+      } else if (command && event.key.toLowerCase() === 'c' && window.getSelection().isCollapsed) {
+        // Selected text, such as a notice's, is copied as usual.
+        event.preventDefault();
+        menuActions.copyPicture();
       }
     });
     // The menu key also asks the browser for its own menu; the drawing area's stands instead.

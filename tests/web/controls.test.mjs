@@ -153,6 +153,13 @@ test('the drawing area\'s menu opens with Shift+F10 and closes with Escape', asy
   await expect(page.locator('#Button1')).toBeFocused();
 });
 
+test('Ctrl+S saves the picture, as "Bild speichern …" does', async ({ page, openPage }) => {
+  await openPage('?magnetfeld=630');
+  const download = page.waitForEvent('download');
+  await page.keyboard.press('Control+S');
+  expect((await download).suggestedFilename()).toBe('umlenkmagnet.png');
+});
+
 test('"Bild kopieren" puts the canvas on the clipboard', async ({ page, openPage, context }) => {
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
   await openPage();
