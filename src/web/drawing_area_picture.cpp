@@ -37,6 +37,16 @@ std::size_t offsetOf(int x, int y)
     return static_cast<std::size_t>(y) * kMapWidth + static_cast<std::size_t>(x);
 }
 
+// Copies the pixels of the area from one whole picture into another.
+void copyArea(const std::vector<std::uint32_t>& from, std::vector<std::uint32_t>& to, const ChangedRect& area)
+{
+    const auto width = static_cast<std::size_t>(area.right - area.left);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::size_t row = offsetOf(area.left, y);
+        std::copy_n(from.data() + row, width, to.data() + row);
+    }
+}
+
 // The target's pixels in the drawing area: the window places it in client coordinates.
 ChangedRect targetArea(const TargetRect& target)
 {
@@ -92,11 +102,7 @@ void DrawingAreaPicture::showBackground(bool gradientMapShown, const TargetRect&
 
 void DrawingAreaPicture::paintBackground(const ChangedRect& area)
 {
-    const std::vector<std::uint32_t>& map = m_gradientMapShown ? m_gradientMap : m_uniformMap;
-    for (int y = area.top; y < area.bottom; ++y) {
-        const std::size_t row = offsetOf(area.left, y);
-        std::copy(map.begin() + row, map.begin() + row + (area.right - area.left), m_background.begin() + row);
-    }
+    copyArea(m_gradientMapShown ? m_gradientMap : m_uniformMap, m_background, area);
     // A filled rectangle with a one-pixel outline, as the window's target shape paints it.
     const ChangedRect target = targetArea(m_target);
     const ChangedRect shown = clipped(target);
@@ -106,11 +112,7 @@ void DrawingAreaPicture::paintBackground(const ChangedRect& area)
             m_background[offsetOf(x, y)] = canvasPixel(outline ? kTargetOutline : kTargetFill);
         }
     }
-    for (int y = area.top; y < area.bottom; ++y) {
-        const std::size_t row = offsetOf(area.left, y);
-        std::copy(m_background.begin() + row, m_background.begin() + row + (area.right - area.left),
-                  m_frame.begin() + row);
-    }
+    copyArea(m_background, m_frame, area);
     m_changes.mark(area);
 }
 
