@@ -76,7 +76,13 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
     console.error('usage: node serve.mjs FOLDER PORT');
     process.exit(2);
   }
-  const server = await serveFolder(folder, Number(port));
+  let server;
+  try {
+    server = await serveFolder(folder, Number(port));
+  } catch (error) {
+    console.error(`error: cannot serve on ${kHost}:${port}: ${error.code === 'EADDRINUSE' ? 'the port is in use' : error.message}`);
+    process.exit(1);
+  }
   console.log(addressOf(server));
   const stop = () => server.close(() => process.exit(0));
   process.on('SIGINT', stop);
