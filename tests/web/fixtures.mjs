@@ -22,7 +22,8 @@ export const kReadoutHeight = 16;
 export const test = base.extend({
   origin: ['file', { option: true }],
 
-  // Every test fails on a page error or a console error, whatever else it checks.
+  // Every test fails on a page error, a console error or a request that leaves this
+  // machine, whatever else it checks.
   problems: [async ({ page }, use) => {
     const problems = [];
     watchForProblems(page, problems);
@@ -52,6 +53,11 @@ export const test = base.extend({
 
 function watchForProblems(page, problems) {
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('request', (request) => {
+    if (!/^(file:|data:|blob:|http:\/\/127\.0\.0\.1:)/.test(request.url())) {
+      problems.push(`request to elsewhere: ${request.url()}`);
+    }
+  });
   page.on('console', (message) => {
     if (message.type() === 'error') {
       problems.push(`console error: ${message.text()}`);
