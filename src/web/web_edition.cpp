@@ -5,9 +5,14 @@
 namespace umlenkmagnet {
 
 WebEdition::WebEdition()
-    : m_fieldMap(decodePicture(kGradientFieldMap))
+    : WebEdition(decodePicture(kGradientFieldMap))
+{
+}
+
+WebEdition::WebEdition(const std::vector<ColourValue>& gradientMap)
+    : m_fieldMap(gradientMap)
     , m_tracer(m_fieldMap)
-    , m_picture(decodePicture(kGradientFieldMap), decodePicture(kUniformFieldMap), TargetRect{})
+    , m_picture(gradientMap, decodePicture(kUniformFieldMap), TargetRect{})
 {
 }
 

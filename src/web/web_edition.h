@@ -28,6 +28,8 @@ public:
     const DrawingAreaPicture& picture() const { return m_picture; }
 
 private:
+    explicit WebEdition(const std::vector<ColourValue>& gradientMap);
+
     FieldMap m_fieldMap;
     BeamTracer m_tracer;
     DrawingAreaPicture m_picture;

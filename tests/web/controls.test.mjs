@@ -153,6 +153,18 @@ test('the drawing area\'s menu opens with Shift+F10 and closes with Escape', asy
   await expect(page.locator('#Button1')).toBeFocused();
 });
 
+test('a long press on the drawing area opens its menu', async ({ page, openPage }) => {
+  await openPage();
+  const box = await page.locator('#PaintBox1').boundingBox();
+  const point = { clientX: box.x + 200, clientY: box.y + 200, pointerType: 'touch', isPrimary: true, bubbles: true };
+  await page.locator('#PaintBox1').dispatchEvent('pointerdown', point);
+  await expect(page.getByRole('menu')).toBeVisible();
+  const menuBox = await page.getByRole('menu').boundingBox();
+  expect(Math.abs(menuBox.x - point.clientX)).toBeLessThan(2);
+  await page.locator('#PaintBox1').dispatchEvent('pointerup', point);
+  await expect(page.getByRole('menu')).toBeVisible();
+});
+
 test('Ctrl+S saves the picture, as "Bild speichern …" does', async ({ page, openPage }) => {
   await openPage('?magnetfeld=630');
   const download = page.waitForEvent('download');
