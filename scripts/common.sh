@@ -23,6 +23,12 @@ TEST_PACKAGES=(
     python3 time
 )
 
+# What building the web edition needs: emscripten compiles the core, Python writes the page.
+WEB_PACKAGES=(build-essential cmake emscripten python3)
+
+# What the browser tests need besides: the browser, and fonts for stable text.
+BROWSER_TEST_PACKAGES=(chromium fonts-dejavu-core)
+
 # What the static checks need besides; they read the tests' sources too.
 LINT_PACKAGES=("${TEST_LIBRARY_PACKAGES[@]}" clang-tidy cppcheck)
 
@@ -55,6 +61,31 @@ install_missing_packages() {
     fi
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The web edition's tests and benchmark run on the Node.js and npm of the machine, 20 or
+# later. Debian's own npm conflicts with them, so they are not installed from here.
+require_node() {
+    local major
+    if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+        echo "error: Node.js 20 or later with npm is needed for the browser tests; node or npm is missing." >&2
+        exit 1
+    fi
+    major="$(node -p 'process.versions.node.split(".")[0]')"
+    if [ "$major" -lt 20 ]; then
+        echo "error: Node.js 20 or later is needed for the browser tests; this is $(node --version)." >&2
+        exit 1
+    fi
+}
+
+# Installs the npm packages pinned in package-lock.json (Playwright and axe-core) when they
+# are missing or older than the lock file.
+install_npm_packages() {
+    require_node
+    if [ ! -f "$PROJECT_ROOT/node_modules/.package-lock.json" ] \
+        || [ "$PROJECT_ROOT/package-lock.json" -nt "$PROJECT_ROOT/node_modules/.package-lock.json" ]; then
+        (cd "$PROJECT_ROOT" && npm ci --no-audit --no-fund)
+    fi
 }
 
 build_preset() {

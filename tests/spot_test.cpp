@@ -122,6 +122,12 @@ TEST(Legend, NamesTheSettingsAndTheSpot)
     EXPECT_EQ(fieldScaleText(2000, ","), "2,000");
 }
 
+TEST(Legend, OutlinesTheHeldTargetThroughItsCornerPixels)
+{
+    const std::vector<Pixel> outline = targetOutline(TargetRect{326, 400, 97, 12});
+    EXPECT_EQ(outline, (std::vector<Pixel>{{318, 392}, {414, 392}, {414, 403}, {318, 403}, {318, 392}}));
+}
+
 TEST(TracksCsv, MarksTheLayersOnlyWhenThereIsAComparison)
 {
     Tracks live;

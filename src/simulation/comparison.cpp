@@ -45,6 +45,15 @@ const Setting* settingNamed(std::string_view name)
 
 } // namespace
 
+std::vector<Pixel> targetOutline(const TargetRect& target)
+{
+    const int left = target.left - kDrawingAreaOffset;
+    const int top = target.top - kDrawingAreaOffset;
+    const int right = left + target.width - 1;
+    const int bottom = top + target.height - 1;
+    return {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+}
+
 std::string comparisonAllowed()
 {
     return "Paare name:wert, durch Kommas getrennt, mit den Namen " + namesText();

@@ -6,12 +6,24 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace umlenkmagnet {
 
 // The colour of the comparison layer, 0x00BBGGRR: the orange #E69F00, which stays apart
 // from the blue tracks and the magnet's greys, also for colour-blind eyes.
 inline constexpr ColourValue kComparisonOrange = 0x009FE6;
+
+// The legend names both runs in the white above the entry arrow, at the drawing area's
+// top left: one line of text per run, each in its tracks' colour on a white box.
+inline constexpr int kLegendLeft = 8;
+inline constexpr int kLegendTop = 8;
+inline constexpr int kLegendLineHeight = 16;
+
+/// The outline of a target, in drawing-area pixels, as a closed line through its four
+/// corner pixels; where the held target lies elsewhere than the live one, it is drawn in
+/// the comparison's colour.
+std::vector<Pixel> targetOutline(const TargetRect& target);
 
 // Settings for a comparison read from text, or why they could not be: the reason names
 // the piece that is wrong, and allowed says what would be right (both German).

@@ -7,8 +7,14 @@ namespace umlenkmagnet {
 
 namespace {
 
-// The range of a numeric setting; the gradient, which has none, is never asked for.
-const SettingRange& rangeOf(Setting setting)
+SettingValue rejected(std::string reason)
+{
+    return SettingValue{false, 0, std::move(reason)};
+}
+
+} // namespace
+
+const SettingRange& settingRange(Setting setting)
 {
     switch (setting) {
     case Setting::FieldScale:
@@ -21,13 +27,6 @@ const SettingRange& rangeOf(Setting setting)
     }
     return kTargetTopRange;
 }
-
-SettingValue rejected(std::string reason)
-{
-    return SettingValue{false, 0, std::move(reason)};
-}
-
-} // namespace
 
 std::string_view settingName(Setting setting)
 {
@@ -49,7 +48,7 @@ std::string allowedValues(Setting setting)
     if (setting == Setting::Gradient) {
         return "»" + std::string(kGradientOnWord) + "« oder »" + std::string(kGradientOffWord) + "«";
     }
-    const SettingRange& range = rangeOf(setting);
+    const SettingRange& range = settingRange(setting);
     return "eine ganze Zahl von " + std::to_string(range.min) + " bis " + std::to_string(range.max);
 }
 
@@ -114,7 +113,7 @@ SettingValue parseSettingValue(Setting setting, std::string_view text)
     if (stop != end || (error != std::errc() && error != std::errc::result_out_of_range)) {
         return rejected("keine ganze Zahl");
     }
-    if (error == std::errc::result_out_of_range || !rangeOf(setting).contains(number)) {
+    if (error == std::errc::result_out_of_range || !settingRange(setting).contains(number)) {
         return rejected("außerhalb des erlaubten Bereichs");
     }
     return SettingValue{true, number, {}};

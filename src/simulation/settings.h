@@ -94,6 +94,10 @@ inline constexpr std::string_view kGradientOffWord = "aus";
 /// The setting's name: "magnetfeld", "dispersion", "gradient" or "target".
 std::string_view settingName(Setting setting);
 
+/// The range and steps of a setting's scroll bar. The gradient has no scroll bar and
+/// must not be asked for.
+const SettingRange& settingRange(Setting setting);
+
 /// German description of the values the setting takes, such as "eine ganze Zahl von 0 bis 2000".
 std::string allowedValues(Setting setting);
 

@@ -1,7 +1,7 @@
 #include "tform1.h"
 
 #include "colour_image.h"
-#include "drawing_area_picture.h"
+#include "picture_of_drawing_area.h"
 #include "layout_factor.h"
 #include "layout_style.h"
 #include "layout_zoom.h"
@@ -207,7 +207,7 @@ QImage TForm1::drawingAreaImage() const
 {
     const QPoint origin = m_layout->geometry(ui->PaintBox1).topLeft();
     const QLabel* map = ui->Image2->isVisibleTo(this) ? ui->Image2 : ui->Image1;
-    return drawingAreaPicture({
+    return pictureOfDrawingArea({
         m_layout->picture(map),
         m_layout->geometry(ui->Shape1).translated(-origin),
         ui->Shape1->brushColor(),

@@ -22,6 +22,6 @@ struct DrawingAreaContent {
 /// The drawing area as a picture of the map's size, one pixel per map pixel. It is painted
 /// the same way whatever the screen: its text is set in a font fixed here, with the same
 /// hinting and no subpixel colours, so that the window and the command line give the same bytes.
-QImage drawingAreaPicture(const DrawingAreaContent& content);
+QImage pictureOfDrawingArea(const DrawingAreaContent& content);
 
 } // namespace umlenkmagnet

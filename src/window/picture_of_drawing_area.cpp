@@ -1,4 +1,4 @@
-#include "drawing_area_picture.h"
+#include "picture_of_drawing_area.h"
 
 #include "target_shape.h"
 
@@ -26,7 +26,7 @@ QFont readoutFont()
 
 } // namespace
 
-QImage drawingAreaPicture(const DrawingAreaContent& content)
+QImage pictureOfDrawingArea(const DrawingAreaContent& content)
 {
     QImage picture(content.map.size(), QImage::Format_RGB32);
     picture.fill(Qt::white);

@@ -1,0 +1,121 @@
+// The web edition's part of scripts/bench, in headless Chromium through Playwright.
+//
+// Usage: node bench/browser_bench.mjs WEB_DIR BENCH_JSON
+// Prints the rerun in the page (median over 500 ScrollBar1 steps), the warmed-up trace in
+// WebAssembly against the native BM_Trace/example from BENCH_JSON, the time from navigation
+// to the page's start state over file:// (and with settings in the address until the
+// tracks are drawn), and the single file's size.
+import { readFileSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { chromium } from '@playwright/test';
+
+const kSteps = 500;
+const kWarmUpSteps = 200;
+const kWarmUpTraces = 3000;
+// performance.now() is coarse in a page that is not cross-origin isolated, so traces are timed in batches.
+const kTraceBatch = 50;
+const kTraceBatches = 60;
+const kLoads = 11;
+
+const [webDir, benchJson] = process.argv.slice(2);
+const singleFile = join(webDir, 'umlenkmagnet.html');
+const address = pathToFileURL(singleFile).href;
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+function nativeTraceMicroseconds() {
+  const units = { ns: 1e-3, us: 1, ms: 1e3, s: 1e6 };
+  const run = JSON.parse(readFileSync(benchJson, 'utf8')).benchmarks
+    .find((entry) => entry.run_name === 'BM_Trace/example' && entry.aggregate_name === 'median');
+  return run ? run.real_time * units[run.time_unit] : null;
+}
+
+async function openReady(browser, query) {
+  const page = await browser.newPage({ locale: 'de-DE', viewport: { width: 1280, height: 800 } });
+  await page.goto(address + query);
+  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+  return page;
+}
+
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+
+// Loads: the first is a cold start of the page in this browser, the median is over all.
+const loads = {};
+for (const [name, query] of [['start state', ''], ['with settings, tracks drawn', '?magnetfeld=630&dispersion=239&gradient=ein&target=650']]) {
+  const times = [];
+  for (let i = 0; i < kLoads; ++i) {
+    const page = await openReady(browser, query);
+    times.push(await page.evaluate(() => window.umlenkmagnet.readyAt));
+    await page.close();
+  }
+  loads[name] = { first: times[0], median: median(times) };
+}
+
+const page = await openReady(browser, '');
+const rerun = await page.evaluate(({ steps, warmUp }) => {
+  const bar = document.getElementById('ScrollBar1');
+  const step = () => {
+    bar.value = String(Number(bar.value) + 1);
+    const start = performance.now();
+    bar.dispatchEvent(new Event('input', { bubbles: true }));
+    return performance.now() - start;
+  };
+  bar.value = '0';
+  bar.dispatchEvent(new Event('input', { bubbles: true }));
+  for (let i = 0; i < warmUp; ++i) {
+    step();
+  }
+  const times = [];
+  for (let i = 0; i < steps; ++i) {
+    times.push(step());
+  }
+  return times;
+}, { steps: kSteps, warmUp: kWarmUpSteps });
+
+const traceBatches = await page.evaluate(({ warmUp, batch, batches }) => {
+  const core = window.umlenkmagnet.core;
+  const settings = [630, 239, 1, 650];
+  for (let i = 0; i < warmUp; ++i) {
+    core._um_trace(...settings);
+  }
+  const times = [];
+  for (let b = 0; b < batches; ++b) {
+    const start = performance.now();
+    for (let i = 0; i < batch; ++i) {
+      core._um_trace(...settings);
+    }
+    times.push((performance.now() - start) / batch);
+  }
+  return times;
+}, { warmUp: kWarmUpTraces, batch: kTraceBatch, batches: kTraceBatches });
+await browser.close();
+
+const rerunMs = median(rerun);
+const traceUs = median(traceBatches) * 1000;
+const nativeUs = nativeTraceMicroseconds();
+const sizeKb = statSync(singleFile).size / 1000;
+const verdict = (ok) => (ok ? 'within' : 'OVER');
+
+console.log(`Web edition in Chromium ${browser.version()}`);
+console.log(`  rerun in the page, median of ${kSteps} ScrollBar1 steps: ${rerunMs.toFixed(3)} ms `
+  + `(${verdict(rerunMs <= 1)} 1 ms; mean ${(rerun.reduce((sum, time) => sum + time, 0) / kSteps).toFixed(3)} ms, `
+  + `90th percentile ${[...rerun].sort((a, b) => a - b)[Math.floor(kSteps * 0.9)].toFixed(3)} ms; the page's clock ticks `
+  + 'in about 0.1 ms)');
+if (nativeUs) {
+  const ratio = traceUs / nativeUs;
+  console.log(`  trace in WebAssembly, example settings: ${traceUs.toFixed(0)} µs against ${nativeUs.toFixed(0)} µs native `
+    + `BM_Trace/example: ${ratio.toFixed(2)}× (${verdict(ratio <= 2.5)} 2.5×)`);
+} else {
+  console.log(`  trace in WebAssembly, example settings: ${traceUs.toFixed(0)} µs (BM_Trace/example not in ${benchJson})`);
+}
+for (const [name, { first, median: typical }] of Object.entries(loads)) {
+  console.log(`  navigation to ${name}, single file over file://: median ${typical.toFixed(0)} ms of ${kLoads}, `
+    + `first ${first.toFixed(0)} ms (${verdict(typical <= 300)} 300 ms)`);
+}
+console.log(`  single file ${singleFile}: ${sizeKb.toFixed(0)} kB (${verdict(sizeKb <= 400)} 400 kB)`);

@@ -1,0 +1,579 @@
+'use strict';
+
+// The web edition's page. As in the window, the controls are the settings, and every
+// handler that changes one ends with a click on "Start" made by the program, which runs
+// the C++ core (createUmlenkmagnetCore, loaded before this script) and copies the part
+// of its picture that changed onto the canvas.
+(function () {
+  const byId = (id) => document.getElementById(id);
+  const Form1 = byId('Form1');
+  const simulation = byId('simulation');
+  const PaintBox1 = byId('PaintBox1');
+  const Label5 = byId('Label5');
+  const Panel3 = byId('Panel3');
+  const RadioButton1 = byId('RadioButton1');
+  const RadioButton2 = byId('RadioButton2');
+  const Button1 = byId('Button1');
+  const Button2 = byId('Button2');
+  const Button3 = byId('Button3');
+  const Button4 = byId('Button4');
+  const Button5 = byId('Button5');
+  const menu = byId('drawingAreaMenu');
+  const saveTracksItem = menu.querySelector('[data-action="saveTracks"]');
+  const notice = byId('notice');
+  const noticeLines = byId('noticeLines');
+  const trackSentence = byId('trackSentence');
+  const canvas = PaintBox1.getContext('2d');
+
+  // The read-out's box is as high as Label5 in the window's layout.
+  const kReadoutHeight = 16;
+  const kReadoutFont = '13px "DejaVu Sans", Verdana, "Segoe UI", Tahoma, Arial, sans-serif';
+  // Browsers throttle faster changes of the address.
+  const kAddressInterval = 250;
+  // The live region speaks once the controls have been still this long.
+  const kSentenceDelay = 500;
+  // A touch held this long opens the drawing area's menu, as a right click does.
+  const kLongPress = 600;
+  const kLongPressSlack = 10;
+  // Parameter text quoted in a notice is cut to this many characters.
+  const kQuotedLength = 40;
+
+  let core = null;
+  let picture = null;
+  let decimalSeparator = '.';
+  let layoutScale = 1;
+  let readoutText = '';
+  let readoutBox = null;
+  let lastAddressWrite = -Infinity;
+  let addressTimer = 0;
+  let sentenceTimer = 0;
+  let focusBeforeMenu = null;
+
+  const settingIndex = new Map();
+  let scrollBars = [];
+
+  function text(pointer) {
+    return core.UTF8ToString(pointer);
+  }
+
+  function coreText(name, argumentTypes, values) {
+    return text(core.ccall(name, 'number', argumentTypes, values));
+  }
+
+  // ---- Scroll bars ----------------------------------------------------------------------
+
+  // A scroll bar as the window has it: a position within its range that changes by
+  // SmallChange, LargeChange or to either end, and a change handler that runs only when
+  // the position takes a new value.
+  function makeScrollBar(element, change) {
+    const setting = settingIndex.get(element.dataset.setting);
+    const range = (field) => core._um_scroll_range(setting, field);
+    const bar = {
+      element,
+      setting,
+      min: range(0),
+      max: range(1),
+      smallChange: range(2),
+      largeChange: range(3),
+      start: core._um_setting_default(setting),
+      position: 0,
+      setPosition(value) {
+        const position = Math.min(bar.max, Math.max(bar.min, Math.round(value)));
+        if (position === bar.position) {
+          return;
+        }
+        bar.position = position;
+        element.value = String(position);
+        change();
+      },
+      reset() {
+        bar.position = bar.start;
+        element.value = String(bar.start);
+      },
+    };
+    element.min = String(bar.min);
+    element.max = String(bar.max);
+    bar.reset();
+    // Dragging with mouse or touch, every position on the way.
+    element.addEventListener('input', () => bar.setPosition(element.valueAsNumber));
+    element.addEventListener('keydown', (event) => onScrollBarKey(bar, event));
+    return bar;
+  }
+
+  // Left and up step towards the minimum, right and down towards the maximum, whichever
+  // way the bar lies; on the vertical bar, whose minimum is at the top, up moves the target up.
+  function onScrollBarKey(bar, event) {
+    const steps = {
+      ArrowLeft: -bar.smallChange,
+      ArrowUp: -bar.smallChange,
+      ArrowRight: bar.smallChange,
+      ArrowDown: bar.smallChange,
+      PageUp: -bar.largeChange,
+      PageDown: bar.largeChange,
+    };
+    if (event.altKey || event.ctrlKey || event.metaKey) {
+      return;
+    }
+    if (event.key in steps) {
+      bar.setPosition(bar.position + steps[event.key]);
+    } else if (event.key === 'Home') {
+      bar.setPosition(bar.min);
+    } else if (event.key === 'End') {
+      bar.setPosition(bar.max);
+    } else {
+      return;
+    }
+    event.preventDefault();
+  }
+
+  // The value of the setting with this index, from the control that holds it.
+  function settingValue(index) {
+    if (index === settingIndex.get(RadioButton1.closest('[data-setting]').dataset.setting)) {
+      return RadioButton1.checked ? 1 : 0;
+    }
+    return scrollBars.find((bar) => bar.setting === index).position;
+  }
+
+  const [fieldScaleBar, dispersionBar, targetBar] = [0, 1, 2];
+
+  // ---- Drawing --------------------------------------------------------------------------
+
+  // Copies the parts of the core's picture that changed onto the canvas; the read-out lies
+  // above the picture and is painted again where a copy covered it.
+  function paintChanges(rectCount) {
+    const rects = core._um_changed_rects() >> 2;
+    let readoutCovered = false;
+    for (let i = 0; i < rectCount; ++i) {
+      const [left, top, right, bottom] = core.HEAP32.subarray(rects + 4 * i, rects + 4 * i + 4);
+      canvas.putImageData(picture, 0, 0, left, top, right - left, bottom - top);
+      readoutCovered = readoutCovered || (readoutBox && left < readoutBox.x + readoutBox.width
+        && readoutBox.x < right && top < readoutBox.y + readoutBox.height && readoutBox.y < bottom);
+    }
+    if (readoutCovered) {
+      paintReadout();
+    }
+  }
+
+  // The read-out: white box as wide as its text, black text, where Label5 stands.
+  function paintReadout() {
+    canvas.font = kReadoutFont;
+    if ('fontStretch' in canvas) {
+      canvas.fontStretch = 'semi-condensed';
+    }
+    const box = {
+      x: Label5.offsetLeft - PaintBox1.offsetLeft,
+      y: Label5.offsetTop - PaintBox1.offsetTop,
+      width: Math.ceil(canvas.measureText(readoutText).width),
+      height: kReadoutHeight,
+    };
+    if (readoutBox) {
+      canvas.putImageData(picture, 0, 0, readoutBox.x, readoutBox.y, readoutBox.width, readoutBox.height);
+    }
+    canvas.fillStyle = '#ffffff';
+    canvas.fillRect(box.x, box.y, box.width, box.height);
+    canvas.fillStyle = '#000000';
+    canvas.textBaseline = 'middle';
+    canvas.fillText(readoutText, box.x, box.y + box.height / 2);
+    readoutBox = box;
+    PaintBox1.dataset.readoutBox = [box.x, box.y, box.width, box.height].join(',');
+  }
+
+  // The dispersion read-out after a run, in the browser's number format.
+  function showReadout() {
+    readoutText = coreText('um_readout', ['number', 'string'],
+      [scrollBars[dispersionBar].position, decimalSeparator]);
+    Label5.textContent = readoutText;
+    paintReadout();
+  }
+
+  // ---- Handlers -------------------------------------------------------------------------
+
+  function Button1Click() {
+    paintChanges(core._um_run(scrollBars[fieldScaleBar].position, scrollBars[dispersionBar].position,
+      RadioButton1.checked ? 1 : 0, scrollBars[targetBar].position));
+    saveTracksItem.disabled = false;
+    addressFollowsControls();
+    speakWhenStill();
+  }
+
+  function ScrollBar1Change() {
+    Button1.click();
+  }
+
+  function ScrollBar2Change() {
+    Button1.click();
+    showReadout();
+  }
+
+  // The target's top follows the bar; the run shows it at its new place.
+  function ScrollBar3Change() {
+    Button1.click();
+  }
+
+  // The run shows the map that belongs to the checked radio button.
+  function RadioButton1Click() {
+    Button1.click();
+  }
+
+  function RadioButton2Click() {
+    Button1.click();
+  }
+
+  function Button4Click() {
+    scrollBars[fieldScaleBar].setPosition(core._um_example_value(scrollBars[fieldScaleBar].setting));
+    scrollBars[dispersionBar].setPosition(core._um_example_value(scrollBars[dispersionBar].setting));
+    Button1.click();
+  }
+
+  // A page cannot close its tab, so "Ende" returns it to the start.
+  function Button3Click() {
+    showStartState();
+    writeAddress('');
+  }
+
+  function Button2Click() {
+    closeMenu(false);
+    Panel3.hidden = false;
+    simulation.inert = true;
+    Button5.focus();
+  }
+
+  function Button5Click() {
+    Panel3.hidden = true;
+    simulation.inert = false;
+    Button1.click();
+    Button2.focus();
+  }
+
+  // ---- Start state and address ----------------------------------------------------------
+
+  function showStartState() {
+    for (const bar of scrollBars) {
+      bar.reset();
+    }
+    RadioButton1.checked = true;
+    paintChanges(core._um_show_without_tracks(1, scrollBars[targetBar].position));
+    readoutText = coreText('um_readout', ['number', 'string'], [0, decimalSeparator]);
+    Label5.textContent = readoutText;
+    paintReadout();
+    saveTracksItem.disabled = true;
+    clearTimeout(sentenceTimer);
+    trackSentence.textContent = '';
+  }
+
+  function addressQuery() {
+    const parts = [];
+    for (const [name, index] of settingIndex) {
+      const value = coreText('um_setting_text', ['number', 'number'], [index, settingValue(index)]);
+      parts.push(`${encodeURIComponent(name)}=${encodeURIComponent(value)}`);
+    }
+    return `?${parts.join('&')}`;
+  }
+
+  function writeAddress(query) {
+    clearTimeout(addressTimer);
+    addressTimer = 0;
+    lastAddressWrite = performance.now();
+    history.replaceState(null, '', location.pathname + query + location.hash);
+  }
+
+  // The address follows the controls at most every 250 ms, and once more after the last change.
+  function addressFollowsControls() {
+    if (addressTimer) {
+      return;
+    }
+    const wait = lastAddressWrite + kAddressInterval - performance.now();
+    if (wait <= 0) {
+      writeAddress(addressQuery());
+    } else {
+      addressTimer = setTimeout(() => writeAddress(addressQuery()), wait);
+    }
+  }
+
+  function quoted(value) {
+    return value.length > kQuotedLength ? `${value.slice(0, kQuotedLength)}…` : value;
+  }
+
+  // Settings from the address, as the command line takes them. Each bad parameter gets one
+  // line in the notice, and its control keeps the value it has at start.
+  function applyAddress() {
+    const parameters = new URLSearchParams(location.search);
+    const names = [...new Set([...parameters.keys()])];
+    const problems = [];
+    const accepted = new Map();
+    const allowed = (index) => coreText('um_setting_allowed', ['number'], [index]);
+    for (const name of names) {
+      const values = parameters.getAll(name);
+      if (!settingIndex.has(name)) {
+        problems.push(`Unbekannter Parameter »${quoted(name)}«; erlaubt sind ${[...settingIndex.keys()].join(', ')}.`);
+        continue;
+      }
+      const index = settingIndex.get(name);
+      if (values.length > 1) {
+        problems.push(`»${name}« steht mehrmals in der Adresse; erlaubt ist ${allowed(index)}, einmal.`);
+        continue;
+      }
+      if (core.ccall('um_parse_setting', 'number', ['number', 'string'], [index, values[0]])) {
+        accepted.set(index, core._um_parsed_value());
+      } else {
+        const reason = text(core._um_parse_reason());
+        problems.push(`»${name}=${quoted(values[0])}«: ${reason}; erlaubt ist ${allowed(index)}.`);
+      }
+    }
+    showNotice(problems);
+    if (accepted.size === 0) {
+      return;
+    }
+    for (const [index, value] of accepted) {
+      const bar = scrollBars.find((candidate) => candidate.setting === index);
+      if (bar) {
+        bar.position = value;
+        bar.element.value = String(value);
+      } else {
+        (value ? RadioButton1 : RadioButton2).checked = true;
+      }
+    }
+    Button1.click();
+    showReadout();
+  }
+
+  function showNotice(lines) {
+    noticeLines.replaceChildren(...lines.map((line) => {
+      const item = document.createElement('li');
+      item.textContent = line;
+      return item;
+    }));
+    notice.hidden = lines.length === 0;
+  }
+
+  // ---- Live region ----------------------------------------------------------------------
+
+  // Where the tracks end, said once the controls have been still for a moment.
+  function speakWhenStill() {
+    clearTimeout(sentenceTimer);
+    sentenceTimer = setTimeout(() => {
+      trackSentence.textContent = text(core._um_track_sentence());
+    }, kSentenceDelay);
+  }
+
+  // ---- Drawing area menu ----------------------------------------------------------------
+
+  function menuItems() {
+    return [...menu.querySelectorAll('[role="menuitem"]:not(:disabled)')];
+  }
+
+  // Opens the menu at a point of the page's viewport, kept inside the layout.
+  function openMenu(clientX, clientY) {
+    const stage = Form1.getBoundingClientRect();
+    focusBeforeMenu = document.activeElement;
+    menu.hidden = false;
+    const x = (clientX - stage.left) / layoutScale;
+    const y = (clientY - stage.top) / layoutScale;
+    menu.style.left = `${Math.max(0, Math.min(x, Form1.offsetWidth - menu.offsetWidth))}px`;
+    menu.style.top = `${Math.max(0, Math.min(y, Form1.offsetHeight - menu.offsetHeight))}px`;
+    menuItems()[0].focus();
+  }
+
+  function openMenuAtCanvasCentre() {
+    const area = PaintBox1.getBoundingClientRect();
+    openMenu(area.left + area.width / 2, area.top + area.height / 2);
+  }
+
+  function closeMenu(restoreFocus) {
+    if (menu.hidden) {
+      return;
+    }
+    menu.hidden = true;
+    if (restoreFocus && focusBeforeMenu && focusBeforeMenu.isConnected) {
+      focusBeforeMenu.focus();
+    }
+  }
+
+  function onMenuKey(event) {
+    const items = menuItems();
+    const at = items.indexOf(document.activeElement);
+    const moves = { ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: items.length - 1 };
+    if (event.key in moves) {
+      items[(moves[event.key] + items.length) % items.length].focus();
+      event.preventDefault();
+    } else if (event.key === 'Escape' || event.key === 'Tab') {
+      closeMenu(true);
+      event.preventDefault();
+    }
+  }
+
+  function canvasPng() {
+    return new Promise((resolve, reject) => {
+      PaintBox1.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('no picture'))), 'image/png');
+    });
+  }
+
+  function download(blob, fileName) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = fileName;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  const menuActions = {
+    async copyPicture() {
+      try {
+        if (!navigator.clipboard || typeof ClipboardItem === 'undefined') {
+          throw new Error('no clipboard');
+        }
+        await navigator.clipboard.write([new ClipboardItem({ 'image/png': canvasPng() })]);
+      } catch (refusal) {
+        showNotice(['Der Browser lässt das Bild nicht in die Zwischenablage. '
+          + '„Bild speichern …“ speichert es als Datei.']);
+      }
+    },
+    async savePicture() {
+      download(await canvasPng(), 'umlenkmagnet.png');
+    },
+    saveTracks() {
+      const start = core._um_tracks_csv();
+      const bytes = core.HEAPU8.slice(start, start + core._um_text_length());
+      download(new Blob([bytes], { type: 'text/csv' }), 'bahnen.csv');
+    },
+  };
+
+  function setUpMenu() {
+    PaintBox1.addEventListener('contextmenu', (event) => {
+      event.preventDefault();
+      openMenu(event.clientX, event.clientY);
+    });
+    let press = null;
+    PaintBox1.addEventListener('pointerdown', (event) => {
+      if (event.pointerType !== 'touch') {
+        return;
+      }
+      const { clientX, clientY } = event;
+      press = { clientX, clientY, timer: setTimeout(() => openMenu(clientX, clientY), kLongPress) };
+    });
+    const endPress = () => {
+      if (press) {
+        clearTimeout(press.timer);
+        press = null;
+      }
+    };
+    PaintBox1.addEventListener('pointermove', (event) => {
+      if (press && Math.hypot(event.clientX - press.clientX, event.clientY - press.clientY) > kLongPressSlack) {
+        endPress();
+      }
+    });
+    PaintBox1.addEventListener('pointerup', endPress);
+    PaintBox1.addEventListener('pointercancel', endPress);
+    document.addEventListener('keydown', (event) => {
+      if (!Panel3.hidden) {
+        return;
+      }
+      const menuKey = event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey);
+      const command = (event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey;
+      if (menuKey) {
+        event.preventDefault();
+        openMenuAtCanvasCentre();
+      } else if (command && event.key.toLowerCase() === 's') {
+        event.preventDefault();
+        menuActions.savePicture();
+      } else if (command && event.key.toLowerCase() === 'c' && window.getSelection().isCollapsed) {
+        // Selected text, such as a notice's, is copied as usual.
+        event.preventDefault();
+        menuActions.copyPicture();
+      }
+    });
+    // The menu key also asks the browser for its own menu; the drawing area's stands instead.
+    document.addEventListener('contextmenu', (event) => {
+      if (!menu.hidden) {
+        event.preventDefault();
+      }
+    });
+    document.addEventListener('pointerdown', (event) => {
+      if (!menu.contains(event.target)) {
+        closeMenu(false);
+      }
+    });
+    menu.addEventListener('keydown', onMenuKey);
+    menu.addEventListener('click', (event) => {
+      const item = event.target.closest('[role="menuitem"]');
+      if (item && !item.disabled) {
+        closeMenu(true);
+        menuActions[item.dataset.action]();
+      }
+    });
+  }
+
+  // ---- Layout ---------------------------------------------------------------------------
+
+  // The whole layout scales to the viewport, keeping its proportions, and stands in its middle.
+  function fitToViewport() {
+    const width = Form1.offsetWidth;
+    const height = Form1.offsetHeight;
+    layoutScale = Math.min(window.innerWidth / width, window.innerHeight / height);
+    const left = (window.innerWidth - width * layoutScale) / 2;
+    const top = (window.innerHeight - height * layoutScale) / 2;
+    Form1.style.transform = `translate(${left}px, ${top}px) scale(${layoutScale})`;
+    Form1.classList.toggle('enlarged', layoutScale * window.devicePixelRatio >= 1);
+  }
+
+  // ---- Start ----------------------------------------------------------------------------
+
+  function browserDecimalSeparator() {
+    const parts = new Intl.NumberFormat(undefined, { useGrouping: false }).formatToParts(1.5);
+    const decimal = parts.find((part) => part.type === 'decimal');
+    return decimal ? decimal.value : '.';
+  }
+
+  function start(loaded) {
+    core = loaded;
+    picture = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, core._um_picture(), PaintBox1.width
+      * PaintBox1.height * 4), PaintBox1.width, PaintBox1.height);
+    decimalSeparator = browserDecimalSeparator();
+    for (let index = 0; index < core._um_setting_count(); ++index) {
+      settingIndex.set(text(core._um_setting_name(index)), index);
+    }
+    scrollBars = [
+      makeScrollBar(byId('ScrollBar1'), ScrollBar1Change),
+      makeScrollBar(byId('ScrollBar2'), ScrollBar2Change),
+      makeScrollBar(byId('ScrollBar3'), ScrollBar3Change),
+    ];
+    Button1.addEventListener('click', Button1Click);
+    RadioButton1.addEventListener('change', RadioButton1Click);
+    RadioButton2.addEventListener('change', RadioButton2Click);
+    Button4.addEventListener('click', Button4Click);
+    Button3.addEventListener('click', Button3Click);
+    Button2.addEventListener('click', Button2Click);
+    Button5.addEventListener('click', Button5Click);
+    Panel3.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        Button5.click();
+      }
+    });
+    byId('noticeClose').addEventListener('click', () => showNotice([]));
+    setUpMenu();
+
+    showStartState();
+    applyAddress();
+    Form1.removeAttribute('aria-busy');
+    document.documentElement.dataset.state = 'ready';
+    window.umlenkmagnet.readyAt = performance.now();
+  }
+
+  function showLoadFailure(error) {
+    const message = document.createElement('p');
+    message.id = 'loadFailure';
+    message.textContent = 'Die Simulation lässt sich in diesem Browser nicht starten.';
+    Form1.append(message);
+    throw error;
+  }
+
+  // The core, for checks from the browser's console and for the tests.
+  window.umlenkmagnet = { core: null, readyAt: 0 };
+  fitToViewport();
+  window.addEventListener('resize', fitToViewport);
+  createUmlenkmagnetCore().then((loaded) => {
+    window.umlenkmagnet.core = loaded;
+    start(loaded);
+  }, showLoadFailure);
+}());

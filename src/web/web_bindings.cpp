@@ -1,0 +1,233 @@
+// The functions the web page calls. They take the controls' values as plain numbers,
+// and hand back pointers into the module's memory, which the page reads in place.
+
+#include "readout.h"
+#include "settings.h"
+#include "spot.h"
+#include "track_csv.h"
+#include "web_edition.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <string>
+
+using namespace umlenkmagnet;
+
+namespace {
+
+static_assert(sizeof(Pixel) == 2 * sizeof(std::int32_t), "the page reads track points as pairs of 32-bit integers");
+static_assert(sizeof(ChangedRect) == 4 * sizeof(std::int32_t), "the page reads a changed rectangle as four integers");
+
+// The rectangles of the last change, for um_changed_rects().
+const std::vector<ChangedRect>*& lastChanges()
+{
+    static const std::vector<ChangedRect>* changes = nullptr;
+    return changes;
+}
+
+int changedRectCount(const std::vector<ChangedRect>& changes)
+{
+    lastChanges() = &changes;
+    return static_cast<int>(changes.size());
+}
+
+WebEdition& edition()
+{
+    static WebEdition instance;
+    return instance;
+}
+
+// Text handed to the page stays here until the next call that returns text.
+std::string& returnedText()
+{
+    static std::string text;
+    return text;
+}
+
+const char* returned(std::string text)
+{
+    returnedText() = std::move(text);
+    return returnedText().c_str();
+}
+
+// The page names a setting by its place in kAllSettings.
+Setting settingAt(int index)
+{
+    return kAllSettings.at(static_cast<std::size_t>(index));
+}
+
+SettingValue& lastParsed()
+{
+    static SettingValue parsed;
+    return parsed;
+}
+
+TracerSettings settingsOf(int fieldScalePosition, int dispersionPosition, int gradientOn, int targetTop)
+{
+    TracerSettings settings;
+    settings.fieldScalePosition = fieldScalePosition;
+    settings.dispersionPosition = dispersionPosition;
+    settings.gradientOn = gradientOn != 0;
+    settings.target.top = targetTop;
+    return settings;
+}
+
+} // namespace
+
+extern "C" {
+
+/// A run with these settings; returns how many rectangles um_changed_rects() holds.
+EMSCRIPTEN_KEEPALIVE int um_run(int fieldScalePosition, int dispersionPosition, int gradientOn, int targetTop)
+{
+    return changedRectCount(edition().run(settingsOf(fieldScalePosition, dispersionPosition, gradientOn, targetTop)));
+}
+
+/// The map and target of these settings without tracks; returns how many rectangles
+/// um_changed_rects() holds.
+EMSCRIPTEN_KEEPALIVE int um_show_without_tracks(int gradientOn, int targetTop)
+{
+    TracerSettings settings;
+    settings.gradientOn = gradientOn != 0;
+    settings.target.top = targetTop;
+    return changedRectCount(edition().showWithoutTracks(settings));
+}
+
+/// Rectangles that cover what the last run or um_show_without_tracks changed in the
+/// picture, left, top, right and bottom each, right and bottom exclusive.
+EMSCRIPTEN_KEEPALIVE const ChangedRect* um_changed_rects()
+{
+    return lastChanges()->data();
+}
+
+/// The drawing area's pixels, 720 x 680, four bytes each in ImageData's order.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* um_picture()
+{
+    return edition().picture().pixels();
+}
+
+/// Traces without drawing; returns the number of steps of all five tracks.
+EMSCRIPTEN_KEEPALIVE int um_trace(int fieldScalePosition, int dispersionPosition, int gradientOn, int targetTop)
+{
+    const Tracks& tracks = edition().trace(settingsOf(fieldScalePosition, dispersionPosition, gradientOn, targetTop));
+    std::size_t steps = 0;
+    for (const Track& track : tracks) {
+        steps += track.steps();
+    }
+    return static_cast<int>(steps);
+}
+
+/// Number of points of track n (1 to 5) of the last run or trace.
+EMSCRIPTEN_KEEPALIVE int um_track_length(int n)
+{
+    return static_cast<int>(edition().tracer().tracks().at(static_cast<std::size_t>(n - 1)).points.size());
+}
+
+/// The points of track n (1 to 5), x and y one after the other.
+EMSCRIPTEN_KEEPALIVE const Pixel* um_track_points(int n)
+{
+    return edition().tracer().tracks().at(static_cast<std::size_t>(n - 1)).points.data();
+}
+
+/// Whether track n (1 to 5) ended on the target.
+EMSCRIPTEN_KEEPALIVE int um_track_hits_target(int n)
+{
+    return edition().tracer().tracks().at(static_cast<std::size_t>(n - 1)).end == TrackEnd::Target ? 1 : 0;
+}
+
+/// The dispersion fraction b of the last run.
+EMSCRIPTEN_KEEPALIVE double um_dispersion_fraction()
+{
+    return edition().tracer().dispersionFraction();
+}
+
+/// The tracks of the last run as CSV, exactly as the command line writes them; its length is um_text_length().
+EMSCRIPTEN_KEEPALIVE const char* um_tracks_csv()
+{
+    return returned(tracksCsv(edition().tracer().tracks()));
+}
+
+/// The read-out after the last run, with the dispersion position of that run and the
+/// browser's decimal separator (UTF-8).
+EMSCRIPTEN_KEEPALIVE const char* um_readout(int dispersionPosition, const char* decimalSeparator)
+{
+    return returned(dispersionReadout(dispersionPosition, edition().tracer().dispersionFraction(), decimalSeparator));
+}
+
+/// One German sentence on where the tracks of the last run end, for the page's live region.
+EMSCRIPTEN_KEEPALIVE const char* um_track_sentence()
+{
+    return returned(spokenSpot(measureSpot(edition().tracer().tracks())));
+}
+
+/// Length in bytes of the text the last call returned.
+EMSCRIPTEN_KEEPALIVE int um_text_length()
+{
+    return static_cast<int>(returnedText().size());
+}
+
+/// How many settings there are; the functions below take their index.
+EMSCRIPTEN_KEEPALIVE int um_setting_count()
+{
+    return static_cast<int>(kAllSettings.size());
+}
+
+/// The setting's name in the address.
+EMSCRIPTEN_KEEPALIVE const char* um_setting_name(int setting)
+{
+    return returned(std::string(settingName(settingAt(setting))));
+}
+
+/// German description of the values the setting allows.
+EMSCRIPTEN_KEEPALIVE const char* um_setting_allowed(int setting)
+{
+    return returned(allowedValues(settingAt(setting)));
+}
+
+/// The setting's value as text, as the address writes it.
+EMSCRIPTEN_KEEPALIVE const char* um_setting_text(int setting, int value)
+{
+    TracerSettings settings;
+    assignSetting(settings, settingAt(setting), value);
+    return returned(settingText(settings, settingAt(setting)));
+}
+
+/// The setting's value at start.
+EMSCRIPTEN_KEEPALIVE int um_setting_default(int setting)
+{
+    return settingValue(TracerSettings{}, settingAt(setting));
+}
+
+/// For the three scroll bars: 0 min, 1 max, 2 small change, 3 large change.
+EMSCRIPTEN_KEEPALIVE int um_scroll_range(int setting, int field)
+{
+    const SettingRange& range = settingRange(settingAt(setting));
+    const int values[] = {range.min, range.max, range.smallChange, range.largeChange};
+    return values[field];
+}
+
+/// The value "Beispiel" sets for the setting, or its value at start where it sets none.
+EMSCRIPTEN_KEEPALIVE int um_example_value(int setting)
+{
+    return settingValue(exampleSettings(), settingAt(setting));
+}
+
+/// Reads a setting's value from the address; returns whether it is allowed. The value
+/// is then um_parsed_value(), and otherwise the German reason um_parse_reason().
+EMSCRIPTEN_KEEPALIVE int um_parse_setting(int setting, const char* text)
+{
+    lastParsed() = parseSettingValue(settingAt(setting), text);
+    return lastParsed().ok ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int um_parsed_value()
+{
+    return lastParsed().value;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* um_parse_reason()
+{
+    return returned(lastParsed().reason);
+}
+
+} // extern "C"

@@ -1,0 +1,81 @@
+// Settings in the address: good ones open the page with them and draw at once; each bad
+// one gets one German line in the notice while its control keeps its stored value; the
+// address follows the controls, at most every 250 ms and once after the last change.
+import { controlValues, expect, expectShowsControls, test } from './fixtures.mjs';
+
+const kStart = { magnetfeld: 615, dispersion: 0, target: 650, gradient: 'ein' };
+
+test('settings in the address open the page with them and draw at once', async ({ page, openPage }) => {
+  await openPage('?magnetfeld=630&dispersion=239&gradient=aus&target=600');
+  expect(await controlValues(page)).toEqual({ magnetfeld: 630, dispersion: 239, gradient: 'aus', target: 600 });
+  await expect(page.locator('#Label5')).toHaveText('Geschwindigkeitsdispersion: 8,0 %');
+  await expect(page.locator('#notice')).toBeHidden();
+  await expectShowsControls(page, true);
+});
+
+// Each bad address also asks for dispersion 150, which must still apply.
+const kBad = [
+  { name: 'out of range', query: 'magnetfeld=2001', line: '»magnetfeld=2001«: außerhalb des erlaubten Bereichs; erlaubt ist eine ganze Zahl von 0 bis 2000.' },
+  { name: 'below the range', query: 'target=399', line: '»target=399«: außerhalb des erlaubten Bereichs; erlaubt ist eine ganze Zahl von 400 bis 660.' },
+  { name: 'not a whole number', query: 'magnetfeld=6.5', line: '»magnetfeld=6.5«: keine ganze Zahl; erlaubt ist eine ganze Zahl von 0 bis 2000.' },
+  { name: 'huge number', query: 'magnetfeld=99999999999999999999999', line: '»magnetfeld=99999999999999999999999«: außerhalb des erlaubten Bereichs; erlaubt ist eine ganze Zahl von 0 bis 2000.' },
+  { name: 'empty', query: 'magnetfeld=', line: '»magnetfeld=«: Wert fehlt; erlaubt ist eine ganze Zahl von 0 bis 2000.' },
+  { name: 'unknown gradient word', query: 'gradient=vielleicht', line: '»gradient=vielleicht«: unbekannter Wert; erlaubt ist »ein« oder »aus«.' },
+  { name: 'repeated', query: 'magnetfeld=1&magnetfeld=2', line: '»magnetfeld« steht mehrmals in der Adresse; erlaubt ist eine ganze Zahl von 0 bis 2000, einmal.' },
+  { name: 'unknown name', query: 'farbe=rot', line: 'Unbekannter Parameter »farbe«; erlaubt sind magnetfeld, dispersion, gradient, target.' },
+  { name: 'script as a value', query: 'magnetfeld=%3Cscript%3Ealert(1)%3C%2Fscript%3E', line: '»magnetfeld=<script>alert(1)</script>«: keine ganze Zahl; erlaubt ist eine ganze Zahl von 0 bis 2000.' },
+  { name: 'markup as a name', query: '%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E=1', line: 'Unbekannter Parameter »<img src=x onerror=alert(1)>«; erlaubt sind magnetfeld, dispersion, gradient, target.' },
+  { name: 'overlong value', query: `magnetfeld=${'7'.repeat(300)}`, line: `»magnetfeld=${'7'.repeat(40)}…«: außerhalb des erlaubten Bereichs; erlaubt ist eine ganze Zahl von 0 bis 2000.` },
+];
+
+for (const { name, query, line } of kBad) {
+  test(`a bad parameter gets one German line and changes nothing else: ${name}`, async ({ page, openPage }) => {
+    page.on('dialog', (dialog) => {
+      throw new Error(`the page opened a dialog: ${dialog.message()}`);
+    });
+    await openPage(`?${query}&dispersion=150`);
+    await expect(page.locator('#noticeLines li')).toHaveText([line]);
+    expect(await controlValues(page)).toEqual({ ...kStart, dispersion: 150 });
+    expect(await page.locator('#notice script, #notice img').count()).toBe(0);
+    await expectShowsControls(page, true);
+    await page.getByRole('button', { name: 'Schließen' }).click();
+    await expect(page.locator('#notice')).toBeHidden();
+  });
+}
+
+test('only a bad parameter: the start state, without tracks', async ({ page, openPage }) => {
+  await openPage('?target=abc');
+  await expect(page.locator('#noticeLines li')).toHaveCount(1);
+  expect(await controlValues(page)).toEqual(kStart);
+  await expectShowsControls(page, false);
+});
+
+test('the address follows the controls at most every 250 ms, and once after the last change', async ({ page, openPage }) => {
+  await page.addInitScript(() => {
+    window.addressWrites = [];
+    const replaceState = history.replaceState.bind(history);
+    history.replaceState = (state, title, url) => {
+      window.addressWrites.push({ at: performance.now(), url: String(url) });
+      replaceState(state, title, url);
+    };
+  });
+  await openPage();
+  await page.locator('#ScrollBar1').focus();
+  for (let i = 0; i < 40; ++i) {
+    await page.keyboard.press('ArrowRight');
+  }
+  await page.keyboard.press('PageDown');
+  await expect.poll(() => new URL(page.url()).search).toBe('?magnetfeld=665&dispersion=0&gradient=ein&target=650');
+  await page.waitForTimeout(400);
+  const writes = await page.evaluate(() => window.addressWrites);
+  expect(writes.length).toBeGreaterThan(1);
+  for (let i = 1; i < writes.length; ++i) {
+    expect(writes[i].at - writes[i - 1].at).toBeGreaterThanOrEqual(249);
+  }
+  expect(writes.at(-1).url).toContain('?magnetfeld=665&');
+
+  await page.reload();
+  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+  expect((await controlValues(page)).magnetfeld).toBe(665);
+  await expectShowsControls(page, true);
+});

@@ -1,0 +1,228 @@
+// Each control as the window's handlers have it, by keyboard and by pointer, and what
+// every change leaves on the canvas.
+import { controlValues, expect, expectShowsControls, test } from './fixtures.mjs';
+
+const kStart = { magnetfeld: 615, dispersion: 0, target: 650, gradient: 'ein' };
+
+const kKeys = [
+  { bar: 'ScrollBar1', keys: ['ArrowRight'], expected: { magnetfeld: 616 } },
+  { bar: 'ScrollBar1', keys: ['ArrowLeft', 'ArrowUp'], expected: { magnetfeld: 613 } },
+  { bar: 'ScrollBar1', keys: ['PageDown', 'ArrowDown'], expected: { magnetfeld: 626 } },
+  { bar: 'ScrollBar1', keys: ['PageUp'], expected: { magnetfeld: 605 } },
+  { bar: 'ScrollBar1', keys: ['End'], expected: { magnetfeld: 2000 } },
+  { bar: 'ScrollBar1', keys: ['Home', 'ArrowLeft'], expected: { magnetfeld: 0 } },
+  { bar: 'ScrollBar2', keys: ['ArrowRight', 'PageDown'], expected: { dispersion: 6 } },
+  { bar: 'ScrollBar2', keys: ['End', 'ArrowLeft'], expected: { dispersion: 297 } },
+  { bar: 'ScrollBar3', keys: ['ArrowUp'], expected: { target: 649 } },
+  { bar: 'ScrollBar3', keys: ['ArrowDown', 'PageDown'], expected: { target: 652 } },
+  { bar: 'ScrollBar3', keys: ['Home'], expected: { target: 400 } },
+  { bar: 'ScrollBar3', keys: ['End', 'ArrowDown'], expected: { target: 660 } },
+];
+
+for (const { bar, keys, expected } of kKeys) {
+  test(`${bar} by keyboard: ${keys.join(', ')}`, async ({ page, openPage }) => {
+    await openPage();
+    await page.locator(`#${bar}`).focus();
+    for (const key of keys) {
+      await page.keyboard.press(key);
+    }
+    expect(await controlValues(page)).toEqual({ ...kStart, ...expected });
+    await expectShowsControls(page, true);
+  });
+}
+
+test('a key at the end of a bar changes nothing and draws nothing', async ({ page, openPage }) => {
+  await openPage();
+  await page.locator('#ScrollBar3').focus();
+  await page.keyboard.press('End');
+  await page.keyboard.press('End');
+  await page.locator('#Button3').click();
+  await page.locator('#ScrollBar2').focus();
+  await page.keyboard.press('Home');
+  await expectShowsControls(page, false);
+});
+
+test('dragging ScrollBar2 reaches the positions between the steps of 3', async ({ page, openPage }) => {
+  await openPage();
+  await page.evaluate(() => {
+    window.positionsSeen = [];
+    document.getElementById('ScrollBar2').addEventListener('input', (event) => window.positionsSeen.push(Number(event.target.value)));
+  });
+  const box = await page.locator('#ScrollBar2').boundingBox();
+  await page.mouse.move(box.x + 2, box.y + box.height / 2);
+  await page.mouse.down();
+  for (let x = 3; x <= 20; ++x) {
+    await page.mouse.move(box.x + x, box.y + box.height / 2);
+  }
+  await page.mouse.up();
+  const seen = await page.evaluate(() => window.positionsSeen);
+  expect(seen.some((position) => position % 3 !== 0), `positions ${seen}`).toBe(true);
+  await expectShowsControls(page, true);
+  expect(await page.locator('#Label5').textContent()).toMatch(/^Geschwindigkeitsdispersion: \d+,\d %$/);
+});
+
+test('a click near the top of ScrollBar3 moves the target up', async ({ page, openPage }) => {
+  await openPage();
+  const box = await page.locator('#ScrollBar3').boundingBox();
+  await page.mouse.click(box.x + box.width / 2, box.y + 3);
+  expect((await controlValues(page)).target).toBeLessThan(410);
+  await expectShowsControls(page, true);
+});
+
+test('a tap on ScrollBar1 on a touch screen moves it', async ({ openInContext }) => {
+  const page = await openInContext({ hasTouch: true, locale: 'de-DE', viewport: { width: 1024, height: 768 } });
+  const box = await page.locator('#ScrollBar1').boundingBox();
+  await page.touchscreen.tap(box.x + box.width * 0.9, box.y + box.height / 2);
+  expect((await controlValues(page)).magnetfeld).toBeGreaterThan(1500);
+  await expectShowsControls(page, true);
+});
+
+test('the radio buttons switch the map and rerun, by pointer and by arrow keys', async ({ page, openPage }) => {
+  await openPage();
+  await page.getByLabel('aus').click();
+  expect((await controlValues(page)).gradient).toBe('aus');
+  await expectShowsControls(page, true);
+  await page.keyboard.press('ArrowLeft');
+  expect((await controlValues(page)).gradient).toBe('ein');
+  await expectShowsControls(page, true);
+});
+
+test('"Start" draws the tracks; "Beispiel" sets the example and shows its read-out', async ({ page, openPage }) => {
+  await openPage();
+  await expectShowsControls(page, false);
+  await page.getByRole('button', { name: 'Start' }).click();
+  await expectShowsControls(page, true);
+  await page.getByRole('button', { name: 'Beispiel' }).click();
+  expect(await controlValues(page)).toEqual({ ...kStart, magnetfeld: 630, dispersion: 239 });
+  await expect(page.locator('#Label5')).toHaveText('Geschwindigkeitsdispersion: 8,0 %');
+  await expectShowsControls(page, true);
+});
+
+test('"Info" covers the simulation; "Zurück" and Escape return to it and draw the tracks', async ({ page, openPage }) => {
+  await openPage();
+  await page.getByRole('button', { name: 'Info' }).click();
+  await expect(page.locator('#Panel3')).toBeVisible();
+  await expect(page.locator('#Button5')).toBeFocused();
+  expect(await page.locator('#simulation').evaluate((element) => element.inert)).toBe(true);
+  await page.keyboard.press('Escape');
+  await expect(page.locator('#Panel3')).toBeHidden();
+  await expect(page.locator('#Button2')).toBeFocused();
+  await expectShowsControls(page, true);
+
+  await page.locator('#ScrollBar1').focus();
+  await page.keyboard.press('End');
+  await page.getByRole('button', { name: 'Info' }).click();
+  await page.getByRole('button', { name: 'Zurück' }).click();
+  await expect(page.locator('#Button2')).toBeFocused();
+  expect((await controlValues(page)).magnetfeld).toBe(2000);
+  await expectShowsControls(page, true);
+});
+
+test('"Ende" returns to the start: stored values, no tracks, the bare address', async ({ page, openPage }) => {
+  const address = await openPage('?magnetfeld=700&dispersion=30&gradient=aus&target=500');
+  await expectShowsControls(page, true);
+  await page.getByRole('button', { name: 'Ende' }).click();
+  expect(await controlValues(page)).toEqual(kStart);
+  await expect(page.locator('#Label5')).toHaveText('monoenergetisch');
+  await expectShowsControls(page, false);
+  expect(page.url()).toBe(address.split('?')[0]);
+  await page.locator('#PaintBox1').click({ button: 'right' });
+  await expect(page.getByRole('menuitem', { name: 'Bahnen speichern …' })).toBeDisabled();
+});
+
+test('the tab order is that of the window', async ({ page, openPage }) => {
+  await openPage();
+  const order = [];
+  for (let i = 0; i < 8; ++i) {
+    await page.keyboard.press('Tab');
+    order.push(await page.evaluate(() => document.activeElement.id));
+  }
+  expect(order).toEqual(['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'RadioButton1', 'Button1', 'Button3', 'Button2', 'Button4']);
+});
+
+test('the drawing area\'s menu opens with Shift+F10 and closes with Escape', async ({ page, openPage }) => {
+  await openPage();
+  await page.locator('#Button1').focus();
+  await page.keyboard.press('Shift+F10');
+  await expect(page.getByRole('menu')).toBeVisible();
+  await expect(page.getByRole('menuitem', { name: 'Bild kopieren' })).toBeFocused();
+  await page.keyboard.press('ArrowDown');
+  await expect(page.getByRole('menuitem', { name: 'Bild speichern …' })).toBeFocused();
+  await page.keyboard.press('Escape');
+  await expect(page.getByRole('menu')).toBeHidden();
+  await expect(page.locator('#Button1')).toBeFocused();
+});
+
+test('a long press on the drawing area opens its menu', async ({ page, openPage }) => {
+  await openPage();
+  const box = await page.locator('#PaintBox1').boundingBox();
+  const point = { clientX: box.x + 200, clientY: box.y + 200, pointerType: 'touch', isPrimary: true, bubbles: true };
+  await page.locator('#PaintBox1').dispatchEvent('pointerdown', point);
+  await expect(page.getByRole('menu')).toBeVisible();
+  const menuBox = await page.getByRole('menu').boundingBox();
+  expect(Math.abs(menuBox.x - point.clientX)).toBeLessThan(2);
+  await page.locator('#PaintBox1').dispatchEvent('pointerup', point);
+  await expect(page.getByRole('menu')).toBeVisible();
+});
+
+test('Ctrl+S saves the picture, as "Bild speichern …" does', async ({ page, openPage }) => {
+  await openPage('?magnetfeld=630');
+  const download = page.waitForEvent('download');
+  await page.keyboard.press('Control+S');
+  expect((await download).suggestedFilename()).toBe('umlenkmagnet.png');
+});
+
+test('"Bild kopieren" puts the canvas on the clipboard', async ({ page, openPage, context }) => {
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  await openPage();
+  await page.locator('#PaintBox1').click({ button: 'right' });
+  await page.getByRole('menuitem', { name: 'Bild kopieren' }).click();
+  // The copy finishes after the click, once the canvas is encoded.
+  await expect.poll(() => page.evaluate(async () => {
+    const [item] = await navigator.clipboard.read();
+    if (!item.types.includes('image/png')) {
+      return null;
+    }
+    const bitmap = await createImageBitmap(await item.getType('image/png'));
+    return [bitmap.width, bitmap.height];
+  })).toEqual([720, 680]);
+  await expect(page.locator('#notice')).toBeHidden();
+});
+
+test('where the browser refuses the clipboard, a German notice says so', async ({ page, openPage }) => {
+  await page.addInitScript(() => {
+    navigator.clipboard.write = () => Promise.reject(new DOMException('refused', 'NotAllowedError'));
+  });
+  await openPage();
+  await page.locator('#PaintBox1').click({ button: 'right' });
+  await page.getByRole('menuitem', { name: 'Bild kopieren' }).click();
+  await expect(page.locator('#notice')).toHaveText(/lässt das Bild nicht in die Zwischenablage/);
+});
+
+for (const [locale, readout] of [['de-DE', 'Geschwindigkeitsdispersion: 8,0 %'], ['en-US', 'Geschwindigkeitsdispersion: 8.0 %']]) {
+  test(`the read-out under ${locale}`, async ({ openInContext }) => {
+    const page = await openInContext({ locale }, '?dispersion=239');
+    await expect(page.locator('#Label5')).toHaveText(readout);
+    await expectShowsControls(page, true, locale === 'de-DE' ? ',' : '.');
+  });
+}
+
+test('the live region says where the tracks end once the controls are still, not at every step', async ({ page, openPage }) => {
+  await openPage();
+  const sentence = page.locator('#trackSentence');
+  await expect(sentence).toHaveAttribute('aria-live', 'polite');
+  await page.evaluate(() => {
+    window.sentencesSaid = [];
+    new MutationObserver(() => window.sentencesSaid.push(document.getElementById('trackSentence').textContent))
+      .observe(document.getElementById('trackSentence'), { childList: true, characterData: true, subtree: true });
+  });
+  await page.getByRole('button', { name: 'Beispiel' }).click();
+  await page.locator('#ScrollBar1').focus();
+  for (let i = 0; i < 10; ++i) {
+    await page.keyboard.press('ArrowRight');
+  }
+  await expect(sentence).toHaveText('Alle 5 Teilchen treffen das Target zwischen x = 368 und x = 373, Fleckbreite 6 Pixel.');
+  expect(await page.evaluate(() => window.sentencesSaid)).toHaveLength(1);
+  await page.getByRole('button', { name: 'Ende' }).click();
+  await expect(sentence).toHaveText('');
+});

@@ -1,0 +1,264 @@
+// What the browser tests share: the page opened over file:// or http://, a check that no
+// test leaves a page error or console error behind, the program's own outputs for the
+// same settings, and the canvas's pixels.
+import { execFileSync } from 'node:child_process';
+import { existsSync, readFileSync, renameSync } from 'node:fs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { expect, test as base } from '@playwright/test';
+
+import { decodePng } from './png.mjs';
+
+export { expect };
+
+// The drawing area's size and where the read-out stands on it, as the window has them.
+export const kWidth = 720;
+export const kHeight = 680;
+export const kReadoutLeft = 8;
+export const kReadoutTop = 376;
+export const kReadoutHeight = 16;
+
+export const test = base.extend({
+  origin: ['file', { option: true }],
+
+  // Every test fails on a page error, a console error or a request that leaves this
+  // machine, whatever else it checks.
+  problems: [async ({ page }, use) => {
+    const problems = [];
+    watchForProblems(page, problems);
+    await use(problems);
+    expect(problems).toEqual([]);
+  }, { auto: true }],
+
+  // Opens the page with this query and waits until it shows its state; resolves to the address.
+  openPage: async ({ page, origin }, use) => {
+    await use((query = '') => openIn(page, origin, query));
+  },
+
+  // Opens the page with this query in a browser context of its own with these options.
+  openInContext: async ({ browser, origin, problems }, use) => {
+    const contexts = [];
+    await use(async (options, query = '') => {
+      const context = await browser.newContext(options);
+      contexts.push(context);
+      const page = await context.newPage();
+      watchForProblems(page, problems);
+      await openIn(page, origin, query);
+      return page;
+    });
+    await Promise.all(contexts.map((context) => context.close()));
+  },
+});
+
+function watchForProblems(page, problems) {
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('request', (request) => {
+    if (!/^(file:|data:|blob:|http:\/\/127\.0\.0\.1:)/.test(request.url())) {
+      problems.push(`request to elsewhere: ${request.url()}`);
+    }
+  });
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      problems.push(`console error: ${message.text()}`);
+    }
+  });
+}
+
+/// The page's address over file:// or http:// with this query.
+export function pageAddress(origin, query = '') {
+  return origin === 'file'
+    ? pathToFileURL(join(process.env.UMLENKMAGNET_WEB_DIR, 'umlenkmagnet.html')).href + query
+    : process.env.UMLENKMAGNET_HTTP_URL + query;
+}
+
+async function openIn(page, origin, query) {
+  const address = pageAddress(origin, query);
+  await page.goto(address);
+  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+  return address;
+}
+
+/// The address's query for these settings.
+export function query({ magnetfeld, dispersion, gradient, target }) {
+  return `?magnetfeld=${magnetfeld}&dispersion=${dispersion}&gradient=${gradient}&target=${target}`;
+}
+
+/// The program's picture (--bild, decoded) and tracks (--bahnen, bytes) for these settings,
+/// made once for all tests.
+export function programOutputs(settings) {
+  const key = `${settings.magnetfeld}-${settings.dispersion}-${settings.gradient}-${settings.target}`;
+  const folder = process.env.UMLENKMAGNET_OUTPUT_CACHE;
+  const picture = join(folder, `${key}.png`);
+  const tracks = join(folder, `${key}.csv`);
+  if (!existsSync(picture) || !existsSync(tracks)) {
+    const partial = `.${process.pid}.part`;
+    execFileSync(process.env.UMLENKMAGNET_EXECUTABLE, [
+      '--magnetfeld', String(settings.magnetfeld), '--dispersion', String(settings.dispersion),
+      '--gradient', settings.gradient, '--target', String(settings.target),
+      '--bild', picture + partial + '.png', '--bahnen', tracks + partial + '.csv',
+    ], { stdio: 'pipe' });
+    renameSync(tracks + partial + '.csv', tracks);
+    renameSync(picture + partial + '.png', picture);
+  }
+  return { picture: decodePng(readFileSync(picture)), tracks: readFileSync(tracks) };
+}
+
+/// The canvas's pixels as RGBA bytes, row by row.
+export async function canvasPixels(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById('PaintBox1');
+    const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let binary = '';
+    for (let at = 0; at < bytes.length; at += 0x8000) {
+      binary += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+    }
+    return btoa(binary);
+  });
+  return Buffer.from(base64, 'base64');
+}
+
+/// The read-out's box as the page painted it: { x, y, width, height }.
+export async function readoutBox(page) {
+  const [x, y, width, height] = (await page.locator('#PaintBox1').getAttribute('data-readout-box'))
+    .split(',').map(Number);
+  return { x, y, width, height };
+}
+
+/// Where the program's read-out has ink: its box from the left edge to its last dark pixel.
+export function programReadoutBox(picture) {
+  let right = kReadoutLeft;
+  for (let y = kReadoutTop; y < kReadoutTop + kReadoutHeight; ++y) {
+    for (let x = kReadoutLeft; x < kWidth; ++x) {
+      const at = (y * picture.width + x) * 3;
+      if (picture.rgb[at] < 128 && picture.rgb[at + 1] < 128 && picture.rgb[at + 2] < 128) {
+        right = Math.max(right, x + 1);
+      }
+    }
+  }
+  return { x: kReadoutLeft, y: kReadoutTop, width: right - kReadoutLeft, height: kReadoutHeight };
+}
+
+function inside(box, x, y) {
+  return x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height;
+}
+
+/// Pixels where the canvas (RGBA) and the picture (RGB) differ outside the given boxes.
+export function differingPixels(canvas, picture, boxes) {
+  const differences = [];
+  for (let y = 0; y < kHeight; ++y) {
+    for (let x = 0; x < kWidth; ++x) {
+      if (boxes.some((box) => inside(box, x, y))) {
+        continue;
+      }
+      const c = (y * kWidth + x) * 4;
+      const p = (y * kWidth + x) * 3;
+      if (canvas[c] !== picture.rgb[p] || canvas[c + 1] !== picture.rgb[p + 1] || canvas[c + 2] !== picture.rgb[p + 2]) {
+        differences.push({ x, y, page: [...canvas.subarray(c, c + 3)], program: [...picture.rgb.subarray(p, p + 3)] });
+      }
+    }
+  }
+  return differences;
+}
+
+/// Opens the drawing area's menu with a right click and chooses an item; returns its download.
+export async function downloadFromMenu(page, item) {
+  await page.locator('#PaintBox1').click({ button: 'right', position: { x: 600, y: 600 } });
+  const download = page.waitForEvent('download');
+  await page.getByRole('menuitem', { name: item }).click();
+  return download;
+}
+
+// Runs in the page: whether the canvas shows what the controls say. The tracks the core
+// traces for the controls' values must be blue and be the only blue beyond the entry arrow;
+// the target's fill must lie at ScrollBar3's place, less the track pixels on it; the map
+// must be the one the radio buttons choose; Label5 must hold the read-out of ScrollBar2.
+// Pixels under the read-out's box are left out. Returns the problems found.
+function canvasProblems({ tracksShown, decimalSeparator }) {
+  const kWidth = 720;
+  const kHeight = 680;
+  const kArrowEnd = 40;
+  const kTargetFill = [64, 128, 128];
+  const kUniformGrey = 154;
+  const core = window.umlenkmagnet.core;
+  const byId = (id) => document.getElementById(id);
+  const [fieldScale, dispersion, targetTop] = ['ScrollBar1', 'ScrollBar2', 'ScrollBar3'].map((id) => Number(byId(id).value));
+  const gradientOn = byId('RadioButton1').checked;
+  const canvas = byId('PaintBox1');
+  const pixels = canvas.getContext('2d').getImageData(0, 0, kWidth, kHeight).data;
+  const [boxX, boxY, boxWidth, boxHeight] = canvas.dataset.readoutBox.split(',').map(Number);
+  const underReadout = (x, y) => x >= boxX && x < boxX + boxWidth && y >= boxY && y < boxY + boxHeight;
+  const colourIs = (offset, [r, g, b]) => pixels[offset * 4] === r && pixels[offset * 4 + 1] === g && pixels[offset * 4 + 2] === b;
+  const problems = [];
+
+  const expected = new Set();
+  if (tracksShown) {
+    core._um_trace(fieldScale, dispersion, gradientOn ? 1 : 0, targetTop);
+    for (let n = 1; n <= 5; ++n) {
+      const points = core._um_track_points(n) >> 2;
+      for (let i = 0; i < core._um_track_length(n); ++i) {
+        const x = core.HEAP32[points + 2 * i];
+        const y = core.HEAP32[points + 2 * i + 1];
+        if (x >= 0 && x < kWidth && y >= 0 && y < kHeight && !underReadout(x, y)) {
+          expected.add(y * kWidth + x);
+        }
+      }
+    }
+  }
+  for (const offset of expected) {
+    if (!colourIs(offset, [0, 0, 255])) {
+      problems.push(`track pixel (${offset % kWidth}, ${Math.floor(offset / kWidth)}) is not blue`);
+    }
+  }
+  let fill = 0;
+  let tracksOnFill = 0;
+  const top = targetTop - 8;
+  for (let offset = 0; offset < kWidth * kHeight; ++offset) {
+    const x = offset % kWidth;
+    const y = Math.floor(offset / kWidth);
+    const onFill = x >= 319 && x < 414 && y > top && y < top + 11;
+    if (colourIs(offset, [0, 0, 255]) && !expected.has(offset) && x > kArrowEnd && !underReadout(x, y)) {
+      problems.push(`blue pixel (${x}, ${y}) belongs to no track`);
+    }
+    if (colourIs(offset, kTargetFill)) {
+      if (onFill) {
+        ++fill;
+      } else {
+        problems.push(`target colour at (${x}, ${y}), away from the target`);
+      }
+    }
+    if (onFill && expected.has(offset)) {
+      ++tracksOnFill;
+    }
+  }
+  if (fill + tracksOnFill !== 95 * 10) {
+    problems.push(`the target's fill has ${fill} pixels and ${tracksOnFill} track pixels on it`);
+  }
+  for (let x = 420; x <= 560; x += 10) {
+    const offset = (x - 300) * kWidth + x;
+    if (!expected.has(offset) && (pixels[offset * 4] === kUniformGrey) === gradientOn) {
+      problems.push(`the map at (${x}, ${x - 300}) is not the one for gradient ${gradientOn ? 'ein' : 'aus'}`);
+    }
+  }
+  const readout = core.UTF8ToString(core.ccall('um_readout', 'number', ['number', 'string'], [dispersion, decimalSeparator]));
+  if (byId('Label5').textContent !== readout) {
+    problems.push(`Label5 says "${byId('Label5').textContent}" instead of "${readout}"`);
+  }
+  return problems.slice(0, 10);
+}
+
+/// Expects the canvas and the read-out to show the controls' current settings, with or
+/// without tracks.
+export async function expectShowsControls(page, tracksShown, decimalSeparator = ',') {
+  expect(await page.evaluate(canvasProblems, { tracksShown, decimalSeparator })).toEqual([]);
+}
+
+/// The values of the three scroll bars and whether "ein" is checked.
+export async function controlValues(page) {
+  return page.evaluate(() => ({
+    magnetfeld: Number(document.getElementById('ScrollBar1').value),
+    dispersion: Number(document.getElementById('ScrollBar2').value),
+    target: Number(document.getElementById('ScrollBar3').value),
+    gradient: document.getElementById('RadioButton1').checked ? 'ein' : 'aus',
+  }));
+}

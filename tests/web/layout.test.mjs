@@ -1,0 +1,80 @@
+// The page as people meet it: the accessibility audit, the layout on small and large
+// screens and on dense ones, and the info picture as the asset has it.
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import AxeBuilder from '@axe-core/playwright';
+
+import { expect, expectShowsControls, test } from './fixtures.mjs';
+import { decodePng } from './png.mjs';
+
+const kLayout = { width: 1009, height: 697 };
+
+async function seriousViolations(page) {
+  const results = await new AxeBuilder({ page }).analyze();
+  return results.violations
+    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
+    .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+}
+
+test('the audit finds no serious or critical problem on the page and on the info panel', async ({ page, openPage }) => {
+  await openPage('?magnetfeld=700&target=2000');
+  await expect(page.locator('#notice')).toBeVisible();
+  expect(await seriousViolations(page)).toEqual([]);
+  await page.getByRole('button', { name: 'Info' }).click();
+  expect(await seriousViolations(page)).toEqual([]);
+});
+
+for (const viewport of [{ width: 1024, height: 768 }, { width: 1280, height: 800 }, { width: 1920, height: 1080 }]) {
+  test(`the layout fits ${viewport.width} × ${viewport.height}, keeping its proportions`, async ({ openInContext }) => {
+    const page = await openInContext({ viewport, locale: 'de-DE' });
+    const box = await page.locator('#Form1').boundingBox();
+    const scale = Math.min(viewport.width / kLayout.width, viewport.height / kLayout.height);
+    expect(box.width).toBeCloseTo(kLayout.width * scale, 0);
+    expect(box.height).toBeCloseTo(kLayout.height * scale, 0);
+    expect(box.x).toBeGreaterThanOrEqual(0);
+    expect(box.y).toBeGreaterThanOrEqual(0);
+    expect(box.x + box.width).toBeLessThanOrEqual(viewport.width + 0.5);
+    expect(box.y + box.height).toBeLessThanOrEqual(viewport.height + 0.5);
+    expect(Math.max(box.width / viewport.width, box.height / viewport.height)).toBeGreaterThan(0.999);
+    await page.getByRole('button', { name: 'Start' }).click();
+    await expectShowsControls(page, true);
+  });
+}
+
+test('on a dense screen the canvas keeps its 720 × 680 pixels and is enlarged sharply', async ({ openInContext }) => {
+  const page = await openInContext({ deviceScaleFactor: 2, locale: 'de-DE', viewport: { width: 1280, height: 800 } });
+  const canvas = page.locator('#PaintBox1');
+  expect(await canvas.evaluate((element) => [element.width, element.height])).toEqual([720, 680]);
+  expect(await canvas.evaluate((element) => getComputedStyle(element).imageRendering)).toBe('pixelated');
+  await page.getByRole('button', { name: 'Beispiel' }).click();
+  await expectShowsControls(page, true);
+});
+
+test('the info picture shows the pixels of the asset', async ({ page, openPage }) => {
+  await openPage();
+  await page.getByRole('button', { name: 'Info' }).click();
+  const shown = Buffer.from(await page.locator('#Image3').evaluate(async (image) => {
+    await image.decode();
+    const bitmap = await createImageBitmap(image, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const { data } = context.getImageData(0, 0, bitmap.width, bitmap.height);
+    let binary = '';
+    for (let at = 0; at < data.length; at += 0x8000) {
+      binary += String.fromCharCode.apply(null, data.subarray(at, at + 0x8000));
+    }
+    return btoa(binary);
+  }), 'base64');
+  const asset = decodePng(readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../../assets/info.png')));
+  let differing = 0;
+  for (let i = 0; i < asset.width * asset.height; ++i) {
+    if (shown[i * 4] !== asset.rgb[i * 3] || shown[i * 4 + 1] !== asset.rgb[i * 3 + 1] || shown[i * 4 + 2] !== asset.rgb[i * 3 + 2]) {
+      ++differing;
+    }
+  }
+  expect(shown.length).toBe(asset.width * asset.height * 4);
+  expect(differing).toBe(0);
+});
