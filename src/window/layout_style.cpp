@@ -1,7 +1,7 @@
 #include "layout_style.h"
 
 #include <QPainter>
-#include <QStyleOptionSlider>
+#include <QStyleOption>
 
 #include <cmath>
 
@@ -31,19 +31,21 @@ int LayoutStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, con
 void LayoutStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                      const QWidget* widget) const
 {
-    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
-    if (control != CC_ScrollBar || bar == nullptr || !(option->state & State_HasFocus)) {
+    if (control != CC_ScrollBar || !(option->state & State_HasFocus)) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    QStyleOptionSlider marked(*bar);
-    const QColor selection = option->palette.color(QPalette::Active, QPalette::Highlight);
-    marked.palette.setColor(QPalette::Button, selection);
-    QProxyStyle::drawComplexControl(control, &marked, painter, widget);
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    // Painted over the bar rather than through a changed palette, which would defeat the
+    // style's caches of the bar's parts and cost more than the rest of the bar.
+    constexpr int kThumbTintAlpha = 140;
+    QColor tint = option->palette.color(QPalette::Active, QPalette::Highlight);
     painter->save();
-    painter->setPen(QPen(selection, 1));
+    painter->setPen(QPen(tint, 1));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    tint.setAlpha(kThumbTintAlpha);
+    painter->fillRect(subControlRect(control, option, SC_ScrollBarSlider, widget), tint);
     painter->restore();
 }
 

@@ -7,7 +7,7 @@ namespace umlenkmagnet {
 // The application's style as the layout's controls need it. The parts a style draws at a
 // fixed size, such as a radio button's circle, grow and shrink with the layout's factor;
 // and a scroll bar with the keyboard focus shows it, where most styles draw it like any other:
-// its thumb takes the selection colour and a frame of that colour runs round the bar.
+// its thumb is tinted with the selection colour and a frame of that colour runs round the bar.
 class LayoutStyle : public QProxyStyle {
     Q_OBJECT
 
