@@ -49,8 +49,9 @@ bool placedAt(const QRect& shown, const QRect& layout, double factor)
 // How many separate pieces the blue pixels of the picture form, neighbours across corners joined.
 int bluePieces(const QImage& image)
 {
-    std::vector<bool> seen(static_cast<std::size_t>(image.width() * image.height()), false);
-    auto index = [&](int x, int y) { return static_cast<std::size_t>(y * image.width() + x); };
+    const auto width = static_cast<std::size_t>(image.width());
+    std::vector<bool> seen(width * static_cast<std::size_t>(image.height()), false);
+    auto index = [width](int x, int y) { return static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x); };
     int pieces = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -326,9 +327,12 @@ void LayoutScaleTest::tracksUnbroken()
     QVERIFY(shot.width() > 300);
     QCOMPARE(bluePieces(shot), 1);
     // The tracks are drawn: the blue pixels are many, as many at least as the scaled tracks are long.
-    const long long bluePixels = std::count_if(reinterpret_cast<const QRgb*>(shot.constBits()),
-                                               reinterpret_cast<const QRgb*>(shot.constBits()) + shot.width() * shot.height(),
-                                               [](QRgb pixel) { return pixel == kBlue; });
+    int bluePixels = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            bluePixels += shot.pixel(x, y) == kBlue ? 1 : 0;
+        }
+    }
     QVERIFY2(bluePixels > 2000 * form.shownScale(), qPrintable(QString::number(bluePixels)));
 }
 

@@ -393,12 +393,12 @@ void TForm1::showDrawingAreaMenu(const QPoint& globalPosition)
     m_drawingAreaMenu->popup(globalPosition);
 }
 
-void TForm1::copyPicture()
+void TForm1::copyPicture() const
 {
     QGuiApplication::clipboard()->setImage(drawingAreaImage());
 }
 
-QString TForm1::saveOutput(SavedOutput kind, const QString& path)
+QString TForm1::saveOutput(SavedOutput kind, const QString& path) const
 {
     const QByteArray contents = kind == SavedOutput::Picture ? pngBytes(drawingAreaImage())
                                                               : QByteArray::fromStdString(tracksCsv(lastTracks()));

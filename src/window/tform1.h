@@ -59,12 +59,12 @@ public:
     QImage drawingAreaImage() const;
 
     /// Puts the drawing area's picture on the clipboard ("Bild kopieren").
-    void copyPicture();
+    void copyPicture() const;
 
     /// Writes the drawing area's picture (PNG, as --bild) or the last tracks (CSV, as --bahnen)
     /// to the path, completely or not at all. Returns an empty string on success, otherwise
     /// the German reason.
-    QString saveOutput(SavedOutput kind, const QString& path);
+    QString saveOutput(SavedOutput kind, const QString& path) const;
 
     /// The zoom the user chose ("Größer", "Kleiner", "Originalgröße"), 1 for the layout's own size.
     double zoom() const;
