@@ -250,6 +250,12 @@ EMSCRIPTEN_KEEPALIVE const char* um_comparison_allowed()
     return returned(lastComparisonParse().allowed);
 }
 
+/// German description of what a comparison in the address takes, whatever was read last.
+EMSCRIPTEN_KEEPALIVE const char* um_comparison_form()
+{
+    return returned(comparisonAllowed());
+}
+
 /// Holds the tracks of the comparison um_parse_comparison() read; returns how many
 /// rectangles um_changed_rects() holds.
 EMSCRIPTEN_KEEPALIVE int um_hold_parsed_comparison()
@@ -258,14 +264,23 @@ EMSCRIPTEN_KEEPALIVE int um_hold_parsed_comparison()
 }
 
 /// The read-out "Am Target" of the live tracks (layer 0) or of the comparison (layer 1),
-/// one line after another, each ended by a newline.
+/// its lines joined by newlines; empty where that layer has no tracks.
 EMSCRIPTEN_KEEPALIVE const char* um_spot_lines(int layer)
 {
     std::string text;
+    if (!layerSettings(layer)) {
+        return returned(text);
+    }
     for (const std::string& line : spotReadoutLines(measureSpot(layerTracks(layer)))) {
-        text += line + "\n";
+        text += text.empty() ? line : "\n" + line;
     }
     return returned(text);
+}
+
+/// The colour of the live tracks (layer 0) or of the comparison (layer 1), 0x00BBGGRR.
+EMSCRIPTEN_KEEPALIVE int um_layer_colour(int layer)
+{
+    return layer == kComparisonLayer ? kComparisonOrange : kTrackBlue;
 }
 
 /// The legend's line for the live tracks (layer 0) or the comparison (layer 1), with this
