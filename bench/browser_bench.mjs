@@ -1,7 +1,8 @@
 // The web edition's part of scripts/bench, in headless Chromium through Playwright.
 //
 // Usage: node bench/browser_bench.mjs WEB_DIR BENCH_JSON
-// Prints the rerun in the page (median over 500 ScrollBar1 steps), the warmed-up trace in
+// Prints the rerun in the page (median over 500 ScrollBar1 steps, without and with a
+// comparison held, which adds the legend to each rerun), the warmed-up trace in
 // WebAssembly against the native BM_Trace/example from BENCH_JSON, the time from navigation
 // to the page's start state over file:// (and with settings in the address until the
 // tracks are drawn), and the single file's size.
@@ -57,26 +58,36 @@ for (const [name, query] of [['start state', ''], ['with settings, tracks drawn'
   loads[name] = { first: times[0], median: median(times) };
 }
 
-const page = await openReady(browser, '');
-const rerun = await page.evaluate(({ steps, warmUp }) => {
-  const bar = document.getElementById('ScrollBar1');
-  const step = () => {
-    bar.value = String(Number(bar.value) + 1);
-    const start = performance.now();
+// The rerun, timed in the page from the input event to the canvas updated.
+function timeReruns(page) {
+  return page.evaluate(({ steps, warmUp }) => {
+    const bar = document.getElementById('ScrollBar1');
+    const step = () => {
+      bar.value = String(Number(bar.value) + 1);
+      const start = performance.now();
+      bar.dispatchEvent(new Event('input', { bubbles: true }));
+      return performance.now() - start;
+    };
+    bar.value = '0';
     bar.dispatchEvent(new Event('input', { bubbles: true }));
-    return performance.now() - start;
-  };
-  bar.value = '0';
-  bar.dispatchEvent(new Event('input', { bubbles: true }));
-  for (let i = 0; i < warmUp; ++i) {
-    step();
-  }
-  const times = [];
-  for (let i = 0; i < steps; ++i) {
-    times.push(step());
-  }
-  return times;
-}, { steps: kSteps, warmUp: kWarmUpSteps });
+    for (let i = 0; i < warmUp; ++i) {
+      step();
+    }
+    const times = [];
+    for (let i = 0; i < steps; ++i) {
+      times.push(step());
+    }
+    return times;
+  }, { steps: kSteps, warmUp: kWarmUpSteps });
+}
+
+const reruns = {};
+for (const [name, query] of [['', ''], [' with a comparison held', '?vergleich=gradient:aus']]) {
+  const rerunPage = await openReady(browser, query);
+  reruns[name] = await timeReruns(rerunPage);
+  await rerunPage.close();
+}
+const page = await openReady(browser, '');
 
 const traceBatches = await page.evaluate(({ warmUp, batch, batches }) => {
   const core = window.umlenkmagnet.core;
@@ -96,17 +107,19 @@ const traceBatches = await page.evaluate(({ warmUp, batch, batches }) => {
 }, { warmUp: kWarmUpTraces, batch: kTraceBatch, batches: kTraceBatches });
 await browser.close();
 
-const rerunMs = median(rerun);
 const traceUs = median(traceBatches) * 1000;
 const nativeUs = nativeTraceMicroseconds();
 const sizeKb = statSync(singleFile).size / 1000;
 const verdict = (ok) => (ok ? 'within' : 'OVER');
 
 console.log(`Web edition in Chromium ${browser.version()}`);
-console.log(`  rerun in the page, median of ${kSteps} ScrollBar1 steps: ${rerunMs.toFixed(3)} ms `
-  + `(${verdict(rerunMs <= 1)} 1 ms; mean ${(rerun.reduce((sum, time) => sum + time, 0) / kSteps).toFixed(3)} ms, `
-  + `90th percentile ${[...rerun].sort((a, b) => a - b)[Math.floor(kSteps * 0.9)].toFixed(3)} ms; the page's clock ticks `
-  + 'in about 0.1 ms)');
+for (const [name, rerun] of Object.entries(reruns)) {
+  const rerunMs = median(rerun);
+  console.log(`  rerun in the page${name}, median of ${kSteps} ScrollBar1 steps: ${rerunMs.toFixed(3)} ms `
+    + `(${verdict(rerunMs <= 1)} 1 ms; mean ${(rerun.reduce((sum, time) => sum + time, 0) / kSteps).toFixed(3)} ms, `
+    + `90th percentile ${[...rerun].sort((a, b) => a - b)[Math.floor(kSteps * 0.9)].toFixed(3)} ms; the page's clock `
+    + 'ticks in about 0.1 ms)');
+}
 if (nativeUs) {
   const ratio = traceUs / nativeUs;
   console.log(`  trace in WebAssembly, example settings: ${traceUs.toFixed(0)} µs against ${nativeUs.toFixed(0)} µs native `

@@ -4,6 +4,7 @@
 #include "colour_image.h"
 #include "field_map.h"
 #include "program_run.h"
+#include "track_csv.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,6 +83,7 @@ private slots:
     void drawsThePicture();
     void printsSummary_data();
     void printsSummary();
+    void writesTheComparison();
     void printsGermanHelp_data();
     void printsGermanHelp();
     void writesIntoDevicesInPlace_data();
@@ -345,6 +347,27 @@ void CommandLineTest::printsSummary()
     }
     expected << spot;
     QCOMPARE(QString::fromUtf8(outcome.standardOutput).trimmed().split(QLatin1Char('\n')), expected);
+}
+
+// The example without gradient, compared with the same with gradient: both tracks in the
+// CSV, the comparison's spot last in the summary.
+void CommandLineTest::writesTheComparison()
+{
+    const TracerSettings settings = settingsOf(630, 239, false, 650);
+    const Tracks held = expectedTracks(settingsOf(630, 239, true, 650));
+    const QStringList comparison{QStringLiteral("--vergleich"), QStringLiteral("gradient:ein")};
+
+    const Outcome csv = runProgram(argumentsOf(settings) << comparison << QStringLiteral("--bahnen") << QStringLiteral("-"));
+    QCOMPARE(csv.exitCode, 0);
+    QCOMPARE(csv.standardOutput, QByteArray::fromStdString(tracksCsv(expectedTracks(settings), &held)));
+
+    QTemporaryDir folder;
+    const Outcome summary = runProgram(argumentsOf(settings) << comparison << QStringLiteral("--bahnen")
+                                                             << folder.filePath(QStringLiteral("b.csv")));
+    QCOMPARE(summary.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(summary.standardOutput).trimmed().split(QLatin1Char('\n')).constLast(),
+             QStringLiteral("Vergleich (magnetfeld:630,dispersion:239,gradient:ein,target:650): "
+                            "5 von 5 Teilchen, x = 368 bis 373, Fleckbreite: 6 px"));
 }
 
 void CommandLineTest::printsGermanHelp_data()

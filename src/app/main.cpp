@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 using namespace umlenkmagnet;
 
@@ -33,9 +34,9 @@ void prepareApplication(QApplication& app)
     installGermanQtTranslation(app);
 }
 
-QByteArray tracksCsvBytes(const Tracks& tracks)
+QByteArray tracksCsvBytes(const Tracks& tracks, const HeldTracks* comparison)
 {
-    const std::string csv = tracksCsv(tracks);
+    const std::string csv = tracksCsv(tracks, comparison != nullptr ? &comparison->tracks : nullptr);
     return QByteArray(csv.data(), static_cast<qsizetype>(csv.size()));
 }
 
@@ -60,6 +61,13 @@ int runHeadless(int argc, char** argv, const CommandLine& commandLine)
     QApplication app(argc, argv);
     prepareApplication(app);
     TForm1 form;
+    // The comparison's tracks are those of a run with its settings, made first.
+    std::optional<HeldTracks> comparison;
+    if (commandLine.comparison) {
+        form.applySettings(*commandLine.comparison);
+        comparison = HeldTracks{*commandLine.comparison, form.lastTracks()};
+    }
+    const HeldTracks* held = comparison ? &*comparison : nullptr;
     form.applySettings(commandLine.settings);
     const Tracks& tracks = form.lastTracks();
 
@@ -69,13 +77,14 @@ int runHeadless(int argc, char** argv, const CommandLine& commandLine)
     }
     const bool tracksToStandardOutput = commandLine.tracksPath == QLatin1String(kStandardOutputPath);
     if (!commandLine.tracksPath.isEmpty() && !tracksToStandardOutput) {
-        files.push_back({optionName(OptionKind::Tracks), commandLine.tracksPath, tracksCsvBytes(tracks)});
+        files.push_back({optionName(OptionKind::Tracks), commandLine.tracksPath, tracksCsvBytes(tracks, held)});
     }
     if (const QString failure = writeAllOrNone(files); !failure.isEmpty()) {
         printError(failure);
         return kExitOutputFailed;
     }
-    if (!print(stdout, tracksToStandardOutput ? tracksCsvBytes(tracks) : runSummary(form.readout(), tracks).toUtf8())) {
+    if (!print(stdout, tracksToStandardOutput ? tracksCsvBytes(tracks, held)
+                                              : runSummary(form.readout(), tracks, held).toUtf8())) {
         printError(QStringLiteral("Die Standardausgabe lässt sich nicht schreiben."));
         return kExitOutputFailed;
     }

@@ -1,8 +1,10 @@
 #include "drawing_area_picture.h"
 
+#include "comparison.h"
 #include "field_map.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace umlenkmagnet {
@@ -70,6 +72,44 @@ ChangedRect unite(const ChangedRect& a, const ChangedRect& b)
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
+bool inside(const ChangedRect& area, int x, int y)
+{
+    return x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+}
+
+// The drawing area clips what lies outside it, such as a track's last point.
+bool insidePicture(const Pixel& p)
+{
+    return inside(wholeArea(), p.x, p.y);
+}
+
+// A filled rectangle with a one-pixel outline, as the window's target shape paints it.
+std::uint32_t targetPixel(const ChangedRect& target, int x, int y)
+{
+    const bool outline = x == target.left || x == target.right - 1 || y == target.top || y == target.bottom - 1;
+    return canvasPixel(outline ? kTargetOutline : kTargetFill);
+}
+
+// The pixels a one-pixel line sets from one point to the next, both ends included. The
+// lines drawn here are the sides of a target outline, horizontal or vertical, and for
+// those this is what a one-pixel pen draws; tracks step to neighbouring pixels only.
+void appendLine(Pixel from, const Pixel& to, std::vector<Pixel>& pixels)
+{
+    const auto towards = [](int from, int to) { return (to > from) - (to < from); };
+    const int stepX = towards(from.x, to.x);
+    const int stepY = towards(from.y, to.y);
+    for (;;) {
+        if (insidePicture(from)) {
+            pixels.push_back(from);
+        }
+        if (from == to) {
+            return;
+        }
+        from.x += from.x == to.x ? 0 : stepX;
+        from.y += from.y == to.y ? 0 : stepY;
+    }
+}
+
 } // namespace
 
 DrawingAreaPicture::DrawingAreaPicture(const std::vector<ColourValue>& gradientMap,
@@ -92,10 +132,14 @@ void DrawingAreaPicture::showBackground(bool gradientMapShown, const TargetRect&
     } else if (target != m_target) {
         area = unite(targetArea(m_target), targetArea(target));
     }
+    const bool outlineWasShown = heldOutlineShown();
     m_gradientMapShown = gradientMapShown;
     m_target = target;
     if (!area.empty()) {
         paintBackground(clipped(area));
+        if (heldOutlineShown() != outlineWasShown) {
+            replaceLayer();
+        }
         plotTracks();
     }
 }
@@ -103,13 +147,17 @@ void DrawingAreaPicture::showBackground(bool gradientMapShown, const TargetRect&
 void DrawingAreaPicture::paintBackground(const ChangedRect& area)
 {
     copyArea(m_gradientMapShown ? m_gradientMap : m_uniformMap, m_background, area);
-    // A filled rectangle with a one-pixel outline, as the window's target shape paints it.
     const ChangedRect target = targetArea(m_target);
     const ChangedRect shown = clipped(target);
     for (int y = shown.top; y < shown.bottom; ++y) {
         for (int x = shown.left; x < shown.right; ++x) {
-            const bool outline = x == target.left || x == target.right - 1 || y == target.top || y == target.bottom - 1;
-            m_background[offsetOf(x, y)] = canvasPixel(outline ? kTargetOutline : kTargetFill);
+            m_background[offsetOf(x, y)] = targetPixel(target, x, y);
+        }
+    }
+    const std::uint32_t orange = canvasPixel(kComparisonOrange);
+    for (const Pixel& p : m_layerPixels) {
+        if (inside(area, p.x, p.y)) {
+            m_background[offsetOf(p.x, p.y)] = orange;
         }
     }
     copyArea(m_background, m_frame, area);
@@ -121,8 +169,7 @@ void DrawingAreaPicture::drawTracks(const Tracks& tracks)
     clearTracks();
     for (const Track& track : tracks) {
         for (const Pixel& p : track.points) {
-            // The drawing area clips what lies outside it, such as a track's last point.
-            if (p.x >= 0 && p.x < kMapWidth && p.y >= 0 && p.y < kMapHeight) {
+            if (insidePicture(p)) {
                 m_trackPixels.push_back(p);
                 m_changes.mark(p.x, p.y);
             }
@@ -147,6 +194,75 @@ void DrawingAreaPicture::clearTracks()
         m_changes.mark(p.x, p.y);
     }
     m_trackPixels.clear();
+}
+
+void DrawingAreaPicture::showComparison(const Tracks& tracks, const TargetRect& target)
+{
+    m_heldTrackPixels.clear();
+    for (const Track& track : tracks) {
+        std::copy_if(track.points.begin(), track.points.end(), std::back_inserter(m_heldTrackPixels), insidePicture);
+    }
+    m_heldTarget = target;
+    replaceLayer();
+    plotTracks();
+}
+
+void DrawingAreaPicture::clearComparison()
+{
+    m_heldTrackPixels.clear();
+    m_heldTarget.reset();
+    replaceLayer();
+    plotTracks();
+}
+
+std::vector<Pixel> DrawingAreaPicture::trackPixelsIn(const ChangedRect& area) const
+{
+    std::vector<Pixel> found;
+    std::copy_if(m_trackPixels.begin(), m_trackPixels.end(), std::back_inserter(found),
+                 [&area](const Pixel& p) { return inside(area, p.x, p.y); });
+    return found;
+}
+
+bool DrawingAreaPicture::heldOutlineShown() const
+{
+    return m_heldTarget && m_heldTarget->top != m_target.top;
+}
+
+// Puts back what lay beneath the old layer and paints the new one: the held tracks and,
+// while the held target lies elsewhere than the live one, its outline. The tracks shown
+// must be plotted again afterwards.
+void DrawingAreaPicture::replaceLayer()
+{
+    for (const Pixel& p : m_layerPixels) {
+        const std::size_t offset = offsetOf(p.x, p.y);
+        m_background[offset] = barePixel(p.x, p.y);
+        m_frame[offset] = m_background[offset];
+        m_changes.mark(p.x, p.y);
+    }
+    m_layerPixels = m_heldTrackPixels;
+    if (heldOutlineShown()) {
+        const std::vector<Pixel> corners = targetOutline(*m_heldTarget);
+        for (std::size_t i = 1; i < corners.size(); ++i) {
+            appendLine(corners[i - 1], corners[i], m_layerPixels);
+        }
+    }
+    const std::uint32_t orange = canvasPixel(kComparisonOrange);
+    for (const Pixel& p : m_layerPixels) {
+        const std::size_t offset = offsetOf(p.x, p.y);
+        m_background[offset] = orange;
+        m_frame[offset] = orange;
+        m_changes.mark(p.x, p.y);
+    }
+}
+
+// The map or the target at this pixel, without any layer or tracks.
+std::uint32_t DrawingAreaPicture::barePixel(int x, int y) const
+{
+    const ChangedRect target = targetArea(m_target);
+    if (inside(target, x, y)) {
+        return targetPixel(target, x, y);
+    }
+    return (m_gradientMapShown ? m_gradientMap : m_uniformMap)[offsetOf(x, y)];
 }
 
 } // namespace umlenkmagnet

@@ -5,15 +5,18 @@
 #include "colour.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace umlenkmagnet {
 
 // What the web page's drawing area shows, 720 x 680 pixels in the byte order of a canvas's
-// ImageData (red, green, blue, alpha): the field map shown, the target and the tracks of
-// the last run. The read-out lies above it and is drawn by the page. It remembers the
-// track pixels so that the next run restores just those, and collects where it
-// changed so that the page copies only those parts onto its canvas.
+// ImageData (red, green, blue, alpha), bottom first: the field map shown, the target, the
+// comparison layer in orange (held tracks, and the held target's outline where it lay
+// elsewhere) and the tracks of the last run in blue. The legend and the read-out lie
+// above it and are drawn by the page. It remembers the track and layer pixels so that a
+// change restores just those, and collects where it changed so that the page copies only
+// those parts onto its canvas.
 class DrawingAreaPicture {
 public:
     /// Both field maps as colour values, 720 x 680 each; shows the gradient map and the target.
@@ -29,6 +32,17 @@ public:
     /// Wipes the tracks shown.
     void clearTracks();
 
+    /// Shows these tracks beneath the live ones as the comparison layer, and the outline of
+    /// their target wherever its top differs from the target shown; replaces an earlier layer.
+    void showComparison(const Tracks& tracks, const TargetRect& target);
+
+    /// Removes the comparison layer.
+    void clearComparison();
+
+    /// The pixels of the tracks shown that lie inside the area, so that the page can draw
+    /// them again over what it paints there.
+    std::vector<Pixel> trackPixelsIn(const ChangedRect& area) const;
+
     /// The pixels, row by row, four bytes each.
     const std::uint32_t* pixels() const { return m_frame.data(); }
 
@@ -38,14 +52,20 @@ public:
 private:
     void paintBackground(const ChangedRect& area);
     void plotTracks();
+    void replaceLayer();
+    bool heldOutlineShown() const;
+    std::uint32_t barePixel(int x, int y) const;
 
     std::vector<std::uint32_t> m_gradientMap;
     std::vector<std::uint32_t> m_uniformMap;
     bool m_gradientMapShown = true;
     TargetRect m_target;
-    std::vector<std::uint32_t> m_background;  // map and target
+    std::vector<std::uint32_t> m_background;  // map, target and comparison layer
     std::vector<std::uint32_t> m_frame;       // background and tracks
     std::vector<Pixel> m_trackPixels;         // the track pixels inside the picture
+    std::vector<Pixel> m_heldTrackPixels;     // the comparison's track pixels inside the picture
+    std::optional<TargetRect> m_heldTarget;   // the comparison's target while one is held
+    std::vector<Pixel> m_layerPixels;         // the orange pixels shown: held tracks and outline
     ChangedArea m_changes;
 };
 

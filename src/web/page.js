@@ -3,7 +3,8 @@
 // The web edition's page. As in the window, the controls are the settings, and every
 // handler that changes one ends with a click on "Start" made by the program, which runs
 // the C++ core (createUmlenkmagnetCore, loaded before this script) and copies the part
-// of its picture that changed onto the canvas.
+// of its picture that changed onto the canvas. The drawing area's menu holds the tracks
+// shown as a comparison layer, which the core draws beneath the live tracks and measures.
 (function () {
   const byId = (id) => document.getElementById(id);
   const Form1 = byId('Form1');
@@ -20,6 +21,10 @@
   const Button5 = byId('Button5');
   const menu = byId('drawingAreaMenu');
   const saveTracksItem = menu.querySelector('[data-action="saveTracks"]');
+  const holdComparisonItem = menu.querySelector('[data-action="holdComparison"]');
+  const clearComparisonItem = menu.querySelector('[data-action="clearComparison"]');
+  const Label7Lines = byId('Label7Lines');
+  const comparisonReadout = [byId('Label7ComparisonHeading'), byId('Label7ComparisonLines')];
   const notice = byId('notice');
   const noticeLines = byId('noticeLines');
   const trackSentence = byId('trackSentence');
@@ -28,6 +33,14 @@
   // The read-out's box is as high as Label5 in the window's layout.
   const kReadoutHeight = 16;
   const kReadoutFont = '13px "DejaVu Sans", Verdana, "Segoe UI", Tahoma, Arial, sans-serif';
+  // The legend is written in the window's own font, smaller than the read-out's, so that
+  // it fits into the white left of the magnet.
+  const kLegendFont = '11px "DejaVu Sans", Verdana, "Segoe UI", Tahoma, Arial, sans-serif';
+  // The core names the live tracks 0 and the comparison layer 1.
+  const kLayers = [0, 1];
+  const kComparisonLayer = 1;
+  // The address names the comparison so, beside the settings.
+  const kComparisonParameter = 'vergleich';
   // Browsers throttle faster changes of the address.
   const kAddressInterval = 250;
   // The live region speaks once the controls have been still this long.
@@ -44,6 +57,8 @@
   let layoutScale = 1;
   let readoutText = '';
   let readoutBox = null;
+  let legendBox = null;
+  let layerColours = [];
   let lastAddressWrite = -Infinity;
   let addressTimer = 0;
   let sentenceTimer = 0;
@@ -136,10 +151,17 @@
 
   const [fieldScaleBar, dispersionBar, targetBar] = [0, 1, 2];
 
+  // The four settings as the core's calls take them: field scale, dispersion, gradient, target.
+  function controlSettings() {
+    return [scrollBars[fieldScaleBar].position, scrollBars[dispersionBar].position, RadioButton1.checked ? 1 : 0,
+      scrollBars[targetBar].position];
+  }
+
   // ---- Drawing --------------------------------------------------------------------------
 
-  // Copies the parts of the core's picture that changed onto the canvas; the read-out lies
-  // above the picture and is painted again where a copy covered it.
+  // Copies the parts of the core's picture that changed onto the canvas. The legend, whose
+  // figures change with every run, is painted again over the picture, beneath the live
+  // tracks; the read-out lies above all and is painted again where a copy covered it.
   function paintChanges(rectCount) {
     const rects = core._um_changed_rects() >> 2;
     let readoutCovered = false;
@@ -149,17 +171,63 @@
       readoutCovered = readoutCovered || (readoutBox && left < readoutBox.x + readoutBox.width
         && readoutBox.x < right && top < readoutBox.y + readoutBox.height && readoutBox.y < bottom);
     }
+    paintLegend();
     if (readoutCovered) {
       paintReadout();
     }
   }
 
-  // The read-out: white box as wide as its text, black text, where Label5 stands.
-  function paintReadout() {
-    canvas.font = kReadoutFont;
+  function cssColour(colourValue) {
+    return `#${[0, 8, 16].map((shift) => ((colourValue >> shift) & 0xff).toString(16).padStart(2, '0')).join('')}`;
+  }
+
+  function useFont(font) {
+    canvas.font = font;
     if ('fontStretch' in canvas) {
       canvas.fontStretch = 'semi-condensed';
     }
+  }
+
+  // While a comparison is held, the legend names both layers' settings and spots, each line
+  // in its tracks' colour on a white box at the core's place. The live tracks that cross
+  // the box are drawn again over it.
+  function paintLegend() {
+    if (legendBox) {
+      canvas.putImageData(picture, 0, 0, legendBox.x, legendBox.y, legendBox.width, legendBox.height);
+      legendBox = null;
+      delete PaintBox1.dataset.legendBox;
+    }
+    if (!core._um_comparison_held()) {
+      return;
+    }
+    const lines = kLayers.map((layer) => coreText('um_legend_line', ['number', 'string'], [layer, decimalSeparator]));
+    const lineHeight = core._um_legend_place(2);
+    useFont(kLegendFont);
+    const box = {
+      x: core._um_legend_place(0),
+      y: core._um_legend_place(1),
+      width: Math.ceil(Math.max(...lines.map((line) => canvas.measureText(line).width))),
+      height: lines.length * lineHeight,
+    };
+    canvas.fillStyle = '#ffffff';
+    canvas.fillRect(box.x, box.y, box.width, box.height);
+    canvas.textBaseline = 'middle';
+    lines.forEach((line, index) => {
+      canvas.fillStyle = layerColours[index];
+      canvas.fillText(line, box.x, box.y + index * lineHeight + lineHeight / 2);
+    });
+    const count = core._um_track_pixels_in(box.x, box.y, box.x + box.width, box.y + box.height);
+    const found = core._um_found_pixels() >> 2;
+    for (let i = 0; i < count; ++i) {
+      canvas.putImageData(picture, 0, 0, core.HEAP32[found + 2 * i], core.HEAP32[found + 2 * i + 1], 1, 1);
+    }
+    legendBox = box;
+    PaintBox1.dataset.legendBox = [box.x, box.y, box.width, box.height].join(',');
+  }
+
+  // The read-out: white box as wide as its text, black text, where Label5 stands.
+  function paintReadout() {
+    useFont(kReadoutFont);
     const box = {
       x: Label5.offsetLeft - PaintBox1.offsetLeft,
       y: Label5.offsetTop - PaintBox1.offsetTop,
@@ -186,12 +254,39 @@
     paintReadout();
   }
 
+  function setText(element, value) {
+    if (element.textContent !== value) {
+      element.textContent = value;
+    }
+  }
+
+  // The read-out "Am Target": where the live tracks end (nothing before the first run) and,
+  // while a comparison is held, where its tracks end.
+  function showSpot() {
+    setText(Label7Lines, coreText('um_spot_lines', ['number'], [0]));
+    const held = core._um_comparison_held() === 1;
+    for (const element of comparisonReadout) {
+      element.hidden = !held;
+    }
+    setText(comparisonReadout[1], coreText('um_spot_lines', ['number'], [kComparisonLayer]));
+  }
+
+  // After the comparison was held or cleared: the menu, the read-out, the address and the
+  // live region follow it.
+  function comparisonChanged() {
+    clearComparisonItem.disabled = core._um_comparison_held() === 0;
+    showSpot();
+    addressFollowsControls();
+    speakWhenStill();
+  }
+
   // ---- Handlers -------------------------------------------------------------------------
 
   function Button1Click() {
-    paintChanges(core._um_run(scrollBars[fieldScaleBar].position, scrollBars[dispersionBar].position,
-      RadioButton1.checked ? 1 : 0, scrollBars[targetBar].position));
+    paintChanges(core._um_run(...controlSettings()));
     saveTracksItem.disabled = false;
+    holdComparisonItem.disabled = false;
+    showSpot();
     addressFollowsControls();
     speakWhenStill();
   }
@@ -225,7 +320,7 @@
     Button1.click();
   }
 
-  // A page cannot close its tab, so "Ende" returns it to the start.
+  // A page cannot close its tab, so "Ende" returns it to the start, without a comparison.
   function Button3Click() {
     showStartState();
     writeAddress('');
@@ -252,11 +347,15 @@
       bar.reset();
     }
     RadioButton1.checked = true;
+    paintChanges(core._um_clear_comparison());
     paintChanges(core._um_show_without_tracks(1, scrollBars[targetBar].position));
     readoutText = coreText('um_readout', ['number', 'string'], [0, decimalSeparator]);
     Label5.textContent = readoutText;
     paintReadout();
     saveTracksItem.disabled = true;
+    holdComparisonItem.disabled = true;
+    clearComparisonItem.disabled = true;
+    showSpot();
     clearTimeout(sentenceTimer);
     trackSentence.textContent = '';
   }
@@ -266,6 +365,11 @@
     for (const [name, index] of settingIndex) {
       const value = coreText('um_setting_text', ['number', 'number'], [index, settingValue(index)]);
       parts.push(`${encodeURIComponent(name)}=${encodeURIComponent(value)}`);
+    }
+    if (core._um_comparison_held()) {
+      // Colons and commas may stand in a query as they are, which keeps the pairs readable.
+      const comparison = encodeURIComponent(text(core._um_comparison_text())).replace(/%3A/g, ':').replace(/%2C/g, ',');
+      parts.push(`${kComparisonParameter}=${comparison}`);
     }
     return `?${parts.join('&')}`;
   }
@@ -294,18 +398,29 @@
     return value.length > kQuotedLength ? `${value.slice(0, kQuotedLength)}…` : value;
   }
 
-  // Settings from the address, as the command line takes them. Each bad parameter gets one
-  // line in the notice, and its control keeps the value it has at start.
+  // Settings from the address, as the command line takes them, and a comparison read against
+  // them. Each bad parameter gets one line in the notice; its control keeps the value it has
+  // at start, and a bad comparison holds no layer.
   function applyAddress() {
     const parameters = new URLSearchParams(location.search);
     const names = [...new Set([...parameters.keys()])];
     const problems = [];
     const accepted = new Map();
+    let comparison = null;
     const allowed = (index) => coreText('um_setting_allowed', ['number'], [index]);
     for (const name of names) {
       const values = parameters.getAll(name);
+      if (name === kComparisonParameter) {
+        if (values.length > 1) {
+          problems.push(`»${name}« steht mehrmals in der Adresse; erlaubt: ${text(core._um_comparison_form())}, einmal.`);
+        } else {
+          [comparison] = values;
+        }
+        continue;
+      }
       if (!settingIndex.has(name)) {
-        problems.push(`Unbekannter Parameter »${quoted(name)}«; erlaubt sind ${[...settingIndex.keys()].join(', ')}.`);
+        const known = [...settingIndex.keys(), kComparisonParameter].join(', ');
+        problems.push(`Unbekannter Parameter »${quoted(name)}«; erlaubt sind ${known}.`);
         continue;
       }
       const index = settingIndex.get(name);
@@ -320,10 +435,6 @@
         problems.push(`»${name}=${quoted(values[0])}«: ${reason}; erlaubt ist ${allowed(index)}.`);
       }
     }
-    showNotice(problems);
-    if (accepted.size === 0) {
-      return;
-    }
     for (const [index, value] of accepted) {
       const bar = scrollBars.find((candidate) => candidate.setting === index);
       if (bar) {
@@ -333,8 +444,25 @@
         (value ? RadioButton1 : RadioButton2).checked = true;
       }
     }
+    let held = false;
+    if (comparison !== null) {
+      if (core.ccall('um_parse_comparison', 'number', ['string', 'number', 'number', 'number', 'number'],
+        [comparison, ...controlSettings()])) {
+        paintChanges(core._um_hold_parsed_comparison());
+        held = true;
+      } else {
+        const reason = text(core._um_comparison_reason());
+        const allowedPairs = text(core._um_comparison_allowed());
+        problems.push(`»${kComparisonParameter}=${quoted(comparison)}«: ${reason}; erlaubt: ${allowedPairs}.`);
+      }
+    }
+    showNotice(problems);
+    if (accepted.size === 0 && !held) {
+      return;
+    }
     Button1.click();
     showReadout();
+    comparisonChanged();
   }
 
   function showNotice(lines) {
@@ -436,6 +564,14 @@
       const bytes = core.HEAPU8.slice(start, start + core._um_text_length());
       download(new Blob([bytes], { type: 'text/csv' }), 'bahnen.csv');
     },
+    holdComparison() {
+      paintChanges(core._um_hold_shown_tracks());
+      comparisonChanged();
+    },
+    clearComparison() {
+      paintChanges(core._um_clear_comparison());
+      comparisonChanged();
+    },
   };
 
   function setUpMenu() {
@@ -529,6 +665,8 @@
     picture = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, core._um_picture(), PaintBox1.width
       * PaintBox1.height * 4), PaintBox1.width, PaintBox1.height);
     decimalSeparator = browserDecimalSeparator();
+    layerColours = kLayers.map((layer) => cssColour(core._um_layer_colour(layer)));
+    Form1.style.setProperty('--comparison-colour', layerColours[kComparisonLayer]);
     for (let index = 0; index < core._um_setting_count(); ++index) {
       settingIndex.set(text(core._um_setting_name(index)), index);
     }

@@ -1,6 +1,7 @@
 // The functions the web page calls. They take the controls' values as plain numbers,
 // and hand back pointers into the module's memory, which the page reads in place.
 
+#include "comparison.h"
 #include "readout.h"
 #include "settings.h"
 #include "spot.h"
@@ -10,7 +11,9 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace umlenkmagnet;
 
@@ -61,6 +64,38 @@ SettingValue& lastParsed()
 {
     static SettingValue parsed;
     return parsed;
+}
+
+ComparisonParse& lastComparisonParse()
+{
+    static ComparisonParse parsed;
+    return parsed;
+}
+
+// The page names the live tracks 0 and the comparison layer 1.
+constexpr int kComparisonLayer = 1;
+
+// How the legend names a layer.
+const char* layerLabel(int layer)
+{
+    return layer == kComparisonLayer ? "Vergleich" : "Bahnen";
+}
+
+const Tracks& layerTracks(int layer)
+{
+    return layer == kComparisonLayer ? edition().comparisonTracks() : edition().tracer().tracks();
+}
+
+const std::optional<TracerSettings>& layerSettings(int layer)
+{
+    return layer == kComparisonLayer ? edition().comparisonSettings() : edition().shownSettings();
+}
+
+// Pixels found for the page, for um_found_pixels().
+std::vector<Pixel>& foundPixels()
+{
+    static std::vector<Pixel> pixels;
+    return pixels;
 }
 
 TracerSettings settingsOf(int fieldScalePosition, int dispersionPosition, int gradientOn, int targetTop)
@@ -141,10 +176,12 @@ EMSCRIPTEN_KEEPALIVE double um_dispersion_fraction()
     return edition().tracer().dispersionFraction();
 }
 
-/// The tracks of the last run as CSV, exactly as the command line writes them; its length is um_text_length().
+/// The tracks of the last run as CSV, exactly as the command line writes them, with the
+/// comparison's tracks while one is held; its length is um_text_length().
 EMSCRIPTEN_KEEPALIVE const char* um_tracks_csv()
 {
-    return returned(tracksCsv(edition().tracer().tracks()));
+    const bool held = edition().comparisonSettings().has_value();
+    return returned(tracksCsv(edition().tracer().tracks(), held ? &edition().comparisonTracks() : nullptr));
 }
 
 /// The read-out after the last run, with the dispersion position of that run and the
@@ -154,10 +191,129 @@ EMSCRIPTEN_KEEPALIVE const char* um_readout(int dispersionPosition, const char* 
     return returned(dispersionReadout(dispersionPosition, edition().tracer().dispersionFraction(), decimalSeparator));
 }
 
-/// One German sentence on where the tracks of the last run end, for the page's live region.
+/// German sentences on where the tracks of the last run end, and those of the comparison
+/// while one is held, for the page's live region.
 EMSCRIPTEN_KEEPALIVE const char* um_track_sentence()
 {
-    return returned(spokenSpot(measureSpot(edition().tracer().tracks())));
+    const SpotMeasurement live = measureSpot(edition().tracer().tracks());
+    if (!edition().comparisonSettings()) {
+        return returned(spokenSpot(live));
+    }
+    const SpotMeasurement comparison = measureSpot(edition().comparisonTracks());
+    return returned(spokenSpot(live, &comparison));
+}
+
+/// Holds the tracks shown as the comparison layer; returns how many rectangles
+/// um_changed_rects() holds.
+EMSCRIPTEN_KEEPALIVE int um_hold_shown_tracks()
+{
+    return changedRectCount(edition().holdShownTracks());
+}
+
+/// Removes the comparison layer; returns how many rectangles um_changed_rects() holds.
+EMSCRIPTEN_KEEPALIVE int um_clear_comparison()
+{
+    return changedRectCount(edition().clearComparison());
+}
+
+/// Whether a comparison layer is held.
+EMSCRIPTEN_KEEPALIVE int um_comparison_held()
+{
+    return edition().comparisonSettings() ? 1 : 0;
+}
+
+/// The comparison's settings as the address writes them, "magnetfeld:630,dispersion:239,…".
+EMSCRIPTEN_KEEPALIVE const char* um_comparison_text()
+{
+    const std::optional<TracerSettings>& settings = edition().comparisonSettings();
+    return returned(settings ? comparisonText(*settings) : std::string());
+}
+
+/// Reads a comparison from the address, taking what it does not name from these settings;
+/// returns whether it is good. Then um_hold_parsed_comparison() holds it; otherwise
+/// um_comparison_reason() and um_comparison_allowed() say why not and what is allowed.
+EMSCRIPTEN_KEEPALIVE int um_parse_comparison(const char* text, int fieldScalePosition, int dispersionPosition,
+                                             int gradientOn, int targetTop)
+{
+    lastComparisonParse() =
+        parseComparison(text, settingsOf(fieldScalePosition, dispersionPosition, gradientOn, targetTop));
+    return lastComparisonParse().ok ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* um_comparison_reason()
+{
+    return returned(lastComparisonParse().reason);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* um_comparison_allowed()
+{
+    return returned(lastComparisonParse().allowed);
+}
+
+/// German description of what a comparison in the address takes, whatever was read last.
+EMSCRIPTEN_KEEPALIVE const char* um_comparison_form()
+{
+    return returned(comparisonAllowed());
+}
+
+/// Holds the tracks of the comparison um_parse_comparison() read; returns how many
+/// rectangles um_changed_rects() holds.
+EMSCRIPTEN_KEEPALIVE int um_hold_parsed_comparison()
+{
+    return changedRectCount(edition().holdComparison(lastComparisonParse().settings));
+}
+
+/// The read-out "Am Target" of the live tracks (layer 0) or of the comparison (layer 1),
+/// its lines joined by newlines; empty where that layer has no tracks.
+EMSCRIPTEN_KEEPALIVE const char* um_spot_lines(int layer)
+{
+    std::string text;
+    if (!layerSettings(layer)) {
+        return returned(text);
+    }
+    for (const std::string& line : spotReadoutLines(measureSpot(layerTracks(layer)))) {
+        text += text.empty() ? line : "\n" + line;
+    }
+    return returned(text);
+}
+
+/// The colour of the live tracks (layer 0) or of the comparison (layer 1), 0x00BBGGRR.
+EMSCRIPTEN_KEEPALIVE int um_layer_colour(int layer)
+{
+    return layer == kComparisonLayer ? kComparisonOrange : kTrackBlue;
+}
+
+/// The legend's line for the live tracks (layer 0) or the comparison (layer 1), with this
+/// decimal separator; empty where that layer has no tracks.
+EMSCRIPTEN_KEEPALIVE const char* um_legend_line(int layer, const char* decimalSeparator)
+{
+    const std::optional<TracerSettings>& settings = layerSettings(layer);
+    if (!settings) {
+        return returned(std::string());
+    }
+    return returned(legendLine(layerLabel(layer), *settings,
+                               measureSpot(layerTracks(layer)), decimalSeparator));
+}
+
+/// Where the legend stands in the drawing area: 0 left, 1 top, 2 the height of a line.
+EMSCRIPTEN_KEEPALIVE int um_legend_place(int field)
+{
+    const int values[] = {kLegendLeft, kLegendTop, kLegendLineHeight};
+    return values[field];
+}
+
+/// Finds the pixels of the tracks shown inside a rectangle of the drawing area, right and
+/// bottom exclusive; returns how many um_found_pixels() holds.
+EMSCRIPTEN_KEEPALIVE int um_track_pixels_in(int left, int top, int right, int bottom)
+{
+    foundPixels() = edition().picture().trackPixelsIn({left, top, right, bottom});
+    return static_cast<int>(foundPixels().size());
+}
+
+/// The pixels um_track_pixels_in() found, x and y one after the other.
+EMSCRIPTEN_KEEPALIVE const Pixel* um_found_pixels()
+{
+    return foundPixels().data();
 }
 
 /// Length in bytes of the text the last call returned.

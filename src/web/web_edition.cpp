@@ -12,6 +12,7 @@ WebEdition::WebEdition()
 WebEdition::WebEdition(const std::vector<ColourValue>& gradientMap)
     : m_fieldMap(gradientMap)
     , m_tracer(m_fieldMap)
+    , m_comparisonTracer(m_fieldMap)
     , m_picture(gradientMap, decodePicture(kUniformFieldMap), TargetRect{})
 {
 }
@@ -20,6 +21,7 @@ const std::vector<ChangedRect>& WebEdition::run(const TracerSettings& settings)
 {
     m_picture.showBackground(settings.gradientOn, settings.target);
     m_picture.drawTracks(m_tracer.trace(settings));
+    m_shownSettings = settings;
     return m_picture.takeChanges();
 }
 
@@ -27,6 +29,31 @@ const std::vector<ChangedRect>& WebEdition::showWithoutTracks(const TracerSettin
 {
     m_picture.showBackground(settings.gradientOn, settings.target);
     m_picture.clearTracks();
+    m_shownSettings.reset();
+    return m_picture.takeChanges();
+}
+
+const std::vector<ChangedRect>& WebEdition::holdComparison(const TracerSettings& settings)
+{
+    m_picture.showComparison(m_comparisonTracer.trace(settings), settings.target);
+    m_comparisonSettings = settings;
+    return m_picture.takeChanges();
+}
+
+// The tracer traces the same settings to the same tracks, so tracing the shown settings
+// again gives the tracks shown, whatever was traced without drawing since.
+const std::vector<ChangedRect>& WebEdition::holdShownTracks()
+{
+    if (!m_shownSettings) {
+        return m_picture.takeChanges();
+    }
+    return holdComparison(*m_shownSettings);
+}
+
+const std::vector<ChangedRect>& WebEdition::clearComparison()
+{
+    m_picture.clearComparison();
+    m_comparisonSettings.reset();
     return m_picture.takeChanges();
 }
 

@@ -1,6 +1,7 @@
 // Settings in the address: good ones open the page with them and draw at once; each bad
-// one gets one German line in the notice while its control keeps its stored value; the
-// address follows the controls, at most every 250 ms and once after the last change.
+// one, and a bad comparison, gets one German line in the notice while its control keeps its
+// stored value; the address follows the controls, at most every 250 ms and once after the
+// last change.
 import { controlValues, expect, expectShowsControls, test } from './fixtures.mjs';
 
 const kStart = { magnetfeld: 615, dispersion: 0, target: 650, gradient: 'ein' };
@@ -13,7 +14,9 @@ test('settings in the address open the page with them and draw at once', async (
   await expectShowsControls(page, true);
 });
 
-// Each bad address also asks for dispersion 150, which must still apply.
+const kComparisonForm = 'Paare name:wert, durch Kommas getrennt, mit den Namen magnetfeld, dispersion, gradient und target';
+
+// Each bad address also asks for dispersion 150, which must still apply; a bad comparison holds no layer.
 const kBad = [
   { name: 'out of range', query: 'magnetfeld=2001', line: '»magnetfeld=2001«: außerhalb des erlaubten Bereichs; erlaubt ist eine ganze Zahl von 0 bis 2000.' },
   { name: 'below the range', query: 'target=399', line: '»target=399«: außerhalb des erlaubten Bereichs; erlaubt ist eine ganze Zahl von 400 bis 660.' },
@@ -22,9 +25,12 @@ const kBad = [
   { name: 'empty', query: 'magnetfeld=', line: '»magnetfeld=«: Wert fehlt; erlaubt ist eine ganze Zahl von 0 bis 2000.' },
   { name: 'unknown gradient word', query: 'gradient=vielleicht', line: '»gradient=vielleicht«: unbekannter Wert; erlaubt ist »ein« oder »aus«.' },
   { name: 'repeated', query: 'magnetfeld=1&magnetfeld=2', line: '»magnetfeld« steht mehrmals in der Adresse; erlaubt ist eine ganze Zahl von 0 bis 2000, einmal.' },
-  { name: 'unknown name', query: 'farbe=rot', line: 'Unbekannter Parameter »farbe«; erlaubt sind magnetfeld, dispersion, gradient, target.' },
+  { name: 'unknown name', query: 'farbe=rot', line: 'Unbekannter Parameter »farbe«; erlaubt sind magnetfeld, dispersion, gradient, target, vergleich.' },
+  { name: 'comparison with an unknown setting', query: 'vergleich=farbe:rot', line: `»vergleich=farbe:rot«: unbekannte Einstellung »farbe«; erlaubt: ${kComparisonForm}.` },
+  { name: 'comparison out of range', query: 'vergleich=gradient:aus,target:700', line: '»vergleich=gradient:aus,target:700«: target »700«: außerhalb des erlaubten Bereichs; erlaubt: target nimmt eine ganze Zahl von 400 bis 660.' },
+  { name: 'comparison repeated', query: 'vergleich=gradient:aus&vergleich=gradient:ein', line: `»vergleich« steht mehrmals in der Adresse; erlaubt: ${kComparisonForm}, einmal.` },
   { name: 'script as a value', query: 'magnetfeld=%3Cscript%3Ealert(1)%3C%2Fscript%3E', line: '»magnetfeld=<script>alert(1)</script>«: keine ganze Zahl; erlaubt ist eine ganze Zahl von 0 bis 2000.' },
-  { name: 'markup as a name', query: '%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E=1', line: 'Unbekannter Parameter »<img src=x onerror=alert(1)>«; erlaubt sind magnetfeld, dispersion, gradient, target.' },
+  { name: 'markup as a name', query: '%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E=1', line: 'Unbekannter Parameter »<img src=x onerror=alert(1)>«; erlaubt sind magnetfeld, dispersion, gradient, target, vergleich.' },
   { name: 'overlong value', query: `magnetfeld=${'7'.repeat(300)}`, line: `»magnetfeld=${'7'.repeat(40)}…«: außerhalb des erlaubten Bereichs; erlaubt ist eine ganze Zahl von 0 bis 2000.` },
 ];
 
@@ -36,6 +42,7 @@ for (const { name, query, line } of kBad) {
     await openPage(`?${query}&dispersion=150`);
     await expect(page.locator('#noticeLines li')).toHaveText([line]);
     expect(await controlValues(page)).toEqual({ ...kStart, dispersion: 150 });
+    await expect(page.locator('#Label7ComparisonHeading')).toBeHidden();
     expect(await page.locator('#notice script, #notice img').count()).toBe(0);
     await expectShowsControls(page, true);
     await page.getByRole('button', { name: 'Schließen' }).click();

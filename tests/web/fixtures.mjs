@@ -84,6 +84,11 @@ export function query({ magnetfeld, dispersion, gradient, target }) {
   return `?magnetfeld=${magnetfeld}&dispersion=${dispersion}&gradient=${gradient}&target=${target}`;
 }
 
+function settingArguments(settings) {
+  return ['--magnetfeld', String(settings.magnetfeld), '--dispersion', String(settings.dispersion),
+    '--gradient', settings.gradient, '--target', String(settings.target)];
+}
+
 /// The program's picture (--bild, decoded) and tracks (--bahnen, bytes) for these settings,
 /// made once for all tests.
 export function programOutputs(settings) {
@@ -94,14 +99,41 @@ export function programOutputs(settings) {
   if (!existsSync(picture) || !existsSync(tracks)) {
     const partial = `.${process.pid}.part`;
     execFileSync(process.env.UMLENKMAGNET_EXECUTABLE, [
-      '--magnetfeld', String(settings.magnetfeld), '--dispersion', String(settings.dispersion),
-      '--gradient', settings.gradient, '--target', String(settings.target),
-      '--bild', picture + partial + '.png', '--bahnen', tracks + partial + '.csv',
+      ...settingArguments(settings), '--bild', picture + partial + '.png', '--bahnen', tracks + partial + '.csv',
     ], { stdio: 'pipe' });
     renameSync(tracks + partial + '.csv', tracks);
     renameSync(picture + partial + '.png', picture);
   }
   return { picture: decodePng(readFileSync(picture)), tracks: readFileSync(tracks) };
+}
+
+/// The program's tracks (--bahnen, bytes) for these settings with this comparison (--vergleich).
+export function programComparisonTracks(settings, comparison) {
+  return execFileSync(process.env.UMLENKMAGNET_EXECUTABLE,
+    [...settingArguments(settings), '--vergleich', comparison, '--bahnen', '-'], { stdio: 'pipe' });
+}
+
+/// The pixels of the drawing area that the tracks in a CSV without layers pass through,
+/// as offsets y * width + x.
+export function trackPixels(csv) {
+  const pixels = new Set();
+  for (const row of csv.toString('ascii').trim().split('\n').slice(1)) {
+    const [, , x, y] = row.split(',').map(Number);
+    if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) {
+      pixels.add(y * kWidth + x);
+    }
+  }
+  return pixels;
+}
+
+/// A PNG's pixels as a canvas holds them: RGBA, fully opaque.
+export function canvasBytesOf(png) {
+  const bytes = Buffer.alloc(png.width * png.height * 4);
+  for (let i = 0; i < png.width * png.height; ++i) {
+    png.rgb.copy(bytes, i * 4, i * 3, i * 3 + 3);
+    bytes[i * 4 + 3] = 255;
+  }
+  return bytes;
 }
 
 /// The canvas's pixels as RGBA bytes, row by row.
@@ -118,11 +150,23 @@ export async function canvasPixels(page) {
   return Buffer.from(base64, 'base64');
 }
 
-/// The read-out's box as the page painted it: { x, y, width, height }.
-export async function readoutBox(page) {
-  const [x, y, width, height] = (await page.locator('#PaintBox1').getAttribute('data-readout-box'))
-    .split(',').map(Number);
+async function paintedBox(page, attribute) {
+  const box = await page.locator('#PaintBox1').getAttribute(attribute);
+  if (box === null) {
+    return null;
+  }
+  const [x, y, width, height] = box.split(',').map(Number);
   return { x, y, width, height };
+}
+
+/// The read-out's box as the page painted it: { x, y, width, height }.
+export function readoutBox(page) {
+  return paintedBox(page, 'data-readout-box');
+}
+
+/// The legend's box as the page painted it, or null without a comparison.
+export function legendBox(page) {
+  return paintedBox(page, 'data-legend-box');
 }
 
 /// Where the program's read-out has ink: its box from the left edge to its last dark pixel.
@@ -139,7 +183,7 @@ export function programReadoutBox(picture) {
   return { x: kReadoutLeft, y: kReadoutTop, width: right - kReadoutLeft, height: kReadoutHeight };
 }
 
-function inside(box, x, y) {
+export function inside(box, x, y) {
   return x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height;
 }
 
@@ -161,9 +205,14 @@ export function differingPixels(canvas, picture, boxes) {
   return differences;
 }
 
+/// Opens the drawing area's menu with a right click.
+export async function openMenu(page) {
+  await page.locator('#PaintBox1').click({ button: 'right', position: { x: 600, y: 600 } });
+}
+
 /// Opens the drawing area's menu with a right click and chooses an item; returns its download.
 export async function downloadFromMenu(page, item) {
-  await page.locator('#PaintBox1').click({ button: 'right', position: { x: 600, y: 600 } });
+  await openMenu(page);
   const download = page.waitForEvent('download');
   await page.getByRole('menuitem', { name: item }).click();
   return download;

@@ -18,8 +18,8 @@ async function seriousViolations(page) {
     .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
 }
 
-test('the audit finds no serious or critical problem on the page and on the info panel', async ({ page, openPage }) => {
-  await openPage('?magnetfeld=700&target=2000');
+test('the audit finds no serious or critical problem on the page with a comparison and on the info panel', async ({ page, openPage }) => {
+  await openPage('?magnetfeld=700&target=2000&vergleich=gradient:aus');
   await expect(page.locator('#notice')).toBeVisible();
   expect(await seriousViolations(page)).toEqual([]);
   await page.getByRole('button', { name: 'Info' }).click();

@@ -5,7 +5,8 @@
 import { readFile } from 'node:fs/promises';
 
 import {
-  canvasPixels, differingPixels, downloadFromMenu, expect, programOutputs, programReadoutBox, query, readoutBox, test,
+  canvasBytesOf, canvasPixels, differingPixels, downloadFromMenu, expect, programOutputs, programReadoutBox, query,
+  readoutBox, test,
 } from './fixtures.mjs';
 import { decodePng } from './png.mjs';
 
@@ -36,11 +37,6 @@ for (const settings of kSettings) {
 
     const png = decodePng(await readFile(await (await downloadFromMenu(page, 'Bild speichern …')).path()));
     expect(png.width).toBe(720);
-    const savedAsCanvas = Buffer.alloc(canvas.length);
-    for (let i = 0; i < png.width * png.height; ++i) {
-      png.rgb.copy(savedAsCanvas, i * 4, i * 3, i * 3 + 3);
-      savedAsCanvas[i * 4 + 3] = 255;
-    }
-    expect(savedAsCanvas.equals(canvas), 'the saved picture has the canvas\'s pixels').toBe(true);
+    expect(canvasBytesOf(png).equals(canvas), 'the saved picture has the canvas\'s pixels').toBe(true);
   });
 }
