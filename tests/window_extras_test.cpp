@@ -163,14 +163,16 @@ void WindowExtrasTest::drawingAreaMenu()
         texts << action->text();
         enabled << action->isEnabled();
     }
-    QCOMPARE(texts, (QStringList{"Bild kopieren", "Bild speichern …", "Bahnen speichern …", "", "Größer", "Kleiner",
+    QCOMPARE(texts, (QStringList{"Bild kopieren", "Bild speichern …", "Bahnen speichern …", "",
+                                 "Zum Vergleich festhalten", "Vergleich löschen", "", "Größer", "Kleiner",
                                  "Originalgröße"}));
-    QCOMPARE(enabled, (QList<bool>{true, true, tracksSavable, true, true, false, false}));
+    // Holding needs tracks, as saving them does; there is no comparison to clear yet.
+    QCOMPARE(enabled, (QList<bool>{true, true, tracksSavable, true, tracksSavable, false, true, true, false, false}));
     QCOMPARE(menu->actions().at(0)->shortcut(), QKeySequence(QKeySequence::Copy));
     QCOMPARE(menu->actions().at(1)->shortcut(), QKeySequence(QKeySequence::Save));
-    QCOMPARE(menu->actions().at(4)->shortcut(), QKeySequence(QKeySequence::ZoomIn));
-    QCOMPARE(menu->actions().at(5)->shortcut(), QKeySequence(QKeySequence::ZoomOut));
-    QCOMPARE(menu->actions().at(6)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    QCOMPARE(menu->actions().at(7)->shortcut(), QKeySequence(QKeySequence::ZoomIn));
+    QCOMPARE(menu->actions().at(8)->shortcut(), QKeySequence(QKeySequence::ZoomOut));
+    QCOMPARE(menu->actions().at(9)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
 }
 
 void WindowExtrasTest::menuActions_data()

@@ -458,7 +458,9 @@ void WindowTest::stackingOrder()
             bottomFirst << child->objectName();
         }
     }
-    const QStringList expected{"Image2", "Image1", "Shape1", "PaintBox1", "Label5", "Panel1", "Panel2", "Panel3"};
+    // The comparison layer and its legend lie between the target and the live tracks.
+    const QStringList expected{"Image2",    "Image1", "Shape1", "PaintBox2", "Label6", "PaintBox1",
+                               "Label5",    "Panel1", "Panel2", "Panel3"};
     QCOMPARE(bottomFirst, expected);
 }
 

@@ -9,7 +9,6 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <optional>
 
 using namespace umlenkmagnet;
 
@@ -50,6 +49,17 @@ void keepQtNotesQuiet(QtMsgType type, const QMessageLogContext& context, const Q
     }
 }
 
+// Puts the settings into the window's controls and draws their tracks; a comparison is
+// drawn first with its own settings and held beneath them.
+void drawWithSettings(TForm1& form, const CommandLine& commandLine)
+{
+    if (commandLine.comparison) {
+        form.applySettings(*commandLine.comparison);
+        form.holdComparison();
+    }
+    form.applySettings(commandLine.settings);
+}
+
 // One run without a window: the window is built offscreen so that the picture is
 // painted by the same code as on screen. The outputs are complete in memory before any is written.
 int runHeadless(int argc, char** argv, const CommandLine& commandLine)
@@ -61,15 +71,9 @@ int runHeadless(int argc, char** argv, const CommandLine& commandLine)
     QApplication app(argc, argv);
     prepareApplication(app);
     TForm1 form;
-    // The comparison's tracks are those of a run with its settings, made first.
-    std::optional<HeldTracks> comparison;
-    if (commandLine.comparison) {
-        form.applySettings(*commandLine.comparison);
-        comparison = HeldTracks{*commandLine.comparison, form.lastTracks()};
-    }
-    const HeldTracks* held = comparison ? &*comparison : nullptr;
-    form.applySettings(commandLine.settings);
+    drawWithSettings(form, commandLine);
     const Tracks& tracks = form.lastTracks();
+    const HeldTracks* held = form.comparison() ? &*form.comparison() : nullptr;
 
     std::vector<OutputFile> files;
     if (!commandLine.picturePath.isEmpty()) {
@@ -99,8 +103,8 @@ int runWindow(int argc, char** argv, const CommandLine& commandLine)
     prepareApplication(app);
     TForm1 form;
     form.showMaximized();
-    if (commandLine.settingsGiven) {
-        form.applySettings(commandLine.settings);
+    if (commandLine.settingsGiven || commandLine.comparison) {
+        drawWithSettings(form, commandLine);
     }
     return QApplication::exec();
 }

@@ -1,16 +1,11 @@
 #pragma once
 
 #include "beam_tracer.h"
+#include "comparison.h"
 
 #include <QString>
 
 namespace umlenkmagnet {
-
-// Tracks held beneath a run's for comparison, with the settings they were made with.
-struct HeldTracks {
-    TracerSettings settings;
-    Tracks tracks;
-};
 
 /// What a run without a window prints: the read-out, where each track ended and after how
 /// many steps, and the spot on the target; with a comparison, its spot too.

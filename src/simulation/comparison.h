@@ -1,5 +1,6 @@
 #pragma once
 
+#include "beam_tracer.h"
 #include "colour.h"
 #include "settings.h"
 #include "spot.h"
@@ -13,6 +14,12 @@ namespace umlenkmagnet {
 // The colour of the comparison layer, 0x00BBGGRR: the orange #E69F00, which stays apart
 // from the blue tracks and the magnet's greys, also for colour-blind eyes.
 inline constexpr ColourValue kComparisonOrange = 0x009FE6;
+
+// Tracks held beneath a run's for comparison, with the settings they were made with.
+struct HeldTracks {
+    TracerSettings settings;
+    Tracks tracks;
+};
 
 // The legend names both runs in the white above the entry arrow, at the drawing area's
 // top left: one line of text per run, each in its tracks' colour on a white box.

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 namespace umlenkmagnet {
 
@@ -14,6 +15,8 @@ struct DrawingAreaContent {
     QPixmap map;  // the field map shown, at 1:1
     QRect target;
     QColor targetColour;
+    QImage comparisonLines;   // transparent but for the held tracks and target; may be empty
+    QStringList legend;       // the live run's line, then the comparison's; empty without one
     QImage lines;  // transparent but for the tracks
     QPoint readoutPosition;
     QString readout;

@@ -38,7 +38,9 @@ ScaledLayout::ScaledLayout(QWidget* form)
         }
         auto* label = qobject_cast<QLabel*>(widget);
         const bool picture = label != nullptr && !label->pixmap().isNull();
-        const Control control{widget, widget->geometry(), widget->parentWidget() == form, label != nullptr && !picture};
+        // A label of one line takes the width of its text; one that wraps its words keeps its rectangle.
+        const bool sizeFollowsText = label != nullptr && !picture && !label->wordWrap();
+        const Control control{widget, widget->geometry(), widget->parentWidget() == form, sizeFollowsText};
         m_controls.push_back(control);
         if (control.onForm) {
             used |= control.rect;

@@ -8,6 +8,7 @@
 #include "output_file.h"
 #include "picture_png.h"
 #include "readout.h"
+#include "spot.h"
 #include "scaled_layout.h"
 #include "track_csv.h"
 #include "ui_tform1.h"
@@ -27,6 +28,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace umlenkmagnet {
@@ -111,6 +113,8 @@ TForm1::TForm1(QWidget* parent)
     setUpScrollBar(ui->ScrollBar3, kTargetTopRange);
     const TargetRect target;
     ui->Shape1->setGeometry(target.left, target.top, target.width, target.height);
+    // The legend names the runs in the drawing area's white corner, as every front end places it.
+    ui->Label6->move(kDrawingAreaOffset + kLegendLeft, kDrawingAreaOffset + kLegendTop);
     applyFonts();
     for (QScrollBar* bar : {ui->ScrollBar1, ui->ScrollBar2, ui->ScrollBar3}) {
         bar->installEventFilter(this);
@@ -211,6 +215,8 @@ QImage TForm1::drawingAreaImage() const
         m_layout->picture(map),
         m_layout->geometry(ui->Shape1).translated(-origin),
         ui->Shape1->brushColor(),
+        ui->PaintBox2->lines(),
+        legendLines(),
         ui->PaintBox1->lines(),
         m_layout->geometry(ui->Label5).topLeft() - origin,
         ui->Label5->text(),
@@ -242,8 +248,103 @@ TracerSettings TForm1::settingsFromControls() const
 void TForm1::Button1Click()
 {
     ++m_runCount;
-    m_tracer.run(settingsFromControls(), *ui->PaintBox1);
+    m_lastRunSettings = settingsFromControls();
+    m_tracer.run(m_lastRunSettings, *ui->PaintBox1);
     ui->PaintBox1->repaintChanges();
+    // The held target's outline shows only while the live target lies elsewhere.
+    if (m_comparison && comparisonTargetShown() != m_comparisonTargetDrawn) {
+        drawComparison();
+    }
+    showMeasurements();
+}
+
+void TForm1::holdComparison()
+{
+    if (m_runCount == 0) {
+        return;
+    }
+    m_comparison = HeldTracks{m_lastRunSettings, lastTracks()};
+    drawComparison();
+    showMeasurements();
+    m_clearAction->setEnabled(true);
+}
+
+void TForm1::clearComparison()
+{
+    m_comparison.reset();
+    drawComparison();
+    showMeasurements();
+    m_clearAction->setEnabled(false);
+}
+
+bool TForm1::comparisonTargetShown() const
+{
+    return m_comparison && !(m_comparison->settings.target == m_lastRunSettings.target);
+}
+
+// The comparison layer is a drawing area of its own beneath the live one: it scales with
+// the layout as the live tracks do and is repainted only where its lines change.
+void TForm1::drawComparison()
+{
+    PaintBox& layer = *ui->PaintBox2;
+    layer.refresh();
+    m_comparisonTargetDrawn = comparisonTargetShown();
+    if (m_comparison) {
+        layer.setPen(1, kComparisonOrange);
+        for (const Track& track : m_comparison->tracks) {
+            layer.polyline(track.points);
+        }
+        if (m_comparisonTargetDrawn) {
+            layer.polyline(targetOutline(m_comparison->settings.target));
+        }
+    }
+    layer.repaintChanges();
+}
+
+QStringList TForm1::legendLines() const
+{
+    if (!m_comparison) {
+        return {};
+    }
+    const std::string separator = decimalSeparatorOf(QLocale());
+    return {QString::fromStdString(legendLine("Bahnen", m_lastRunSettings, measureSpot(lastTracks()), separator)),
+            QString::fromStdString(legendLine("Vergleich", m_comparison->settings,
+                                              measureSpot(m_comparison->tracks), separator))};
+}
+
+// The read-out "Am Target" and, with a comparison, the legend, after every run and change of the layer.
+void TForm1::showMeasurements()
+{
+    const auto lines = [](const Tracks& tracks) {
+        QStringList text;
+        for (const std::string& line : spotReadoutLines(measureSpot(tracks))) {
+            text << QString::fromStdString(line).toHtmlEscaped();
+        }
+        return text.join(QStringLiteral("<br>"));
+    };
+    const QString orange = QColor(toQRgb(kComparisonOrange)).name();
+    QString readout = QStringLiteral("Am Target<br>%1").arg(lines(lastTracks()));
+    if (m_comparison) {
+        readout += QStringLiteral("<br><br><span style=\"color:%1\">Vergleich<br>%2</span>")
+                       .arg(orange, lines(m_comparison->tracks));
+    }
+    ui->Label7->setText(readout);
+
+    const QStringList legend = legendLines();
+    ui->Label6->setVisible(!legend.isEmpty());
+    if (!legend.isEmpty()) {
+        ui->Label6->setText(QStringLiteral("<span style=\"color:%1\">%2</span><br><span style=\"color:%3\">%4</span>")
+                                .arg(QColor(toQRgb(kTrackBlue)).name(), legend[0].toHtmlEscaped(), orange,
+                                     legend[1].toHtmlEscaped()));
+        ui->Label6->adjustSize();
+    }
+}
+
+QString TForm1::spotReadout() const
+{
+    QTextDocument document;
+    document.setHtml(ui->Label7->text());
+    return document.toPlainText();
 }
 
 void TForm1::ScrollBar1Change()
@@ -362,8 +463,18 @@ void TForm1::setUpContextMenu()
     m_saveTracksAction->setEnabled(false);
     connect(ui->Button1, &QPushButton::clicked, m_saveTracksAction, [this] { m_saveTracksAction->setEnabled(true); });
 
+    m_holdAction = new QAction(QStringLiteral("Zum Vergleich festhalten"), this);
+    connect(m_holdAction, &QAction::triggered, this, &TForm1::holdComparison);
+    m_holdAction->setEnabled(false);
+    connect(ui->Button1, &QPushButton::clicked, m_holdAction, [this] { m_holdAction->setEnabled(true); });
+    m_clearAction = new QAction(QStringLiteral("Vergleich löschen"), this);
+    connect(m_clearAction, &QAction::triggered, this, &TForm1::clearComparison);
+    m_clearAction->setEnabled(false);
+
     m_drawingAreaMenu = std::make_unique<QMenu>();
     m_drawingAreaMenu->addActions({copy, savePicture, m_saveTracksAction});
+    m_drawingAreaMenu->addSeparator();
+    m_drawingAreaMenu->addActions({m_holdAction, m_clearAction});
     // The shortcuts work while the menu is closed too.
     addActions({copy, savePicture});
     for (const QKeySequence& menuKey : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
@@ -400,8 +511,10 @@ void TForm1::copyPicture() const
 
 QString TForm1::saveOutput(SavedOutput kind, const QString& path) const
 {
-    const QByteArray contents = kind == SavedOutput::Picture ? pngBytes(drawingAreaImage())
-                                                              : QByteArray::fromStdString(tracksCsv(lastTracks()));
+    const QByteArray contents =
+        kind == SavedOutput::Picture
+            ? pngBytes(drawingAreaImage())
+            : QByteArray::fromStdString(tracksCsv(lastTracks(), m_comparison ? &m_comparison->tracks : nullptr));
     return writeAllOrNone({OutputFile{QString(), path, contents}});
 }
 
@@ -456,6 +569,7 @@ void TForm1::setUpZoom()
     connect(m_zoom, &LayoutZoom::factorChanged, this, [this](double factor) {
         m_style->setFactor(factor);
         ui->PaintBox1->setScale(m_layout->geometry(ui->PaintBox1).size(), factor);
+        ui->PaintBox2->setScale(m_layout->geometry(ui->PaintBox2).size(), factor);
     });
     m_largerAction = new QAction(QStringLiteral("Größer"), this);
     m_largerAction->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
@@ -543,6 +657,11 @@ void TForm1::setUpAccessibility()
          QStringLiteral("Feldkarte des Umlenkmagneten mit gleichförmigem Feld")},
         {ui->Shape1, QStringLiteral("Target"), QStringLiteral("Das Target, auf das die Elektronen treffen sollen")},
         {ui->Label5, {}, QStringLiteral("Geschwindigkeitsdispersion der gezeichneten Bahnen")},
+        {ui->PaintBox2, QStringLiteral("Vergleich"),
+         QStringLiteral("Festgehaltene Bahnen in Orange unter den aktuellen, zum Vergleich")},
+        {ui->Label6, QStringLiteral("Legende"), QStringLiteral("Einstellungen und Fleckbreite der Bahnen und des Vergleichs")},
+        {ui->Label7, QStringLiteral("Am Target"),
+         QStringLiteral("Wie viele Teilchen das Target treffen, wo und wie breit der Fleck ist")},
         {ui->Panel1, QStringLiteral("Einstellungen"), QStringLiteral("Magnetfeld, Dispersion, Gradient und Target")},
         {ui->ScrollBar1, ui->Label1->text(),
          QStringLiteral("Stärke des Magnetfelds als Feldskala von 0 bis 2; jede Änderung zeichnet die Bahnen neu")},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "beam_tracer.h"
+#include "comparison.h"
 #include "field_map.h"
 #include "save_file_names.h"
 
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -66,6 +68,19 @@ public:
     /// the German reason.
     QString saveOutput(SavedOutput kind, const QString& path) const;
 
+    /// Keeps the tracks shown now, with the settings they were made with, as the comparison
+    /// layer beneath the live tracks ("Zum Vergleich festhalten"); does nothing before the first run.
+    void holdComparison();
+
+    /// Removes the comparison layer ("Vergleich löschen").
+    void clearComparison();
+
+    /// The tracks held for comparison, if any.
+    const std::optional<HeldTracks>& comparison() const { return m_comparison; }
+
+    /// The read-out "Am Target" as plain text, line by line.
+    QString spotReadout() const;
+
     /// The zoom the user chose ("Größer", "Kleiner", "Originalgröße"), 1 for the layout's own size.
     double zoom() const;
 
@@ -97,6 +112,11 @@ private:
     void setUpZoom();
 
     void setUpKeyboard();
+
+    void drawComparison();
+    bool comparisonTargetShown() const;
+    void showMeasurements();
+    QStringList legendLines() const;
     void shieldCoveredControls(bool shielded);
 
     void Button1Click();
@@ -116,6 +136,11 @@ private:
     int m_runCount = 0;
     std::unique_ptr<QMenu> m_drawingAreaMenu;  // a window of its own, not one of the form's controls
     QAction* m_saveTracksAction = nullptr;
+    QAction* m_holdAction = nullptr;
+    QAction* m_clearAction = nullptr;
+    TracerSettings m_lastRunSettings;  // the settings of the tracks shown
+    std::optional<HeldTracks> m_comparison;
+    bool m_comparisonTargetDrawn = false;  // the held target's outline is on the comparison layer
     QAction* m_largerAction = nullptr;
     QAction* m_smallerAction = nullptr;
     QAction* m_originalSizeAction = nullptr;
