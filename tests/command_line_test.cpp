@@ -139,6 +139,13 @@ void CommandLineTest::rejectsBadInput_data()
                                            << "--magnetfeld »5\\u000A\\u001B[31m«: keine ganze Zahl";
     QTest::newRow("Gradient vielleicht") << QStringList{"--gradient", "vielleicht", "--bahnen", file} << 2
                                          << "--gradient »vielleicht«: unbekannter Wert. Erlaubt: »ein« oder »aus«.";
+    QTest::newRow("Vergleich ohne Paar") << QStringList{"--vergleich", "aus", "--bahnen", file} << 2
+                                         << "--vergleich »aus«: »aus« ist kein Paar name:wert. "
+                                            "Erlaubt: Paare name:wert, durch Kommas getrennt, mit den Namen "
+                                            "magnetfeld, dispersion, gradient und target.";
+    QTest::newRow("Vergleich außerhalb") << QStringList{"--vergleich", "gradient:aus,magnetfeld:3000", "--bild", file}
+                                         << 2 << "--vergleich »gradient:aus,magnetfeld:3000«: magnetfeld »3000«: "
+                                                 "außerhalb des erlaubten Bereichs";
     QTest::newRow("Option doppelt") << QStringList{"--magnetfeld", "600", "--magnetfeld", "630", "--bahnen", file}
                                     << 2 << "--magnetfeld ist mehrfach angegeben";
     QTest::newRow("Bild doppelt") << QStringList{"--bild", "{ordner}/a.png", "--bild", "{ordner}/b.png"} << 2
