@@ -3,6 +3,7 @@
 
 #include "beam_tracer.h"
 #include "comparison.h"
+#include "readout.h"
 #include "spot.h"
 #include "test_maps.h"
 #include "track_csv.h"

@@ -10,7 +10,6 @@ namespace {
 
 constexpr char kPairSeparator = ',';
 constexpr char kNameSeparator = ':';
-constexpr int kFieldScaleDecimals = 3;
 
 std::string namesText()
 {
@@ -108,15 +107,6 @@ std::string comparisonText(const TracerSettings& settings)
         text += std::string(settingName(setting)) + kNameSeparator + settingText(settings, setting);
     }
     return text;
-}
-
-std::string fieldScaleText(int fieldScalePosition, std::string_view decimalSeparator)
-{
-    // Positions are whole thousandths, so the digits are written exactly.
-    const int perUnit = static_cast<int>(kPositionsPerUnit);
-    std::string thousandths = std::to_string(fieldScalePosition % perUnit);
-    thousandths.insert(0, static_cast<std::size_t>(kFieldScaleDecimals) - thousandths.size(), '0');
-    return std::to_string(fieldScalePosition / perUnit) + std::string(decimalSeparator) + thousandths;
 }
 
 std::string legendLine(std::string_view label, const TracerSettings& settings, const SpotMeasurement& spot,

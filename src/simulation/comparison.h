@@ -53,9 +53,6 @@ std::string comparisonAllowed();
 /// "magnetfeld:630,dispersion:239,gradient:ein,target:650".
 std::string comparisonText(const TracerSettings& settings);
 
-/// A field scale position as the field scale, with three decimals: "0,630".
-std::string fieldScaleText(int fieldScalePosition, std::string_view decimalSeparator);
-
 /// One line of the picture's legend: the label, the settings and the spot's width, as
 /// "Vergleich: Feld 0,630 · Dispersion 8,0 % · Gradient ein · Target 650 · Fleckbreite 6 px".
 std::string legendLine(std::string_view label, const TracerSettings& settings, const SpotMeasurement& spot,

@@ -10,6 +10,7 @@ namespace umlenkmagnet {
 namespace {
 constexpr double kPercent = 100.0;
 constexpr double kTenths = 10.0;
+constexpr int kFieldScaleDecimals = 3;
 }
 
 double dispersionPercent(double dispersionFraction)
@@ -30,6 +31,15 @@ std::string oneDecimal(double value, std::string_view decimalSeparator)
     text += decimalSeparator;
     text += static_cast<char>('0' + magnitude % 10);
     return text;
+}
+
+std::string fieldScaleText(int fieldScalePosition, std::string_view decimalSeparator)
+{
+    // Positions are whole thousandths, so the digits are written exactly.
+    const int perUnit = static_cast<int>(kPositionsPerUnit);
+    std::string thousandths = std::to_string(fieldScalePosition % perUnit);
+    thousandths.insert(0, static_cast<std::size_t>(kFieldScaleDecimals) - thousandths.size(), '0');
+    return std::to_string(fieldScalePosition / perUnit) + std::string(decimalSeparator) + thousandths;
 }
 
 std::string dispersionValue(int dispersionPosition, double dispersionFraction, std::string_view decimalSeparator)

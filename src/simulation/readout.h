@@ -15,6 +15,9 @@ double dispersionPercent(double dispersionFraction);
 /// the user's, in UTF-8, as the front end's locale gives it.
 std::string oneDecimal(double value, std::string_view decimalSeparator);
 
+/// A field scale position as the field scale, with three decimals and no grouping: "0,630".
+std::string fieldScaleText(int fieldScalePosition, std::string_view decimalSeparator);
+
 /// The dispersion as a value: "monoenergetisch" at position 0, otherwise the percentage
 /// with one decimal and " %", as "8,0 %".
 std::string dispersionValue(int dispersionPosition, double dispersionFraction, std::string_view decimalSeparator);

@@ -424,8 +424,6 @@ void TForm1::shieldCoveredControls(bool shielded)
 
 namespace {
 
-constexpr int kFieldScaleDecimals = 3;
-
 // The save dialog of one kind of output.
 struct SaveDialogTexts {
     QString title;
@@ -620,7 +618,7 @@ QString TForm1::settingText(const QScrollBar* bar) const
     const int position = bar->value();
     if (bar == ui->ScrollBar1) {
         return QStringLiteral("%1: Feldskala %2")
-            .arg(ui->Label1->text(), numbers.toString(fractionOfPosition(position), 'f', kFieldScaleDecimals));
+            .arg(ui->Label1->text(), QString::fromStdString(fieldScaleText(position, decimalSeparatorOf(numbers))));
     }
     if (bar == ui->ScrollBar2) {
         return QStringLiteral("%1: %2")
