@@ -4,7 +4,6 @@
 #include "qt_translation.h"
 #include "run_summary.h"
 #include "tform1.h"
-#include "track_csv.h"
 
 #include <QApplication>
 
@@ -31,12 +30,6 @@ void prepareApplication(QApplication& app)
     QApplication::setApplicationName(QStringLiteral("Umlenkmagnet"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.umlenkmagnet.Umlenkmagnet"));
     installGermanQtTranslation(app);
-}
-
-QByteArray tracksCsvBytes(const Tracks& tracks, const HeldTracks* comparison)
-{
-    const std::string csv = tracksCsv(tracks, comparison != nullptr ? &comparison->tracks : nullptr);
-    return QByteArray(csv.data(), static_cast<qsizetype>(csv.size()));
 }
 
 // Qt's own notes, in English, about the environment (a missing runtime folder, say) are no
@@ -72,7 +65,6 @@ int runHeadless(int argc, char** argv, const CommandLine& commandLine)
     prepareApplication(app);
     TForm1 form;
     drawWithSettings(form, commandLine);
-    const Tracks& tracks = form.lastTracks();
     const HeldTracks* held = form.comparison() ? &*form.comparison() : nullptr;
 
     std::vector<OutputFile> files;
@@ -81,14 +73,14 @@ int runHeadless(int argc, char** argv, const CommandLine& commandLine)
     }
     const bool tracksToStandardOutput = commandLine.tracksPath == QLatin1String(kStandardOutputPath);
     if (!commandLine.tracksPath.isEmpty() && !tracksToStandardOutput) {
-        files.push_back({optionName(OptionKind::Tracks), commandLine.tracksPath, tracksCsvBytes(tracks, held)});
+        files.push_back({optionName(OptionKind::Tracks), commandLine.tracksPath, form.tracksTable()});
     }
     if (const QString failure = writeAllOrNone(files); !failure.isEmpty()) {
         printError(failure);
         return kExitOutputFailed;
     }
-    if (!print(stdout, tracksToStandardOutput ? tracksCsvBytes(tracks, held)
-                                              : runSummary(form.readout(), tracks, held).toUtf8())) {
+    if (!print(stdout, tracksToStandardOutput ? form.tracksTable()
+                                              : runSummary(form.readout(), form.lastTracks(), held).toUtf8())) {
         printError(QStringLiteral("Die Standardausgabe lässt sich nicht schreiben."));
         return kExitOutputFailed;
     }

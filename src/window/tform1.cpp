@@ -507,12 +507,14 @@ void TForm1::copyPicture() const
     QGuiApplication::clipboard()->setImage(drawingAreaImage());
 }
 
+QByteArray TForm1::tracksTable() const
+{
+    return QByteArray::fromStdString(tracksCsv(lastTracks(), m_comparison ? &m_comparison->tracks : nullptr));
+}
+
 QString TForm1::saveOutput(SavedOutput kind, const QString& path) const
 {
-    const QByteArray contents =
-        kind == SavedOutput::Picture
-            ? pngBytes(drawingAreaImage())
-            : QByteArray::fromStdString(tracksCsv(lastTracks(), m_comparison ? &m_comparison->tracks : nullptr));
+    const QByteArray contents = kind == SavedOutput::Picture ? pngBytes(drawingAreaImage()) : tracksTable();
     return writeAllOrNone({OutputFile{QString(), path, contents}});
 }
 

@@ -63,6 +63,9 @@ public:
     /// Puts the drawing area's picture on the clipboard ("Bild kopieren").
     void copyPicture() const;
 
+    /// The tracks shown as CSV, with the held comparison's after them, as --bahnen writes them.
+    QByteArray tracksTable() const;
+
     /// Writes the drawing area's picture (PNG, as --bild) or the last tracks (CSV, as --bahnen)
     /// to the path, completely or not at all. Returns an empty string on success, otherwise
     /// the German reason.
