@@ -43,6 +43,21 @@ TEST_P(Spot, CountsTheHitsAndMeasuresTheirSpread)
     EXPECT_EQ(joined(spotReadoutLines(spot)), GetParam().readout);
 }
 
+// A curve measures thousands of runs from their end points alone; each must say what
+// the full tracks of the same run say.
+TEST_P(Spot, EndPointsAloneMeasureTheSameSpot)
+{
+    BeamTracer tracer(gradientMap());
+    const TrackOutcomes outcomes = tracer.traceOutcomes(GetParam().settings);
+    BeamTracer fullTracer(gradientMap());
+    const Tracks& tracks = fullTracer.trace(GetParam().settings);
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        EXPECT_EQ(outcomes[i].last, tracks[i].points.back()) << "particle " << i + 1;
+        EXPECT_EQ(outcomes[i].end, tracks[i].end) << "particle " << i + 1;
+    }
+    EXPECT_EQ(measureSpot(outcomes), GetParam().expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Settings, Spot,
     ::testing::Values(

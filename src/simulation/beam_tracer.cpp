@@ -78,6 +78,23 @@ const Tracks& BeamTracer::trace(const TracerSettings& settings)
     return m_tracks;
 }
 
+TrackOutcomes outcomesOf(const Tracks& tracks)
+{
+    TrackOutcomes outcomes;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        if (!tracks[i].points.empty()) {
+            outcomes[i].last = tracks[i].points.back();
+        }
+        outcomes[i].end = tracks[i].end;
+    }
+    return outcomes;
+}
+
+TrackOutcomes BeamTracer::traceOutcomes(const TracerSettings& settings)
+{
+    return outcomesOf(trace(settings));
+}
+
 void BeamTracer::updateFieldTable(double fieldScale, bool gradientOn)
 {
     const std::vector<ColourValue>& palette = m_fieldMap->palette();

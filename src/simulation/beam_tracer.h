@@ -29,6 +29,17 @@ struct Track {
 
 using Tracks = std::array<Track, kParticleCount>;
 
+// Where one track ends, without the way there: all that a spot measurement needs.
+struct TrackOutcome {
+    Pixel last{kStartX, kStartY};
+    TrackEnd end = TrackEnd::Edge;
+};
+
+using TrackOutcomes = std::array<TrackOutcome, kParticleCount>;
+
+/// Where each of the tracks ends.
+TrackOutcomes outcomesOf(const Tracks& tracks);
+
 // What a run draws on: the drawing area in the window, a picture, or a recorder in the tests.
 class DrawingSurface {
 public:
@@ -62,6 +73,10 @@ public:
 
     /// Traces the five tracks without drawing them.
     const Tracks& trace(const TracerSettings& settings);
+
+    /// Traces the five tracks as trace() does and tells only where each ends. A curve over
+    /// thousands of settings needs no more than this.
+    TrackOutcomes traceOutcomes(const TracerSettings& settings);
 
     /// Dispersion fraction b of the last run (0 before the first).
     double dispersionFraction() const { return m_dispersionFraction; }

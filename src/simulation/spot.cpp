@@ -42,19 +42,24 @@ std::string hitClause(const SpotMeasurement& spot)
 
 } // namespace
 
-SpotMeasurement measureSpot(const Tracks& tracks)
+SpotMeasurement measureSpot(const TrackOutcomes& outcomes)
 {
     SpotMeasurement spot;
-    for (const Track& track : tracks) {
-        if (track.end != TrackEnd::Target || track.points.empty()) {
+    for (const TrackOutcome& outcome : outcomes) {
+        if (outcome.end != TrackEnd::Target) {
             continue;
         }
-        const int column = track.points.back().x;
+        const int column = outcome.last.x;
         spot.leftColumn = spot.hits == 0 ? column : std::min(spot.leftColumn, column);
         spot.rightColumn = spot.hits == 0 ? column : std::max(spot.rightColumn, column);
         ++spot.hits;
     }
     return spot;
+}
+
+SpotMeasurement measureSpot(const Tracks& tracks)
+{
+    return measureSpot(outcomesOf(tracks));
 }
 
 std::vector<std::string> spotReadoutLines(const SpotMeasurement& spot)

@@ -21,6 +21,7 @@ struct SpotMeasurement {
 };
 
 /// Measures where the tracks end on the target.
+SpotMeasurement measureSpot(const TrackOutcomes& outcomes);
 SpotMeasurement measureSpot(const Tracks& tracks);
 
 /// The read-out "Am Target" line by line: "5 von 5 Teilchen", "x = 368 bis 373",
