@@ -4,7 +4,7 @@ Usage: make_page.py --source src/web --info-picture info.png --single-core core.
 
 - DIR/umlenkmagnet.html: one self-contained file for file://, with the style, the core
   (its WebAssembly inside its JavaScript), the page's script and the info picture inlined.
-- DIR/index.html with page.css, page.js and info.png beside it, for serving; it loads
+- DIR/index.html with the style sheets, the scripts and info.png beside it, for serving; it loads
   umlenkmagnet-core.js, which the build puts into DIR with its umlenkmagnet-core.wasm.
 
 The template page.html holds three markers: <!--STYLE-->, <!--SCRIPTS--> and INFO_PICTURE.
@@ -16,6 +16,9 @@ import os
 import shutil
 
 MARKERS = ("<!--STYLE-->", "<!--SCRIPTS-->", "INFO_PICTURE")
+# The page's style sheets and scripts, in the order the page takes them.
+STYLES = ("page.css", "arrangements.css")
+SCRIPTS = ("page.js",)
 
 
 def inline_script(text):
@@ -55,7 +58,9 @@ def main():
         with open(os.path.join(arguments.source, name), encoding="utf-8") as file:
             return file.read()
 
-    template, style, script = source("page.html"), source("page.css"), source("page.js")
+    template = source("page.html")
+    style = "".join(source(name) for name in STYLES)
+    script = "\n".join(source(name) for name in SCRIPTS)
     with open(arguments.single_core, encoding="utf-8") as file:
         core = file.read()
     with open(arguments.info_picture, "rb") as file:
@@ -65,12 +70,12 @@ def main():
     write_replacing(os.path.join(output, "umlenkmagnet.html"),
                     filled(template, "<style>\n" + style + "</style>", inline_script(core) + "\n" + inline_script(script),
                            picture))
-    copy_replacing(os.path.join(arguments.source, "page.css"), os.path.join(output, "page.css"))
-    copy_replacing(os.path.join(arguments.source, "page.js"), os.path.join(output, "page.js"))
+    for name in STYLES + SCRIPTS:
+        copy_replacing(os.path.join(arguments.source, name), os.path.join(output, name))
     copy_replacing(arguments.info_picture, os.path.join(output, "info.png"))
-    write_replacing(os.path.join(output, "index.html"),
-                    filled(template, '<link rel="stylesheet" href="page.css">',
-                           '<script src="umlenkmagnet-core.js"></script>\n<script src="page.js"></script>', "info.png"))
+    links = "\n".join(f'<link rel="stylesheet" href="{name}">' for name in STYLES)
+    scripts = "\n".join(f'<script src="{name}"></script>' for name in ("umlenkmagnet-core.js",) + SCRIPTS)
+    write_replacing(os.path.join(output, "index.html"), filled(template, links, scripts, "info.png"))
 
 
 if __name__ == "__main__":
