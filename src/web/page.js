@@ -552,6 +552,8 @@
         if (!navigator.clipboard || typeof ClipboardItem === 'undefined') {
           throw new Error('no clipboard');
         }
+        // Where ClipboardItem is missing (Firefox before 127), the check above says so instead.
+        // eslint-disable-next-line compat/compat
         await navigator.clipboard.write([new ClipboardItem({ 'image/png': canvasPng() })]);
       } catch (refusal) {
         showNotice(['Der Browser lässt das Bild nicht in die Zwischenablage. '
