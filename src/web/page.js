@@ -737,10 +737,14 @@
     return decimal ? decimal.value : '.';
   }
 
+  // The start's parts are marked for the benchmark: the core's WebAssembly ready, the
+  // field maps decoded by the core's first call, and the start state shown.
   function start(loaded) {
+    performance.mark('umlenkmagnet-core');
     core = loaded;
     picture = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, core._um_picture(), PaintBox1.width
       * PaintBox1.height * 4), PaintBox1.width, PaintBox1.height);
+    performance.mark('umlenkmagnet-maps');
     decimalSeparator = browserDecimalSeparator();
     layerColours = kLayers.map((layer) => cssColour(core._um_layer_colour(layer)));
     Form1.style.setProperty('--comparison-colour', layerColours[kComparisonLayer]);
@@ -785,6 +789,7 @@
 
   // The core, for checks from the browser's console and for the tests.
   window.umlenkmagnet = { core: null, readyAt: 0 };
+  performance.mark('umlenkmagnet-script');
   fitToViewport();
   window.addEventListener('resize', fitToViewport);
   createUmlenkmagnetCore().then((loaded) => {
