@@ -161,6 +161,32 @@ async function thumbPlace(engine) {
   return ((rows[0] + rows.at(-1)) / 2 - top) / (bottom - top);
 }
 
+// Runs in the page: how the page is arranged, and where the drawing area and the controls
+// lie against the viewport.
+function arrangement(ids) {
+  const root = document.documentElement;
+  const canvas = document.getElementById('PaintBox1').getBoundingClientRect();
+  return {
+    arrangement: root.dataset.arrangement,
+    clientWidth: root.clientWidth,
+    scrollWidth: root.scrollWidth,
+    canvasWidth: canvas.width,
+    outside: ids.filter((id) => {
+      const box = document.getElementById(id).getBoundingClientRect();
+      return box.left < 0 || box.right > root.clientWidth + 0.5;
+    }),
+  };
+}
+
+const kControls = ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'RadioButton1Caption', 'RadioButton2Caption', 'Button1',
+  'Button2', 'Button3', 'Button4'];
+
+// Window sizes, as the engine's window takes them, and the arrangement each gives.
+const kWindows = [
+  { width: 480, height: 860, arrangement: 'upright' },
+  { width: 820, height: 400, arrangement: 'across' },
+];
+
 // ---- The cases ------------------------------------------------------------------------
 
 export const kCases = [
@@ -287,6 +313,28 @@ export const kCases = [
       assert.equal(state.infoShown, false);
       assert.equal(state.focused, 'Button2');
       await expectShows(engine, true, 'after "Zurück"');
+    },
+  },
+  {
+    name: 'in a narrow window upright and in a low one across, the compact arrangements fit without sideways scroll',
+    async run(engine) {
+      try {
+        for (const { width, height, arrangement: expected } of kWindows) {
+          await engine.resize(width, height);
+          await open(engine, '?magnetfeld=630&dispersion=239');
+          const facts = await engine.evaluate(arrangement, kControls);
+          const what = `${width} × ${height}`;
+          assert.equal(facts.arrangement, expected, what);
+          assert.ok(facts.scrollWidth <= facts.clientWidth, `${what}: no sideways scroll`);
+          assert.deepEqual(facts.outside, [], `${what}: every control inside the viewport`);
+          if (expected === 'upright') {
+            assert.ok(facts.canvasWidth >= facts.clientWidth - 16.5, `${what}: the drawing area takes the width`);
+          }
+          await expectShows(engine, true, what);
+        }
+      } finally {
+        await engine.resize(1280, 800);
+      }
     },
   },
   {
