@@ -84,3 +84,18 @@ TEST(SettingsSweepDigest, EqualsTheStoredDigest)
     BeamTracer tracer(gradientMap());
     EXPECT_EQ(reference::sweepDigest(tracer), storedReferenceTracks().sweepDigest);
 }
+
+// Where the tracks end, told without keeping the way there, is where the full tracks end.
+TEST(SettingsSweepDigest, OutcomesAloneEqualTheTracksEnds)
+{
+    BeamTracer tracer(gradientMap());
+    BeamTracer outcomesTracer(gradientMap());
+    reference::forEachSweepSetting([&](const TracerSettings& settings) {
+        const TrackOutcomes expected = outcomesOf(tracer.trace(settings));
+        const TrackOutcomes outcomes = outcomesTracer.traceOutcomes(settings);
+        for (std::size_t i = 0; i < outcomes.size(); ++i) {
+            ASSERT_EQ(outcomes[i].last, expected[i].last) << reference::settingsWords(settings) << ", track " << i + 1;
+            ASSERT_EQ(outcomes[i].end, expected[i].end) << reference::settingsWords(settings) << ", track " << i + 1;
+        }
+    });
+}

@@ -299,8 +299,11 @@ TEST(ReferenceTracks, EveryRunGivesTheStoredTracksPointForPoint)
     BeamTracer tracer(gradientMap());
     for (const reference::ReferenceRun& run : stored.runs) {
         const std::string name = reference::settingsWords(run.settings);
+        const TrackOutcomes outcomes = tracer.traceOutcomes(run.settings);
         const Tracks& tracks = tracer.trace(run.settings);
         for (std::size_t i = 0; i < tracks.size(); ++i) {
+            EXPECT_EQ(outcomes[i].last, run.tracks[i].points.back()) << "track " << i + 1 << " of " << name;
+            EXPECT_EQ(outcomes[i].end, run.tracks[i].end) << "track " << i + 1 << " of " << name;
             EXPECT_EQ(tracks[i].end, run.tracks[i].end) << "track " << i + 1 << " of " << name;
             ASSERT_EQ(tracks[i].points.size(), run.tracks[i].points.size()) << "track " << i + 1 << " of " << name;
             for (std::size_t step = 0; step < tracks[i].points.size(); ++step) {

@@ -85,13 +85,15 @@ public:
     const Tracks& tracks() const { return m_tracks; }
 
 private:
-    void updateFieldTable(double fieldScale, bool gradientOn);
-    void traceParticle(int n, const TargetRect& target, Track& track) const;
+    // Clamps the positions and works out the dispersion fraction and each colour's field.
+    void prepare(const TracerSettings& settings);
 
     const FieldMap* m_fieldMap;
     std::vector<double> m_fieldByPaletteIndex;
     double m_dispersionFraction = 0.0;
     Tracks m_tracks;
+    // Where a run writes each track's points before they are copied into its track.
+    std::array<std::vector<Pixel>, kParticleCount> m_pointBuffers;
 };
 
 } // namespace umlenkmagnet

@@ -204,17 +204,7 @@ void TrackDigest::add(const Tracks& tracks)
 std::uint64_t sweepDigest(BeamTracer& tracer)
 {
     TrackDigest digest;
-    for (bool gradientOn : {false, true}) {
-        for (int dispersion : kSweepDispersions) {
-            for (int targetTop : kSweepTargetTops) {
-                for (int field = kFieldScaleRange.min; field <= kFieldScaleRange.max; ++field) {
-                    TracerSettings settings{field, dispersion, gradientOn, {}};
-                    settings.target.top = targetTop;
-                    digest.add(tracer.trace(settings));
-                }
-            }
-        }
-    }
+    forEachSweepSetting([&](const TracerSettings& settings) { digest.add(tracer.trace(settings)); });
     return digest.value();
 }
 

@@ -58,8 +58,25 @@ private:
     std::uint64_t m_value = 14695981039346656037ULL;
 };
 
-/// The digest over the tracks of every setting of the sweep, gradient off before on, then
-/// by dispersion, target top and field scale position.
+/// Calls visit(settings) for every setting of the sweep, gradient off before on, then by
+/// dispersion, target top and field scale position.
+template <class Visit>
+void forEachSweepSetting(Visit visit)
+{
+    for (bool gradientOn : {false, true}) {
+        for (int dispersion : kSweepDispersions) {
+            for (int targetTop : kSweepTargetTops) {
+                for (int field = kFieldScaleRange.min; field <= kFieldScaleRange.max; ++field) {
+                    TracerSettings settings{field, dispersion, gradientOn, {}};
+                    settings.target.top = targetTop;
+                    visit(settings);
+                }
+            }
+        }
+    }
+}
+
+/// The digest over the tracks of every setting of the sweep, in the order above.
 std::uint64_t sweepDigest(BeamTracer& tracer);
 
 } // namespace umlenkmagnet::reference
