@@ -341,3 +341,19 @@ TEST(ReferenceTracks, TextFormReadsBackToTheSameTracks)
     EXPECT_THROW(reference::decode("sweep-digest 0000000000000000\nrun magnetfeld=615\ntrack target 41 360 2 ha\n"),
                  std::invalid_argument);
 }
+
+TEST(BeamTracer, EveryPointIsAlsoKeptInThePlaneAsTheTracerRoundedIt)
+{
+    BeamTracer tracer(gradientMap());
+    for (const TracerSettings& settings : {kExample, TracerSettings{400, 300, true, {}}}) {
+        for (const Track& track : tracer.trace(settings)) {
+            ASSERT_EQ(track.planePoints.size(), track.points.size());
+            EXPECT_EQ(track.planePoints.front(), (PlanePoint{0.0, 0.0}));
+            for (std::size_t i = 0; i < track.points.size(); ++i) {
+                const PlanePoint q = track.planePoints[i];
+                ASSERT_EQ(track.points[i], (Pixel{planeToPixelOffset(q.x) + kStartX, kStartY - planeToPixelOffset(q.y)}))
+                    << "step " << i;
+            }
+        }
+    }
+}

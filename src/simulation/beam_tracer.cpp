@@ -49,85 +49,100 @@ struct Course {
     TargetRect target;
 };
 
-// Keeps every point of every track, for drawing and saving. The points go into buffers
-// that keep their size from run to run, written in place: the loop makes room for a block
-// of rounds at a time, so that a step needs no test for room. They are copied into the
-// tracks at the end.
+// Where a particle's next point goes: in pixels, and in the plane.
+struct Place {
+    Pixel* pixel = nullptr;
+    PlanePoint* plane = nullptr;
+};
+
+// Keeps every point of every track, for drawing and saving. The tracks grow a block of
+// points at a time, which the loop then writes in place, so that a step needs no test for
+// room; at the end they are cut to the points written.
 class TrackRecorder {
 public:
-    TrackRecorder(Tracks& tracks, std::array<std::vector<Pixel>, kParticleCount>& buffers)
+    explicit TrackRecorder(Tracks& tracks)
         : m_tracks(tracks)
-        , m_buffers(buffers)
     {
     }
 
-    void start(std::size_t track, Pixel p)
+    void start(std::size_t track, const Particle& particle)
     {
+        m_tracks[track].points.clear();
+        m_tracks[track].planePoints.clear();
         makeRoom(track, 1);
-        m_buffers[track][0] = p;
+        put(placeOf(track), 0, particle);
         m_counts[track] = 1;
     }
 
-    /// Makes room in each particle's buffer and points out[k] at particle k's next place;
+    /// Makes room in each particle's track and points out[k] at particle k's next place;
     /// returns how many rounds of steps fit.
     template <std::size_t N>
-    std::size_t makeRoom(const std::array<Particle, N>& particles, std::array<Pixel*, N>& out)
+    std::size_t makeRoom(const std::array<std::size_t, N>& tracks, std::array<Place, N>& out)
     {
         for (std::size_t k = 0; k < N; ++k) {
-            makeRoom(particles[k].track, kRoundsPerBlock);
-            out[k] = m_buffers[particles[k].track].data() + m_counts[particles[k].track];
+            makeRoom(tracks[k], kRoundsPerBlock);
+            out[k] = placeOf(tracks[k]);
         }
         return kRoundsPerBlock;
     }
 
-    static void put(Pixel* out, std::size_t round, Pixel p) { out[round] = p; }
+    static void put(const Place& out, std::size_t round, const Particle& particle)
+    {
+        out.pixel[round] = particle.p;
+        out.plane[round] = {particle.x, particle.y};
+    }
 
     /// Counts the rounds of steps just taken.
     template <std::size_t N>
-    void advance(const std::array<Particle, N>& particles, std::size_t rounds)
+    void advance(const std::array<std::size_t, N>& tracks, std::size_t rounds)
     {
-        for (const Particle& particle : particles) {
-            m_counts[particle.track] += rounds;
+        for (std::size_t track : tracks) {
+            m_counts[track] += rounds;
         }
     }
 
     void finish()
     {
         for (std::size_t i = 0; i < m_tracks.size(); ++i) {
-            m_tracks[i].points.assign(m_buffers[i].begin(), m_buffers[i].begin() + static_cast<std::ptrdiff_t>(m_counts[i]));
+            m_tracks[i].points.resize(m_counts[i]);
+            m_tracks[i].planePoints.resize(m_counts[i]);
         }
     }
 
 private:
     static constexpr std::size_t kRoundsPerBlock = 256;
 
-    void makeRoom(std::size_t track, std::size_t points)
+    Place placeOf(std::size_t track)
     {
-        std::vector<Pixel>& buffer = m_buffers[track];
-        if (buffer.size() < m_counts[track] + points) {
-            buffer.resize(std::max(2 * buffer.size(), m_counts[track] + points));
-        }
+        return {m_tracks[track].points.data() + m_counts[track], m_tracks[track].planePoints.data() + m_counts[track]};
+    }
+
+    // Kept out of the loop's function, where the code of a growing vector would cost the
+    // particles their registers.
+    [[gnu::noinline]] void makeRoom(std::size_t track, std::size_t points)
+    {
+        m_tracks[track].points.resize(m_counts[track] + points);
+        m_tracks[track].planePoints.resize(m_counts[track] + points);
     }
 
     Tracks& m_tracks;
-    std::array<std::vector<Pixel>, kParticleCount>& m_buffers;
     std::array<std::size_t, kParticleCount> m_counts{};
 };
 
 // Keeps nothing of the way: the loop itself tells where each track ends.
 struct EndRecorder {
-    void start(std::size_t, Pixel) {}
+    void start(std::size_t, const Particle&) {}
 
     template <std::size_t N>
-    std::size_t makeRoom(const std::array<Particle, N>&, std::array<Pixel*, N>&)
+    std::size_t makeRoom(const std::array<std::size_t, N>&, std::array<Place, N>&)
     {
         return std::numeric_limits<std::size_t>::max();
     }
 
-    static void put(Pixel*, std::size_t, Pixel) {}
+    static void put(const Place&, std::size_t, const Particle&) {}
 
     template <std::size_t N>
-    void advance(const std::array<Particle, N>&, std::size_t)
+    void advance(const std::array<std::size_t, N>&, std::size_t)
     {
     }
 };
@@ -154,7 +169,8 @@ std::size_t stepTogether(Particle* moving, const Course& course, Recorder& recor
     std::array<bool, N> ended{};
     bool anyEnded = false;
 
-    const auto step = [&](Particle& q, Pixel* out, std::size_t round, bool& particleEnded) {
+    const auto step = [&](Particle& q, const Place& out, std::size_t round, bool& particleEnded)
+ {
         double ax = 0.0;
         double ay = 0.0;
         // The point lies on the drawing area or in the white column and row beyond it, which
@@ -179,7 +195,7 @@ std::size_t stepTogether(Particle* moving, const Course& course, Recorder& recor
         q.x += q.vx * kTimeStep;
         q.y += q.vy * kTimeStep;
         q.p = {pixelOffset(q.x) + kStartX, kStartY - pixelOffset(q.y)};
-        Recorder::put(out, round, q.p);
+        Recorder::put(out, round, q);
         // Most steps land on the drawing area above the target's rows, where no track ends.
         if (static_cast<unsigned>(q.p.y - 1) < rowsAboveTarget && static_cast<unsigned>(q.p.x - 1) < kMapWidth) {
             return;
@@ -192,16 +208,22 @@ std::size_t stepTogether(Particle* moving, const Course& course, Recorder& recor
         }
     };
 
-    std::array<Pixel*, N> out{};
+    // The tracks the particles draw, apart from the particles, whose address the compiler
+    // then knows no store to a track can reach.
+    std::array<std::size_t, N> tracks{};
+    for (std::size_t k = 0; k < N; ++k) {
+        tracks[k] = particles[k].track;
+    }
+    std::array<Place, N> out{};
     while (!anyEnded) {
-        const std::size_t rounds = recorder.makeRoom(particles, out);
+        const std::size_t rounds = recorder.makeRoom(tracks, out);
         std::size_t round = 0;
         [&]<std::size_t... K>(std::index_sequence<K...>) {
             for (; round < rounds && !anyEnded; ++round) {
                 (step(std::get<K>(particles), std::get<K>(out), round, std::get<K>(ended)), ...);
             }
         }(std::make_index_sequence<N>{});
-        recorder.advance(particles, round);
+        recorder.advance(tracks, round);
     }
 
     std::size_t stillMoving = 0;
@@ -221,7 +243,7 @@ TrackOutcomes traceTogether(double dispersionFraction, const Course& course, Rec
     for (std::size_t i = 0; i < particles.size(); ++i) {
         particles[i].vx = initialSpeed(static_cast<int>(i) + 1, dispersionFraction);
         particles[i].track = i;
-        recorder.start(i, particles[i].p);
+        recorder.start(i, particles[i]);
     }
     static_assert(kParticleCount == 5, "one turn for each number of particles still moving");
     TrackOutcomes outcomes;
@@ -266,7 +288,7 @@ BeamTracer::BeamTracer(const FieldMap& fieldMap)
 {
     for (std::size_t i = 0; i < m_tracks.size(); ++i) {
         m_tracks[i].points.reserve(kTypicalSteps);
-        m_pointBuffers[i].resize(kTypicalSteps);
+        m_tracks[i].planePoints.reserve(kTypicalSteps);
     }
 }
 
@@ -284,7 +306,7 @@ const Tracks& BeamTracer::run(const TracerSettings& settings, DrawingSurface& su
 const Tracks& BeamTracer::trace(const TracerSettings& settings)
 {
     prepare(settings);
-    TrackRecorder recorder(m_tracks, m_pointBuffers);
+    TrackRecorder recorder(m_tracks);
     const TrackOutcomes outcomes = traceTogether(m_dispersionFraction, Course{m_fieldMap->paletteIndices(), m_fieldByPaletteIndex.data(), settings.target}, recorder);
     recorder.finish();
     for (std::size_t i = 0; i < m_tracks.size(); ++i) {

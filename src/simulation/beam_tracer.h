@@ -19,8 +19,17 @@ inline constexpr int kStartY = 360;
 
 enum class TrackEnd { Target, Edge };
 
+// A point in the plane in the tracer's units (a hundred pixels), from the entry point,
+// x to the right and y upwards.
+struct PlanePoint {
+    double x = 0.0;
+    double y = 0.0;
+    friend bool operator==(const PlanePoint&, const PlanePoint&) = default;
+};
+
 struct Track {
     std::vector<Pixel> points;  // start point first, then one point per step
+    std::vector<PlanePoint> planePoints;  // the same points in the plane, as the tracer computed them
     TrackEnd end = TrackEnd::Edge;
 
     /// Number of integration steps the track took.
@@ -92,8 +101,6 @@ private:
     std::vector<double> m_fieldByPaletteIndex;
     double m_dispersionFraction = 0.0;
     Tracks m_tracks;
-    // Where a run writes each track's points before they are copied into its track.
-    std::array<std::vector<Pixel>, kParticleCount> m_pointBuffers;
 };
 
 } // namespace umlenkmagnet
