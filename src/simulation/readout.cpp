@@ -9,7 +9,6 @@ namespace umlenkmagnet {
 
 namespace {
 constexpr double kPercent = 100.0;
-constexpr double kTenths = 10.0;
 constexpr int kFieldScaleDecimals = 3;
 }
 
