@@ -32,7 +32,7 @@ void appendRows(std::string& csv, const Tracks& tracks, std::string_view layer, 
 {
     for (std::size_t particle = 0; particle < tracks.size(); ++particle) {
         const std::vector<Pixel>& points = tracks[particle].points;
-        const std::vector<PlanePoint>& planePoints = tracks[particle].planePoints;
+        const auto& planePoints = tracks[particle].planePoints;
         for (std::size_t step = 0; step < points.size(); ++step) {
             const PlanePoint& plane = planePoints.at(step);
             csv += std::to_string(particle + 1);
