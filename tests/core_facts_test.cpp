@@ -112,8 +112,36 @@ TEST(TracksCsv, WritesOneRowPerPointFromTheStartPoint)
 {
     Tracks tracks;
     tracks[0].points = {{41, 360}, {42, 360}};
+    tracks[0].planePoints = {{0.0, 0.0}, {0.006, 0.0}};
     tracks[4].points = {{41, 360}, {41, 359}, {-1, 681}};
-    EXPECT_EQ(tracksCsv(tracks), "teilchen,schritt,px,py\n1,0,41,360\n1,1,42,360\n5,0,41,360\n5,1,41,359\n5,2,-1,681\n");
+    tracks[4].planePoints = {{0.0, 0.0}, {0.00004, 0.0123456}, {-0.42, -3.21}};
+    EXPECT_EQ(tracksCsv(tracks), "teilchen,schritt,px,py,x,y\n1,0,41,360,0.0000,0.0000\n1,1,42,360,0.0060,0.0000\n"
+                                 "5,0,41,360,0.0000,0.0000\n5,1,41,359,0.0000,0.0123\n5,2,-1,681,-0.4200,-3.2100\n");
 }
+
+// The same tracks in each kind of CSV: commas and decimal points, or semicolons and the
+// user's decimal separator, whatever it is.
+class TracksCsvFormat : public ::testing::TestWithParam<std::tuple<const char*, CsvFormat, const char*>> {};
+
+TEST_P(TracksCsvFormat, SeparatesFieldsAndDecimalsAsTheFormatSays)
+{
+    const auto [name, format, expected] = GetParam();
+    Tracks tracks;
+    tracks[2].points = {{41, 360}, {42, 359}};
+    tracks[2].planePoints = {{0.0, 0.0}, {0.00604, 0.012345}};
+    EXPECT_EQ(tracksCsv(tracks, nullptr, format), expected) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TracksCsvFormat,
+    ::testing::Values(std::make_tuple("comma", kCommaCsv, "teilchen,schritt,px,py,x,y\n3,0,41,360,0.0000,0.0000\n"
+                                                           "3,1,42,359,0.0060,0.0123\n"),
+                      std::make_tuple("spreadsheet_comma", spreadsheetCsv(","),
+                                      "teilchen;schritt;px;py;x;y\n3;0;41;360;0,0000;0,0000\n3;1;42;359;0,0060;0,0123\n"),
+                      std::make_tuple("spreadsheet_point", spreadsheetCsv("."),
+                                      "teilchen;schritt;px;py;x;y\n3;0;41;360;0.0000;0.0000\n3;1;42;359;0.0060;0.0123\n"),
+                      std::make_tuple("spreadsheet_arabic", spreadsheetCsv("\u066B"),
+                                      "teilchen;schritt;px;py;x;y\n3;0;41;360;0\u066B0000;0\u066B0000\n"
+                                      "3;1;42;359;0\u066B0060;0\u066B0123\n")),
+    [](const auto& info) { return std::string(std::get<0>(info.param)); });
 
 } // namespace

@@ -136,7 +136,7 @@ void WindowComparisonTest::holdsTheExampleBeneathTheUniformField()
     QCOMPARE(m_form->saveOutput(SavedOutput::Tracks, path), QString());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readLine(), QByteArray("teilchen,schritt,px,py,ebene\n"));
+    QCOMPARE(file.readLine(), QByteArray("teilchen,schritt,px,py,x,y,ebene\n"));
 }
 
 void WindowComparisonTest::staysThroughInfoAndRepaints()

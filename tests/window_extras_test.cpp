@@ -59,10 +59,16 @@ Action both(const Action& first, const Action& second)
     };
 }
 
-// What the command line writes for the same settings and the given output option.
-QByteArray commandLineOutput(const TracerSettings& settings, const QString& option, const QString& path)
+// What the command line writes for the same settings and the given output option, after
+// the option given before it, if any.
+QByteArray commandLineOutput(const TracerSettings& settings, const QString& before, const QString& option,
+                             const QString& path)
 {
-    const Outcome outcome = runProgram(argumentsOf(settings) << option << path);
+    QStringList arguments = argumentsOf(settings);
+    if (!before.isEmpty()) {
+        arguments << before;
+    }
+    const Outcome outcome = runProgram(arguments << option << path);
     if (outcome.exitCode != 0) {
         return {};
     }
@@ -71,6 +77,11 @@ QByteArray commandLineOutput(const TracerSettings& settings, const QString& opti
     }
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray commandLineOutput(const TracerSettings& settings, const QString& option, const QString& path)
+{
+    return commandLineOutput(settings, QString(), option, path);
 }
 
 QStringList folderEntries(const QString& path)
@@ -238,6 +249,13 @@ void WindowExtrasTest::menuActions()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     if (kind == SavedOutput::Tracks) {
         QCOMPARE(saved.readAll(), commandLineOutput(settings, QStringLiteral("--bahnen"), QStringLiteral("-")));
+        // The spreadsheet's kind, in the C locale of the command line's run.
+        const QString spreadsheetPath = QDir(folder.path()).filePath(QStringLiteral("tabelle.csv"));
+        QCOMPARE(form.saveOutput(kind, spreadsheetPath, spreadsheetCsv(".")), QString());
+        QFile spreadsheet(spreadsheetPath);
+        QVERIFY(spreadsheet.open(QIODevice::ReadOnly));
+        QCOMPARE(spreadsheet.readAll(),
+                 commandLineOutput(settings, QStringLiteral("--semikolon"), QStringLiteral("--bahnen"), QStringLiteral("-")));
         return;
     }
     const QString commandLinePicture = QDir(folder.path()).filePath(QStringLiteral("kommandozeile.png"));

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -111,6 +112,8 @@ private slots:
     void savedFileNames();
     void proposedNames_data();
     void proposedNames();
+    void tracksInTwoKindsOfCsv_data();
+    void tracksInTwoKindsOfCsv();
 
 private:
     std::unique_ptr<TForm1> m_form;
@@ -434,6 +437,63 @@ void WindowUseTest::proposedNames()
     QCOMPARE(offered, (QStringList{QDir(m_home.path()).filePath(proposed),
                                    QDir(folder.path()).filePath(base + "_2." + suffix)}));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name), (QStringList{proposed, base + "_2." + suffix}));
+}
+
+void WindowUseTest::tracksInTwoKindsOfCsv_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("offered");  // the types, the proposed one first
+    QTest::addColumn<int>("chosen");           // the type the user takes
+    QTest::addColumn<QByteArray>("beginning");  // of the file written
+
+    const QString spreadsheet = QStringLiteral("CSV für Tabellenkalkulation (Semikolon) (*.csv)");
+    const QString comma = QStringLiteral("CSV (Komma) (*.csv)");
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("deutsch, vorgeschlagen") << german << QStringList{spreadsheet, comma} << 0
+                                            << QByteArray("teilchen;schritt;px;py;x;y\n1;0;41;360;0,0000;0,0000\n");
+    QTest::newRow("deutsch, Komma gewählt") << german << QStringList{spreadsheet, comma} << 1
+                                            << QByteArray("teilchen,schritt,px,py,x,y\n1,0,41,360,0.0000,0.0000\n");
+    QTest::newRow("englisch, vorgeschlagen") << english << QStringList{comma, spreadsheet} << 0
+                                             << QByteArray("teilchen,schritt,px,py,x,y\n1,0,41,360,0.0000,0.0000\n");
+    QTest::newRow("englisch, Semikolon gewählt")
+        << english << QStringList{comma, spreadsheet} << 1
+        << QByteArray("teilchen;schritt;px;py;x;y\n1;0;41;360;0.0000;0.0000\n");
+}
+
+// "Bahnen speichern …" offers both kinds of CSV, the spreadsheet's first where the user's
+// decimal separator is a comma, and writes the kind chosen: the bytes of --bahnen, with
+// --semikolon for the spreadsheet's kind.
+void WindowUseTest::tracksInTwoKindsOfCsv()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, offered);
+    QFETCH(int, chosen);
+    QFETCH(QByteArray, beginning);
+    QLocale::setDefault(locale);
+    const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    TForm1& form = *m_form;
+    form.applySettings(exampleSettings());
+    QTemporaryDir folder;
+    QStringList types;
+    QString proposedType;
+
+    const auto fileDialog = whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        types = dialog->nameFilters();
+        proposedType = dialog->selectedNameFilter();
+        dialog->selectNameFilter(offered.value(chosen));
+        type(dialog, folder.filePath(QStringLiteral("bahnen.csv")));
+        accept(dialog);
+    });
+    chooseSave(form, SavedOutput::Tracks);
+
+    QCOMPARE(types, offered);
+    QCOMPARE(proposedType, offered.constFirst());
+    const QByteArray saved = contentsOf(folder.filePath(QStringLiteral("bahnen.csv")));
+    QVERIFY2(saved.startsWith(beginning), saved.left(80).constData());
+    const bool semicolons = beginning.contains(';');
+    const std::string separator = locale.decimalPoint().toStdString();
+    QCOMPARE(saved, form.tracksTable(semicolons ? spreadsheetCsv(separator) : kCommaCsv));
 }
 
 QTEST_MAIN(WindowUseTest)

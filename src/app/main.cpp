@@ -73,13 +73,13 @@ int runHeadless(int argc, char** argv, const CommandLine& commandLine)
     }
     const bool tracksToStandardOutput = commandLine.tracksPath == QLatin1String(kStandardOutputPath);
     if (!commandLine.tracksPath.isEmpty() && !tracksToStandardOutput) {
-        files.push_back({optionName(OptionKind::Tracks), commandLine.tracksPath, form.tracksTable()});
+        files.push_back({optionName(OptionKind::Tracks), commandLine.tracksPath, form.tracksTable(commandLine.csvFormat)});
     }
     if (const QString failure = writeAllOrNone(files); !failure.isEmpty()) {
         printError(failure);
         return kExitOutputFailed;
     }
-    if (!print(stdout, tracksToStandardOutput ? form.tracksTable()
+    if (!print(stdout, tracksToStandardOutput ? form.tracksTable(commandLine.csvFormat)
                                               : runSummary(form.readout(), form.lastTracks(), held).toUtf8())) {
         printError(QStringLiteral("Die Standardausgabe lässt sich nicht schreiben."));
         return kExitOutputFailed;

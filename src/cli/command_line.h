@@ -1,5 +1,6 @@
 #pragma once
 
+#include "csv_format.h"
 #include "settings.h"
 
 #include <QString>
@@ -7,6 +8,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace umlenkmagnet {
 
@@ -25,10 +27,13 @@ struct CommandLine {
     std::optional<TracerSettings> comparison;  // tracks to hold beneath the run's for comparison
     QString picturePath;  // empty: no picture
     QString tracksPath;   // empty: no track table; kStandardOutputPath: standard output
+    // The kind of CSV the tables are written in: commas, or with --semikolon semicolons and
+    // the user's decimal separator.
+    CsvFormat csvFormat = kCommaCsv;
 };
 
 // What an option of the command line is for.
-enum class OptionKind { Setting, Comparison, Picture, Tracks, Help };
+enum class OptionKind { Setting, Comparison, Picture, Tracks, SpreadsheetCsv, Help };
 
 // One option of the command line. This table drives the parser, the help text and the
 // messages, so that each option is described in one place.
@@ -69,8 +74,13 @@ QString optionName(OptionKind kind);
 /// written back unchanged, so an argument that is not valid UTF-8 throws UsageError.
 QStringList decodeArguments(int argc, const char* const* argv);
 
-/// Checks and converts the arguments (the program name first); throws UsageError.
+/// Checks and converts the arguments (the program name first); throws UsageError. With
+/// --semikolon, the tables take the decimal separator of the system's locale, as
+/// QLocale::system() reads it from LC_ALL, LC_NUMERIC or LANG, like the window's numbers.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+/// The same with the given decimal separator (UTF-8), which must outlive the result.
+CommandLine parseCommandLine(const QStringList& arguments, std::string_view decimalSeparator);
 
 /// The German usage text printed for --hilfe.
 QString usageText();

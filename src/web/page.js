@@ -532,6 +532,46 @@
     }
   }
 
+  // ---- The kinds of CSV ------------------------------------------------------------------
+
+  // "Bahnen speichern …" asks which kind of CSV to write, as the window's save dialog does:
+  // the spreadsheet's first where the browser's decimal separator is a comma. Plain buttons
+  // work in every browser, where a file picker with types would not.
+  const kCommaKind = 0;
+  const kSpreadsheetKind = 1;
+  const csvKinds = byId('csvKinds');
+  const csvKindButtons = byId('csvKindButtons');
+
+  function saveTracksAs(kind) {
+    const start = core.ccall('um_tracks_csv', 'number', ['number', 'string'], [kind, decimalSeparator]);
+    const bytes = core.HEAPU8.slice(start, start + core._um_text_length());
+    download(new Blob([bytes], { type: 'text/csv' }), 'bahnen.csv');
+  }
+
+  function closeCsvKinds() {
+    csvKinds.hidden = true;
+    if (focusBeforeMenu && focusBeforeMenu.isConnected) {
+      focusBeforeMenu.focus();
+    }
+  }
+
+  function showCsvKinds() {
+    const spreadsheetFirst = core.ccall('um_spreadsheet_csv_is_default', 'number', ['string'], [decimalSeparator]) === 1;
+    const kinds = spreadsheetFirst ? [kSpreadsheetKind, kCommaKind] : [kCommaKind, kSpreadsheetKind];
+    csvKindButtons.replaceChildren(...kinds.map((kind) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = text(core._um_csv_kind_name(kind));
+      button.addEventListener('click', () => {
+        closeCsvKinds();
+        saveTracksAs(kind);
+      });
+      return button;
+    }));
+    csvKinds.hidden = false;
+    csvKindButtons.firstElementChild.focus();
+  }
+
   function canvasPng() {
     return new Promise((resolve, reject) => {
       PaintBox1.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('no picture'))), 'image/png');
@@ -564,9 +604,7 @@
       download(await canvasPng(), 'umlenkmagnet.png');
     },
     saveTracks() {
-      const start = core._um_tracks_csv();
-      const bytes = core.HEAPU8.slice(start, start + core._um_text_length());
-      download(new Blob([bytes], { type: 'text/csv' }), 'bahnen.csv');
+      showCsvKinds();
     },
     holdComparison() {
       paintChanges(core._um_hold_shown_tracks());
@@ -770,6 +808,13 @@
       }
     });
     byId('noticeClose').addEventListener('click', () => showNotice([]));
+    byId('csvKindsCancel').addEventListener('click', closeCsvKinds);
+    csvKinds.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        closeCsvKinds();
+      }
+    });
     setUpMenu();
 
     showStartState();

@@ -2,6 +2,7 @@
 // and hand back pointers into the module's memory, which the page reads in place.
 
 #include "comparison.h"
+#include "csv_format.h"
 #include "readout.h"
 #include "settings.h"
 #include "spot.h"
@@ -74,6 +75,9 @@ ComparisonParse& lastComparisonParse()
 
 // The page names the live tracks 0 and the comparison layer 1.
 constexpr int kComparisonLayer = 1;
+
+// The page names the comma CSV 0 and the spreadsheet's 1.
+constexpr int kSpreadsheetKind = 1;
 
 // How the legend names a layer.
 const char* layerLabel(int layer)
@@ -177,11 +181,25 @@ EMSCRIPTEN_KEEPALIVE double um_dispersion_fraction()
 }
 
 /// The tracks of the last run as CSV, exactly as the command line writes them, with the
-/// comparison's tracks while one is held; its length is um_text_length().
-EMSCRIPTEN_KEEPALIVE const char* um_tracks_csv()
+/// comparison's tracks while one is held; its length is um_text_length(). Kind 1 is the
+/// spreadsheet's, with the browser's decimal separator (UTF-8); kind 0 the commas.
+EMSCRIPTEN_KEEPALIVE const char* um_tracks_csv(int kind, const char* decimalSeparator)
 {
     const bool held = edition().comparisonSettings().has_value();
-    return returned(tracksCsv(edition().tracer().tracks(), held ? &edition().comparisonTracks() : nullptr));
+    const CsvFormat format = kind == kSpreadsheetKind ? spreadsheetCsv(decimalSeparator) : kCommaCsv;
+    return returned(tracksCsv(edition().tracer().tracks(), held ? &edition().comparisonTracks() : nullptr, format));
+}
+
+/// How the save choices name the kinds of CSV: 1 the spreadsheet's, 0 the commas.
+EMSCRIPTEN_KEEPALIVE const char* um_csv_kind_name(int kind)
+{
+    return returned(std::string(kind == kSpreadsheetKind ? kSpreadsheetCsvName : kCommaCsvName));
+}
+
+/// Whether the spreadsheet's kind is the one to propose for this decimal separator.
+EMSCRIPTEN_KEEPALIVE int um_spreadsheet_csv_is_default(const char* decimalSeparator)
+{
+    return spreadsheetCsvIsDefault(decimalSeparator) ? 1 : 0;
 }
 
 /// The read-out after the last run, with the dispersion position of that run and the

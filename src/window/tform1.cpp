@@ -424,19 +424,30 @@ void TForm1::shieldCoveredControls(bool shielded)
 
 namespace {
 
-// The save dialog of one kind of output.
+// The save dialog of one kind of output: its types, the one it proposes first.
 struct SaveDialogTexts {
     QString title;
-    QString nameFilter;
+    QStringList nameFilters;
     QString suffix;
 };
 
-SaveDialogTexts saveDialogTexts(SavedOutput kind)
+// A file type as the dialog lists it, "CSV (Komma) (*.csv)".
+QString nameFilter(std::string_view name, const QString& suffix)
+{
+    return QStringLiteral("%1 (*.%2)").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), suffix);
+}
+
+SaveDialogTexts saveDialogTexts(SavedOutput kind, std::string_view decimalSeparator)
 {
     if (kind == SavedOutput::Picture) {
-        return {QStringLiteral("Bild speichern"), QStringLiteral("PNG-Bilder (*.png)"), QStringLiteral("png")};
+        return {QStringLiteral("Bild speichern"), {QStringLiteral("PNG-Bilder (*.png)")}, QStringLiteral("png")};
     }
-    return {QStringLiteral("Bahnen speichern"), QStringLiteral("CSV-Tabellen (*.csv)"), QStringLiteral("csv")};
+    const QString suffix = QStringLiteral("csv");
+    QStringList types{nameFilter(kSpreadsheetCsvName, suffix), nameFilter(kCommaCsvName, suffix)};
+    if (!spreadsheetCsvIsDefault(decimalSeparator)) {
+        types.swapItemsAt(0, 1);
+    }
+    return {QStringLiteral("Bahnen speichern"), types, suffix};
 }
 
 // Where the keyboard opens a widget's menu.
@@ -507,14 +518,14 @@ void TForm1::copyPicture() const
     QGuiApplication::clipboard()->setImage(drawingAreaImage());
 }
 
-QByteArray TForm1::tracksTable() const
+QByteArray TForm1::tracksTable(const CsvFormat& format) const
 {
-    return QByteArray::fromStdString(tracksCsv(lastTracks(), m_comparison ? &m_comparison->tracks : nullptr));
+    return QByteArray::fromStdString(tracksCsv(lastTracks(), m_comparison ? &m_comparison->tracks : nullptr, format));
 }
 
-QString TForm1::saveOutput(SavedOutput kind, const QString& path) const
+QString TForm1::saveOutput(SavedOutput kind, const QString& path, const CsvFormat& format) const
 {
-    const QByteArray contents = kind == SavedOutput::Picture ? pngBytes(drawingAreaImage()) : tracksTable();
+    const QByteArray contents = kind == SavedOutput::Picture ? pngBytes(drawingAreaImage()) : tracksTable(format);
     return writeAllOrNone({OutputFile{QString(), path, contents}});
 }
 
@@ -528,10 +539,12 @@ void TForm1::askAndSave(SavedOutput kind)
             focused->setFocus(Qt::OtherFocusReason);
         }
     });
-    const SaveDialogTexts texts = saveDialogTexts(kind);
+    const std::string decimalSeparator = decimalSeparatorOf(QLocale());
+    const SaveDialogTexts texts = saveDialogTexts(kind, decimalSeparator);
     const QDir folder(m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder);
     const QString proposed = freeFileName(folder, proposedFileName(kind, settingsFromControls()));
-    QFileDialog dialog(this, texts.title, folder.filePath(proposed), texts.nameFilter);
+    QFileDialog dialog(this, texts.title, folder.filePath(proposed));
+    dialog.setNameFilters(texts.nameFilters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(texts.suffix);
     // The file written may have another name than the one typed; the question is asked below about it.
@@ -551,7 +564,10 @@ void TForm1::askAndSave(SavedOutput kind)
                != QMessageBox::Yes) {
         return;
     }
-    if (const QString failure = saveOutput(kind, path); !failure.isEmpty()) {
+    const CsvFormat format = dialog.selectedNameFilter() == nameFilter(kSpreadsheetCsvName, texts.suffix)
+                               ? spreadsheetCsv(decimalSeparator)
+                               : kCommaCsv;
+    if (const QString failure = saveOutput(kind, path, format); !failure.isEmpty()) {
         QMessageBox::warning(this, texts.title, failure);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "beam_tracer.h"
 #include "comparison.h"
+#include "csv_format.h"
 #include "field_map.h"
 #include "save_file_names.h"
 
@@ -63,13 +64,14 @@ public:
     /// Puts the drawing area's picture on the clipboard ("Bild kopieren").
     void copyPicture() const;
 
-    /// The tracks shown as CSV, with the held comparison's after them, as --bahnen writes them.
-    QByteArray tracksTable() const;
+    /// The tracks shown as CSV of the given kind, with the held comparison's after them, as
+    /// --bahnen writes them.
+    QByteArray tracksTable(const CsvFormat& format = kCommaCsv) const;
 
     /// Writes the drawing area's picture (PNG, as --bild) or the last tracks (CSV, as --bahnen)
     /// to the path, completely or not at all. Returns an empty string on success, otherwise
     /// the German reason.
-    QString saveOutput(SavedOutput kind, const QString& path) const;
+    QString saveOutput(SavedOutput kind, const QString& path, const CsvFormat& format = kCommaCsv) const;
 
     /// Keeps the tracks shown now, with the settings they were made with, as the comparison
     /// layer beneath the live tracks ("Zum Vergleich festhalten"); does nothing before the first run.

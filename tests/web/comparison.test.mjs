@@ -5,7 +5,8 @@ import { readFile } from 'node:fs/promises';
 
 import {
   canvasBytesOf, canvasPixels, differingPixels, downloadFromMenu, expect, inside, kWidth, legendBox, openMenu,
-  programComparisonTracks, programOutputs, programReadoutBox, query, readoutBox, test, trackPixels,
+  kCommaCsvName, programComparisonTracks, programOutputs, programReadoutBox, query, readoutBox, saveTracksFromMenu, test,
+  trackPixels,
 } from './fixtures.mjs';
 import { decodePng } from './png.mjs';
 
@@ -143,7 +144,7 @@ for (const { name, live, comparison, held, heldLines, outline = [] } of kAddress
     const canvas = await canvasPixels(page);
     expect(outline.map(([x, y]) => colourAt(canvas, y * kWidth + x))).toEqual(outline.map(() => kOrange));
 
-    const csv = await readFile(await (await downloadFromMenu(page, 'Bahnen speichern …')).path());
+    const csv = await readFile(await (await saveTracksFromMenu(page, kCommaCsvName)).download.path());
     expect(csv.equals(programComparisonTracks(live, comparison)), 'the saved tracks equal --vergleich --bahnen')
       .toBe(true);
     await expect.poll(() => new URL(page.url()).searchParams.get('vergleich')).toBe(
