@@ -23,4 +23,8 @@ constexpr int redOf(ColourValue c) { return c & 0xFF; }
 constexpr int greenOf(ColourValue c) { return (c >> 8) & 0xFF; }
 constexpr int blueOf(ColourValue c) { return (c >> 16) & 0xFF; }
 
+/// The contrast ratio of two colours as the Web Content Accessibility Guidelines define it,
+/// from 1 (the same brightness) to 21 (black on white); text wants at least 4.5.
+double contrastRatio(ColourValue a, ColourValue b);
+
 } // namespace umlenkmagnet

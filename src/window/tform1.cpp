@@ -530,7 +530,9 @@ void TForm1::askAndSave(SavedOutput kind)
     });
     const SaveDialogTexts texts = saveDialogTexts(kind);
     const QDir folder(m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder);
-    const QString proposed = freeFileName(folder, proposedFileName(kind, settingsFromControls()));
+    const TracerSettings* comparison = m_comparison ? &m_comparison->settings : nullptr;
+    const QString proposed =
+        freeFileName(folder, QString::fromStdString(proposedFileName(kind, settingsFromControls(), comparison)));
     QFileDialog dialog(this, texts.title, folder.filePath(proposed), texts.nameFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(texts.suffix);
