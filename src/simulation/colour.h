@@ -10,6 +10,10 @@ using ColourValue = std::int32_t;
 inline constexpr ColourValue kWhite = 0xFFFFFF;
 inline constexpr ColourValue kTrackBlue = 0xFF0000;
 
+// The mark of a checked radio button in every front end: a filled dot of this blue, which
+// stands out on the white of the button and beside the dark panels.
+inline constexpr ColourValue kCheckedMarkColour = 0xDB6E2A;
+
 /// Colour value of the pure grey with all three channels at level g.
 constexpr ColourValue greyValue(int level) { return 65793 * level; }
 
