@@ -39,6 +39,28 @@ async function expectLayers(page, live, held) {
   }
 }
 
+// Each line of the legend begins with a sample line in its tracks' colour, and its text is
+// grey on white, as dark at its darkest as the core's text colour, #1a1a1a.
+async function expectLegend(page) {
+  const canvas = await canvasPixels(page);
+  const box = await legendBox(page);
+  const sampleMiddle = (line) => (box.y + line * 16 + 7) * kWidth + box.x + 9;
+  expect([colourAt(canvas, sampleMiddle(0)), colourAt(canvas, sampleMiddle(1))]).toEqual([kBlue, kOrange]);
+  let darkest = 255;
+  const coloured = [];
+  for (let y = box.y; y < box.y + box.height; ++y) {
+    for (let x = box.x + 23; x < box.x + box.width; ++x) {
+      const [red, green, blue] = colourAt(canvas, y * kWidth + x);
+      if (Math.max(red, green, blue) - Math.min(red, green, blue) > 2) {
+        coloured.push([x, y]);
+      }
+      darkest = Math.min(darkest, green);
+    }
+  }
+  expect(coloured.slice(0, 5)).toEqual([]);
+  expect(darkest).toBeLessThanOrEqual(0x1a + 2);
+}
+
 async function expectMenuItems(page, enabled) {
   await openMenu(page);
   for (const [item, isEnabled] of Object.entries(enabled)) {
@@ -75,6 +97,7 @@ test('the held example stays beneath the tracks without gradient through a rerun
     await expect.poll(() => new URL(page.url()).search).toBe(
       '?magnetfeld=630&dispersion=239&gradient=aus&target=650&vergleich=magnetfeld:630,dispersion:239,gradient:ein,target:650');
     await expectLayers(page, kExampleUniform, kExample);
+    await expectLegend(page);
     const pictureDownload = await downloadFromMenu(page, 'Bild speichern …');
     expect(pictureDownload.suggestedFilename()).toBe(
       'bild_magnetfeld630_dispersion239_gradient-aus_target650_vergleich-gradient-ein.png');
