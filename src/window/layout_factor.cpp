@@ -25,12 +25,10 @@ double visibleLargerZoom(QSize window, QSize layout, double zoom)
 double visibleSmallerZoom(QSize window, QSize layout, double zoom)
 {
     const double shown = shownFactor(window, layout, zoom);
-    for (auto step = kZoomSteps.rbegin(); step != kZoomSteps.rend(); ++step) {
-        if (*step < zoom && shownFactor(window, layout, *step) < shown) {
-            return *step;
-        }
-    }
-    return kZoomSteps.front();
+    const auto smaller = std::find_if(kZoomSteps.rbegin(), kZoomSteps.rend(), [&](double step) {
+        return step < zoom && shownFactor(window, layout, step) < shown;
+    });
+    return smaller != kZoomSteps.rend() ? *smaller : kZoomSteps.front();
 }
 
 double shownFactor(QSize window, QSize layout, double zoom)
