@@ -119,8 +119,8 @@ void CommandLineTest::rejectsBadInput_data()
     QTest::newRow("leerer Pfad") << QStringList{"--bahnen", ""} << 2 << "--bahnen: Wert fehlt. Erlaubt: ein Dateiname";
     QTest::newRow("keine Zahl") << QStringList{"--magnetfeld", "abc", "--bahnen", file} << 2
                                 << "--magnetfeld »abc«: keine ganze Zahl. Erlaubt: eine ganze Zahl von 0 bis 2000.";
-    QTest::newRow("Pluszeichen") << QStringList{"--dispersion", "+5", "--bahnen", file} << 2
-                                 << "--dispersion »+5«: keine ganze Zahl";
+    QTest::newRow("zwei Vorzeichen") << QStringList{"--dispersion", "+-5", "--bahnen", file} << 2
+                                     << "--dispersion »+-5«: keine ganze Zahl";
     QTest::newRow("Leerzeichen davor") << QStringList{"--dispersion", " 5", "--bahnen", file} << 2
                                        << "--dispersion » 5«: keine ganze Zahl";
     QTest::newRow("Buchstabe danach") << QStringList{"--target", "500x", "--bahnen", file} << 2

@@ -397,12 +397,19 @@ void WindowUseTest::proposedNames_data()
 {
     QTest::addColumn<SavedOutput>("kind");
     QTest::addColumn<TracerSettings>("settings");
+    QTest::addColumn<QList<TracerSettings>>("held");
     QTest::addColumn<QString>("proposed");
 
-    QTest::newRow("Bild") << SavedOutput::Picture << exampleSettings()
+    QTest::newRow("Bild") << SavedOutput::Picture << exampleSettings() << QList<TracerSettings>()
                           << "bild_magnetfeld630_dispersion239_gradient-ein_target650.png";
-    QTest::newRow("Bahnen") << SavedOutput::Tracks << settingsOf(700, 120, false, 420)
+    QTest::newRow("Bahnen") << SavedOutput::Tracks << settingsOf(700, 120, false, 420) << QList<TracerSettings>()
                             << "bahnen_magnetfeld700_dispersion120_gradient-aus_target420.csv";
+    QTest::newRow("Bild mit Vergleich") << SavedOutput::Picture << settingsOf(630, 239, false, 650)
+                                        << QList{exampleSettings()}
+                                        << "bild_magnetfeld630_dispersion239_gradient-aus_target650_vergleich-gradient-ein.png";
+    QTest::newRow("Bahnen mit Vergleich") << SavedOutput::Tracks << exampleSettings()
+                                          << QList{settingsOf(630, 239, false, 650)}
+                                          << "bahnen_magnetfeld630_dispersion239_gradient-ein_target650_vergleich-gradient-aus.csv";
 }
 
 // The first dialog opens in the home folder with a name after the settings; the next one
@@ -411,8 +418,13 @@ void WindowUseTest::proposedNames()
 {
     QFETCH(SavedOutput, kind);
     QFETCH(TracerSettings, settings);
+    QFETCH(QList<TracerSettings>, held);
     QFETCH(QString, proposed);
     TForm1& form = *m_form;
+    for (const TracerSettings& comparison : held) {
+        form.applySettings(comparison);
+        form.holdComparison();
+    }
     form.applySettings(settings);
     QTemporaryDir folder;
     QStringList offered;

@@ -1,7 +1,5 @@
 #include "readout.h"
 
-#include "settings.h"
-
 #include <cmath>
 #include <cstdlib>
 
@@ -67,6 +65,20 @@ std::string dispersionReadout(int dispersionPosition, double dispersionFraction,
 {
     const std::string value = dispersionValue(dispersionPosition, dispersionFraction, decimalSeparator);
     return dispersionPosition == 0 ? value : "Geschwindigkeitsdispersion: " + value;
+}
+
+std::string scrollBarValueText(Setting setting, int position, std::string_view decimalSeparator)
+{
+    switch (setting) {
+    case Setting::FieldScale:
+        return fieldScaleText(position, decimalSeparator);
+    case Setting::Dispersion:
+        return dispersionValue(position, fractionOfPosition(position), decimalSeparator);
+    case Setting::Gradient:
+    case Setting::TargetTop:
+        break;
+    }
+    return std::to_string(position);
 }
 
 } // namespace umlenkmagnet

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings.h"
+
 #include <string>
 #include <string_view>
 
@@ -31,5 +33,11 @@ std::string dispersionValue(int dispersionPosition, double dispersionFraction, s
 /// "Geschwindigkeitsdispersion: " and the value. Position and fraction are those of the
 /// run just made; the text is UTF-8.
 std::string dispersionReadout(int dispersionPosition, double dispersionFraction, std::string_view decimalSeparator);
+
+/// A scroll bar's position as the value shown beside its caption and given to screen
+/// readers: the field scale as "0,630", the dispersion as the read-out writes it ("8,0 %"
+/// or "monoenergetisch"), the target's top as a whole number ("650"), with the user's
+/// decimal separator in UTF-8. The gradient has no scroll bar and must not be asked for.
+std::string scrollBarValueText(Setting setting, int position, std::string_view decimalSeparator);
 
 } // namespace umlenkmagnet

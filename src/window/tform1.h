@@ -14,6 +14,7 @@
 #include <optional>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QScrollBar;
 class QStyle;
@@ -83,6 +84,9 @@ public:
     /// The tracks held for comparison, if any.
     const std::optional<HeldTracks>& comparison() const { return m_comparison; }
 
+    /// The value shown beside the scroll bar's caption, such as "0,630", "8,0 %" or "650".
+    QString shownValue(const QScrollBar* bar) const;
+
     /// The read-out "Am Target" as plain text, line by line.
     QString spotReadout() const;
 
@@ -108,13 +112,16 @@ private:
     void showDrawingAreaMenu(const QPoint& globalPosition);
     void askAndSave(SavedOutput kind);
 
-    void setUpToolTips();
+    void setUpValueTexts();
+    QString valueText(const QScrollBar* bar) const;
     QString settingText(const QScrollBar* bar) const;
-    void updateToolTip(QScrollBar* bar);
+    QLabel* valueLabel(const QScrollBar* bar) const;
+    void showValue(QScrollBar* bar);
 
     void setUpAccessibility();
 
     void setUpZoom();
+    void updateZoomActions();
 
     void setUpKeyboard();
 
