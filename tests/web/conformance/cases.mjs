@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 
 import {
-  canvasProblems, differingPixels, pageAddress, programComparisonTracks, programOutputs, programReadoutBox, query,
+  canvasProblems, differingPixels, kCommaCsvName, pageAddress, programComparisonTracks, programOutputs, programReadoutBox, query,
 } from '../fixtures.mjs';
 import { decodePng } from '../png.mjs';
 
@@ -133,9 +133,16 @@ async function chooseFromMenu(engine, item) {
   await engine.click(box.x, box.y);
 }
 
+// Saves the tracks from the menu in the comma kind of CSV, which the page then asks for.
 async function savedTracks(engine) {
   await engine.evaluate(catchDownloads);
   await chooseFromMenu(engine, 'Bahnen speichern');
+  const box = await engine.evaluate((name) => {
+    const found = [...document.querySelectorAll('#csvKindButtons button')].find((button) => button.textContent === name);
+    const rect = found.getBoundingClientRect();
+    return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
+  }, kCommaCsvName);
+  await engine.click(box.x, box.y);
   return Buffer.from(await engine.evaluate(lastDownload), 'base64');
 }
 
