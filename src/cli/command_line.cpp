@@ -32,6 +32,9 @@ QString allowedOf(const OptionSpec& option)
     if (option.kind == OptionKind::Comparison) {
         return QString::fromStdString(comparisonAllowed());
     }
+    if (option.kind == OptionKind::DiagramAxis) {
+        return QString::fromStdString(allowedDiagramAxes());
+    }
     return option.setting ? QString::fromStdString(allowedValues(*option.setting)) : option.allowed;
 }
 
@@ -188,17 +191,41 @@ QString comparablePath(const QString& path)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
+void readDiagramAxis(const QCommandLineParser& parser, const OptionSpec& option, CommandLine& commandLine)
+{
+    const QString text = presentValue(parser, option);
+    const std::optional<Setting> axis = diagramAxisNamed(text.toStdString());
+    if (!axis) {
+        rejectValue(option, text, QStringLiteral("unbekannte Achse"));
+    }
+    commandLine.diagramAxis = *axis;
+}
+
 void rejectUnusableOutputs(const CommandLine& commandLine)
 {
-    if (commandLine.picturePath == QLatin1String(kStandardOutputPath)) {
-        rejectValue(optionOf(OptionKind::Picture), commandLine.picturePath,
-                    QStringLiteral("ein Bild kann nicht auf die Standardausgabe geschrieben werden"));
+    const std::pair<OptionKind, const QString*> outputs[] = {{OptionKind::Picture, &commandLine.picturePath},
+                                                             {OptionKind::Tracks, &commandLine.tracksPath},
+                                                             {OptionKind::Diagram, &commandLine.diagramPath},
+                                                             {OptionKind::DiagramData, &commandLine.diagramDataPath}};
+    for (const auto& [kind, path] : outputs) {
+        if (kind != OptionKind::Tracks && *path == QLatin1String(kStandardOutputPath)) {
+            rejectValue(optionOf(kind), *path,
+                        kind == OptionKind::DiagramData
+                            ? QStringLiteral("die Tabelle des Diagramms wird in eine Datei geschrieben")
+                            : QStringLiteral("ein Bild kann nicht auf die Standardausgabe geschrieben werden"));
+        }
     }
-    if (!commandLine.picturePath.isEmpty() && commandLine.tracksPath != QLatin1String(kStandardOutputPath)
-        && comparablePath(commandLine.picturePath) == comparablePath(commandLine.tracksPath)) {
-        throw UsageError(QStringLiteral("%1 und %2 nennen dieselbe Datei »%3«. Erlaubt: zwei verschiedene Dateien.")
-                             .arg(dashed(optionName(OptionKind::Picture)), dashed(optionName(OptionKind::Tracks)),
-                                  commandLine.tracksPath));
+    for (std::size_t i = 0; i < std::size(outputs); ++i) {
+        for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
+            const QString& first = *outputs[i].second;
+            const QString& second = *outputs[j].second;
+            if (!first.isEmpty() && second != QLatin1String(kStandardOutputPath)
+                && comparablePath(first) == comparablePath(second)) {
+                throw UsageError(
+                    QStringLiteral("%1 und %2 nennen dieselbe Datei »%3«. Erlaubt: zwei verschiedene Dateien.")
+                        .arg(dashed(optionName(outputs[i].first)), dashed(optionName(outputs[j].first)), second));
+            }
+        }
     }
 }
 
@@ -249,6 +276,14 @@ const QList<OptionSpec>& commandLineOptions()
         {OptionKind::Tracks, std::nullopt, {QStringLiteral("bahnen")}, QStringLiteral("DATEI"),
          QStringLiteral("Bahnpunkte als CSV; »-« schreibt sie auf die Standardausgabe"),
          QStringLiteral("ein Dateiname oder »-« für die Standardausgabe")},
+        {OptionKind::Diagram, std::nullopt, {QStringLiteral("diagramm")}, QStringLiteral("DATEI"),
+         QStringLiteral("Diagramm der Fleckbreite mit und ohne Gradient als PNG-Bild, 640 × 400"),
+         QStringLiteral("ein Dateiname")},
+        {OptionKind::DiagramData, std::nullopt, {QStringLiteral("diagramm-daten")}, QStringLiteral("DATEI"),
+         QStringLiteral("Werte des Diagramms als CSV, eine Zeile je Stellung der Achse"),
+         QStringLiteral("ein Dateiname")},
+        {OptionKind::DiagramAxis, std::nullopt, {QStringLiteral("achse")}, QStringLiteral("A"),
+         QStringLiteral("Achse des Diagramms: magnetfeld oder dispersion (Vorgabe dispersion)"), {}},
         // "--help" too, as users type it by habit.
         {OptionKind::Help, std::nullopt, {QStringLiteral("hilfe"), QStringLiteral("h"), QStringLiteral("help")}, {},
          QStringLiteral("diese Hilfe zeigen"), {}},
@@ -310,6 +345,15 @@ CommandLine parseCommandLine(const QStringList& arguments)
         case OptionKind::Tracks:
             commandLine.tracksPath = presentValue(parser, option);
             break;
+        case OptionKind::Diagram:
+            commandLine.diagramPath = presentValue(parser, option);
+            break;
+        case OptionKind::DiagramData:
+            commandLine.diagramDataPath = presentValue(parser, option);
+            break;
+        case OptionKind::DiagramAxis:
+            readDiagramAxis(parser, option, commandLine);
+            break;
         case OptionKind::Help:
             help = true;
             break;
@@ -318,7 +362,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     rejectUnusableOutputs(commandLine);
     rejectPositionalArguments(parser);
 
-    const bool anyOutput = !commandLine.picturePath.isEmpty() || !commandLine.tracksPath.isEmpty();
+    const bool anyOutput = !commandLine.picturePath.isEmpty() || !commandLine.tracksPath.isEmpty()
+        || !commandLine.diagramPath.isEmpty() || !commandLine.diagramDataPath.isEmpty();
     if (help) {
         commandLine.mode = StartMode::Help;
     } else {
@@ -360,7 +405,8 @@ QString usageText()
                           "konnte, 2 bei falschen Angaben.\n")
         .arg(dashed(optionName(OptionKind::Picture)), dashed(optionName(OptionKind::Tracks)),
              lines([](OptionKind kind) { return kind == OptionKind::Setting || kind == OptionKind::Comparison; }),
-             lines([](OptionKind kind) { return kind == OptionKind::Picture || kind == OptionKind::Tracks; }),
+             lines([](OptionKind kind) { return kind != OptionKind::Setting && kind != OptionKind::Comparison
+                                                   && kind != OptionKind::Help; }),
              lines([](OptionKind kind) { return kind == OptionKind::Help; }));
 }
 

@@ -46,6 +46,9 @@ public:
     /// A click on "Start", as the user would make it.
     void start();
 
+    /// The field map the tracks are traced through.
+    const FieldMap& fieldMap() const { return m_fieldMap; }
+
     /// Tracks of the last run (empty before the first).
     const Tracks& lastTracks() const { return m_tracer.tracks(); }
 
