@@ -23,6 +23,7 @@ class TForm1;
 
 namespace umlenkmagnet {
 
+class DiagramWindow;
 class LayoutStyle;
 class LayoutZoom;
 class ScaledLayout;
@@ -87,6 +88,13 @@ public:
     /// The read-out "Am Target" as plain text, line by line.
     QString spotReadout() const;
 
+    /// Opens the diagram of the spot width in its window beside this one ("Diagramm …"), or
+    /// brings it to the front; it follows every run while it is open.
+    void openDiagram();
+
+    /// The diagram's window, once it was opened.
+    DiagramWindow* diagramWindow() const { return m_diagram; }
+
     /// The zoom the user chose ("Größer", "Kleiner", "Originalgröße"), 1 for the layout's own size.
     double zoom() const;
 
@@ -116,6 +124,8 @@ private:
     void setUpAccessibility();
 
     void setUpZoom();
+
+    void setUpDiagram();
 
     void setUpKeyboard();
 
@@ -154,6 +164,7 @@ private:
     LayoutZoom* m_zoom = nullptr;
     LayoutStyle* m_style = nullptr;  // the layout's controls' style, also marks a focused scroll bar
     QString m_saveFolder;  // where the last save went in this run
+    DiagramWindow* m_diagram = nullptr;  // a window of its own, made when first opened
 };
 
 } // namespace umlenkmagnet
