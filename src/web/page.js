@@ -39,8 +39,9 @@
   // The core names the live tracks 0 and the comparison layer 1.
   const kLayers = [0, 1];
   const kComparisonLayer = 1;
-  // The address names the comparison so, beside the settings.
+  // The address names the comparison so, beside the settings, and the open diagram's axis.
   const kComparisonParameter = 'vergleich';
+  const kDiagramParameter = 'achse';
   // Browsers throttle faster changes of the address.
   const kAddressInterval = 250;
   // The live region speaks once the controls have been still this long.
@@ -63,6 +64,7 @@
   let addressTimer = 0;
   let sentenceTimer = 0;
   let focusBeforeMenu = null;
+  let diagram = null;
 
   const settingIndex = new Map();
   let scrollBars = [];
@@ -289,6 +291,7 @@
     showSpot();
     addressFollowsControls();
     speakWhenStill();
+    diagram.follow();
   }
 
   function ScrollBar1Change() {
@@ -322,6 +325,7 @@
 
   // A page cannot close its tab, so "Ende" returns it to the start, without a comparison.
   function Button3Click() {
+    diagram.close();
     showStartState();
     writeAddress('');
   }
@@ -371,6 +375,9 @@
       const comparison = encodeURIComponent(text(core._um_comparison_text())).replace(/%3A/g, ':').replace(/%2C/g, ',');
       parts.push(`${kComparisonParameter}=${comparison}`);
     }
+    if (diagram.isOpen()) {
+      parts.push(`${kDiagramParameter}=${diagram.axis()}`);
+    }
     return `?${parts.join('&')}`;
   }
 
@@ -407,6 +414,7 @@
     const problems = [];
     const accepted = new Map();
     let comparison = null;
+    let diagramAxis = null;
     const allowed = (index) => coreText('um_setting_allowed', ['number'], [index]);
     for (const name of names) {
       const values = parameters.getAll(name);
@@ -418,8 +426,17 @@
         }
         continue;
       }
+      if (name === kDiagramParameter) {
+        const axis = coreText('um_diagram_axis_named', ['string'], [values[values.length - 1]]);
+        if (values.length === 1 && axis) {
+          diagramAxis = axis;
+        } else {
+          problems.push(`»${name}=${quoted(values.join(','))}«: erlaubt ist ${text(core._um_diagram_axes_allowed())}, einmal.`);
+        }
+        continue;
+      }
       if (!settingIndex.has(name)) {
-        const known = [...settingIndex.keys(), kComparisonParameter].join(', ');
+        const known = [...settingIndex.keys(), kComparisonParameter, kDiagramParameter].join(', ');
         problems.push(`Unbekannter Parameter »${quoted(name)}«; erlaubt sind ${known}.`);
         continue;
       }
@@ -457,6 +474,9 @@
       }
     }
     showNotice(problems);
+    if (diagramAxis) {
+      diagram.show(diagramAxis);
+    }
     if (accepted.size === 0 && !held) {
       return;
     }
@@ -572,6 +592,9 @@
       paintChanges(core._um_clear_comparison());
       comparisonChanged();
     },
+    openDiagram() {
+      diagram.show(diagram.axis());
+    },
   };
 
   function setUpMenu() {
@@ -642,14 +665,21 @@
   // ---- Layout ---------------------------------------------------------------------------
 
   // The whole layout scales to the viewport, keeping its proportions, and stands in its middle.
+  // An open diagram takes its share of the viewport first.
   function fitToViewport() {
     const width = Form1.offsetWidth;
     const height = Form1.offsetHeight;
-    layoutScale = Math.min(window.innerWidth / width, window.innerHeight / height);
-    const left = (window.innerWidth - width * layoutScale) / 2;
-    const top = (window.innerHeight - height * layoutScale) / 2;
+    const room = diagram ? diagram.layoutRoom(width, height, window.innerWidth, window.innerHeight)
+      : { left: 0, top: 0, width: window.innerWidth, height: window.innerHeight };
+    layoutScale = Math.min(room.width / width, room.height / height);
+    const left = room.left + (room.width - width * layoutScale) / 2;
+    const top = room.top + (room.height - height * layoutScale) / 2;
     Form1.style.transform = `translate(${left}px, ${top}px) scale(${layoutScale})`;
     Form1.classList.toggle('enlarged', layoutScale * window.devicePixelRatio >= 1);
+    if (diagram && diagram.isOpen()) {
+      diagram.placePanel({ right: left + width * layoutScale, bottom: top + height * layoutScale },
+        window.innerWidth, window.innerHeight);
+    }
   }
 
   // ---- Start ----------------------------------------------------------------------------
@@ -690,6 +720,16 @@
     });
     byId('noticeClose').addEventListener('click', () => showNotice([]));
     setUpMenu();
+    diagram = window.createUmlenkmagnetDiagram(core, {
+      settingIndex,
+      controlSettings,
+      decimalSeparator: () => decimalSeparator,
+      drawingArea: PaintBox1,
+      download,
+      layoutChanged: fitToViewport,
+      addressChanged: addressFollowsControls,
+    });
+    window.umlenkmagnet.diagram = diagram;
 
     showStartState();
     applyAddress();

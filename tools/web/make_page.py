@@ -3,8 +3,8 @@
 Usage: make_page.py --source src/web --info-picture info.png --single-core core.js --output DIR
 
 - DIR/umlenkmagnet.html: one self-contained file for file://, with the style, the core
-  (its WebAssembly inside its JavaScript), the page's script and the info picture inlined.
-- DIR/index.html with page.css, page.js and info.png beside it, for serving; it loads
+  (its WebAssembly inside its JavaScript), the page's scripts and the info picture inlined.
+- DIR/index.html with page.css, diagram.js, page.js and info.png beside it, for serving; it loads
   umlenkmagnet-core.js, which the build puts into DIR with its umlenkmagnet-core.wasm.
 
 The template page.html holds three markers: <!--STYLE-->, <!--SCRIPTS--> and INFO_PICTURE.
@@ -56,6 +56,8 @@ def main():
             return file.read()
 
     template, style, script = source("page.html"), source("page.css"), source("page.js")
+    # The diagram's script defines what the page's script calls, so it comes first.
+    diagram = source("diagram.js")
     with open(arguments.single_core, encoding="utf-8") as file:
         core = file.read()
     with open(arguments.info_picture, "rb") as file:
@@ -63,14 +65,17 @@ def main():
 
     output = arguments.output
     write_replacing(os.path.join(output, "umlenkmagnet.html"),
-                    filled(template, "<style>\n" + style + "</style>", inline_script(core) + "\n" + inline_script(script),
+                    filled(template, "<style>\n" + style + "</style>", inline_script(core) + "\n" + inline_script(diagram) + "\n"
+                           + inline_script(script),
                            picture))
     copy_replacing(os.path.join(arguments.source, "page.css"), os.path.join(output, "page.css"))
     copy_replacing(os.path.join(arguments.source, "page.js"), os.path.join(output, "page.js"))
+    copy_replacing(os.path.join(arguments.source, "diagram.js"), os.path.join(output, "diagram.js"))
     copy_replacing(arguments.info_picture, os.path.join(output, "info.png"))
     write_replacing(os.path.join(output, "index.html"),
                     filled(template, '<link rel="stylesheet" href="page.css">',
-                           '<script src="umlenkmagnet-core.js"></script>\n<script src="page.js"></script>', "info.png"))
+                           '<script src="umlenkmagnet-core.js"></script>\n<script src="diagram.js"></script>\n'
+                           '<script src="page.js"></script>', "info.png"))
 
 
 if __name__ == "__main__":
