@@ -5,7 +5,8 @@
 // comparison held, which adds the legend to each rerun), the warmed-up trace in
 // WebAssembly against the native BM_Trace/example from BENCH_JSON, the time from navigation
 // to the page's start state over file:// (and with settings in the address until the
-// tracks are drawn), and the single file's size.
+// tracks are drawn), the diagram's curve along the field at the example settings, the
+// rerun while the diagram is open, and the single file's size.
 import { readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -19,6 +20,7 @@ const kWarmUpTraces = 3000;
 const kTraceBatch = 50;
 const kTraceBatches = 60;
 const kLoads = 11;
+const kCurves = 5;
 
 const [webDir, benchJson] = process.argv.slice(2);
 const singleFile = join(webDir, 'umlenkmagnet.html');
@@ -87,6 +89,49 @@ for (const [name, query] of [['', ''], [' with a comparison held', '?vergleich=g
   reruns[name] = await timeReruns(rerunPage);
   await rerunPage.close();
 }
+// The diagram's whole curve along the field at dispersion 239 and target 650, as the page
+// computes it in slices between its events, from the choice of the axis until it is drawn;
+// and the same computation in one go, without the slices.
+const diagramPage = await openReady(browser, '?magnetfeld=630&dispersion=239&gradient=ein&target=650&achse=dispersion');
+const curves = await diagramPage.evaluate(async (count) => {
+  const { diagram, core } = window.umlenkmagnet;
+  const sliced = [];
+  const whole = [];
+  for (let i = 0; i < count; ++i) {
+    diagram.show('dispersion');
+    await diagram.whenIdle();
+    let start = performance.now();
+    diagram.show('magnetfeld');
+    await diagram.whenIdle();
+    sliced.push(performance.now() - start);
+    start = performance.now();
+    core._um_diagram_follow(0, 630, 239, 1, 651 + (i % 2));
+    while (core._um_diagram_advance(2001)) {
+      // One call computes the rest.
+    }
+    whole.push(performance.now() - start);
+  }
+  return { sliced, whole };
+}, kCurves);
+await diagramPage.close();
+
+// The rerun while the diagram is open: 500 ScrollBar1 steps, each reshaping the curves
+// along the dispersion, timed as a whole until the diagram shows the last step's curves.
+const openDiagramPage = await openReady(browser, '?achse=dispersion');
+const rerunWithDiagram = await openDiagramPage.evaluate(async (steps) => {
+  const bar = document.getElementById('ScrollBar1');
+  const { diagram } = window.umlenkmagnet;
+  await diagram.whenIdle();
+  const start = performance.now();
+  for (let i = 1; i <= steps; ++i) {
+    bar.value = String(i);
+    bar.dispatchEvent(new Event('input', { bubbles: true }));
+  }
+  await diagram.whenIdle();
+  return (performance.now() - start) / steps;
+}, kSteps);
+await openDiagramPage.close();
+
 const page = await openReady(browser, '');
 
 const traceBatches = await page.evaluate(({ warmUp, batch, batches }) => {
@@ -131,4 +176,10 @@ for (const [name, { first, median: typical }] of Object.entries(loads)) {
   console.log(`  navigation to ${name}, single file over file://: median ${typical.toFixed(0)} ms of ${kLoads}, `
     + `first ${first.toFixed(0)} ms (${verdict(typical <= 300)} 300 ms)`);
 }
+const curveMs = median(curves.sliced);
+console.log(`  diagram's curve along the field (2 x 2001 runs) at dispersion 239, target 650, in the page's slices: `
+  + `median ${curveMs.toFixed(0)} ms of ${kCurves} (${verdict(curveMs <= 250)} 250 ms); in one go: `
+  + `${median(curves.whole).toFixed(0)} ms`);
+console.log(`  rerun in the page with the diagram open, ${kSteps} ScrollBar1 steps timed as a whole until the diagram `
+  + `is drawn: ${rerunWithDiagram.toFixed(3)} ms a step (${verdict(rerunWithDiagram <= 1)} 1 ms)`);
 console.log(`  single file ${singleFile}: ${sizeKb.toFixed(0)} kB (${verdict(sizeKb <= 400)} 400 kB)`);
