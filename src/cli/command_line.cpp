@@ -391,9 +391,9 @@ QString usageText()
     };
     return QStringLiteral("Aufruf: umlenkmagnet [OPTIONEN]\n"
                           "\n"
-                          "Ohne Optionen öffnet sich das Fenster der Simulation. Mit %1 oder %2\n"
-                          "rechnet das Programm einen Durchlauf ohne Fenster, schreibt die Ausgaben\n"
-                          "und eine kurze Zusammenfassung und endet.\n"
+                          "Ohne Optionen öffnet sich das Fenster der Simulation. Mit einer der\n"
+                          "Ausgaben, etwa %1 oder %2, rechnet das Programm ohne Fenster, schreibt\n"
+                          "die Ausgaben und eine kurze Zusammenfassung und endet.\n"
                           "\n"
                           "Einstellungen:\n%3"
                           "\n"
