@@ -7,6 +7,8 @@ import { readFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
+import AxeBuilder from '@axe-core/playwright';
+
 import { expect, openMenu, query, test } from './fixtures.mjs';
 
 const kExample = { magnetfeld: 630, dispersion: 239, gradient: 'ein', target: 650 };
@@ -76,6 +78,9 @@ test('opens from the address beside the simulation and says the core\'s sentence
   expect(panel.right).toBeLessThanOrEqual(1280 + 1);
   await expectNoSidewaysScroll(page);
   await expect(page).toHaveURL(/achse=dispersion/);
+  const audit = await new AxeBuilder({ page }).include('#diagramPanel').analyze();
+  expect(audit.violations.filter((violation) => ['serious', 'critical'].includes(violation.impact))
+    .map((violation) => violation.id)).toEqual([]);
 });
 
 test('opens from the menu, follows the axis and the sliders, and closes', async ({ page, openPage }) => {
