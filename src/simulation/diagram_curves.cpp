@@ -17,7 +17,7 @@ TracerSettings curveShaping(Setting axis, TracerSettings settings)
 std::size_t positionCount(Setting axis)
 {
     const SettingRange& range = settingRange(axis);
-    return static_cast<std::size_t>(range.max - range.min + 1);
+    return static_cast<std::size_t>(range.max - range.min) + 1;
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "diagram_worker.h"
 
-#include <QMetaObject>
-
 namespace umlenkmagnet {
 
 DiagramWorker::DiagramWorker(const FieldMap& fieldMap, QObject* parent)
@@ -56,8 +54,8 @@ void DiagramWorker::work()
         }
         if (!delivered && m_computation.curves().complete()) {
             delivered = true;
-            QMetaObject::invokeMethod(
-                this, [this, curves = m_computation.curves()] { emit curvesReady(curves); }, Qt::QueuedConnection);
+            // Emitted on this thread, the signal reaches the window's thread queued, with a copy of the curves.
+            emit curvesReady(m_computation.curves());
         }
     }
 }

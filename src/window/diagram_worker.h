@@ -23,7 +23,8 @@ public:
     ~DiagramWorker() override;
 
     /// Asks for the curves along the axis for these settings and returns at once. Complete
-    /// curves arrive through curvesReady on this object's thread.
+    /// curves arrive through curvesReady, emitted on the worker's thread: receivers on other
+    /// threads get them queued.
     void request(Setting axis, const TracerSettings& settings);
 
 signals:
