@@ -1,28 +1,30 @@
-// The web edition's part of scripts/bench, in headless Chromium through Playwright.
+// The web edition's part of scripts/bench, in each of the three engines that the
+// conformance tests drive: Chromium, Firefox ESR and WebKit (the last needs an X server).
 //
-// Usage: node bench/browser_bench.mjs WEB_DIR BENCH_JSON
-// Prints the rerun in the page (median over 500 ScrollBar1 steps, without and with a
-// comparison held, which adds the legend to each rerun), the warmed-up trace in
-// WebAssembly against the native BM_Trace/example from BENCH_JSON, the time from navigation
-// to the page's start state over file:// (and with settings in the address until the
-// tracks are drawn), the diagram's curve along the field at the example settings, the
-// rerun while the diagram is open, and the single file's size.
+// Usage: node bench/browser_bench.mjs WEB_DIR BENCH_JSON [ENGINE ...]
+// For each engine it prints the rerun in the page (500 consecutive ScrollBar1 steps timed
+// as a whole, as the mean per step, without and with a comparison held), the warmed-up
+// trace in WebAssembly against the native BM_Trace/example from BENCH_JSON, the time from
+// navigation to the page's start state over file:// with the start's parts, and the single
+// file's size. Single steps are never timed: Firefox's clock ticks in whole milliseconds.
+// In Chromium it also times the diagram's curve along the field and the rerun while the
+// diagram is open.
 import { readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { chromium } from '@playwright/test';
+import { kEngines } from '../tests/web/conformance/engines.mjs';
 
 const kSteps = 500;
 const kWarmUpSteps = 200;
 const kWarmUpTraces = 3000;
-// performance.now() is coarse in a page that is not cross-origin isolated, so traces are timed in batches.
 const kTraceBatch = 50;
-const kTraceBatches = 60;
-const kLoads = 11;
+const kTraceBatches = 40;
+const kLoads = 9;
 const kCurves = 5;
 
-const [webDir, benchJson] = process.argv.slice(2);
+const [webDir, benchJson, ...chosen] = process.argv.slice(2);
+const engineNames = chosen.length > 0 ? chosen : Object.keys(kEngines);
 const singleFile = join(webDir, 'umlenkmagnet.html');
 const address = pathToFileURL(singleFile).href;
 
@@ -39,61 +41,45 @@ function nativeTraceMicroseconds() {
   return run ? run.real_time * units[run.time_unit] : null;
 }
 
-async function openReady(browser, query) {
-  const page = await browser.newPage({ locale: 'de-DE', viewport: { width: 1280, height: 800 } });
-  await page.goto(address + query);
-  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
-  return page;
+// Runs in the page: the start's parts in milliseconds from the navigation's start.
+function startParts() {
+  const [navigation] = performance.getEntriesByType('navigation');
+  const mark = (name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN;
+  const paint = performance.getEntriesByType('paint').find((entry) => entry.name === 'first-paint')
+    ?? performance.getEntriesByType('paint')[0];
+  return {
+    parsed: navigation ? navigation.domInteractive : NaN,
+    script: mark('umlenkmagnet-script'),
+    core: mark('umlenkmagnet-core'),
+    maps: mark('umlenkmagnet-maps'),
+    ready: window.umlenkmagnet.readyAt,
+    firstPaint: paint ? paint.startTime : NaN,
+  };
 }
 
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
-
-// Loads: the first is a cold start of the page in this browser, the median is over all.
-const loads = {};
-for (const [name, query] of [['start state', ''], ['with settings, tracks drawn', '?magnetfeld=630&dispersion=239&gradient=ein&target=650']]) {
-  const times = [];
-  for (let i = 0; i < kLoads; ++i) {
-    const page = await openReady(browser, query);
-    times.push(await page.evaluate(() => window.umlenkmagnet.readyAt));
-    await page.close();
-  }
-  loads[name] = { first: times[0], median: median(times) };
-}
-
-// The rerun, timed in the page from the input event to the canvas updated.
-function timeReruns(page) {
-  return page.evaluate(({ steps, warmUp }) => {
-    const bar = document.getElementById('ScrollBar1');
-    const step = () => {
-      bar.value = String(Number(bar.value) + 1);
-      const start = performance.now();
-      bar.dispatchEvent(new Event('input', { bubbles: true }));
-      return performance.now() - start;
-    };
-    bar.value = '0';
+// Runs in the page: 500 consecutive ScrollBar1 steps as one time, after a warm-up.
+function timeReruns({ steps, warmUp }) {
+  const bar = document.getElementById('ScrollBar1');
+  const step = () => {
+    bar.value = String(Number(bar.value) + 1);
     bar.dispatchEvent(new Event('input', { bubbles: true }));
-    for (let i = 0; i < warmUp; ++i) {
-      step();
-    }
-    const times = [];
-    for (let i = 0; i < steps; ++i) {
-      times.push(step());
-    }
-    return times;
-  }, { steps: kSteps, warmUp: kWarmUpSteps });
+  };
+  bar.value = '0';
+  bar.dispatchEvent(new Event('input', { bubbles: true }));
+  for (let i = 0; i < warmUp; ++i) {
+    step();
+  }
+  const start = performance.now();
+  for (let i = 0; i < steps; ++i) {
+    step();
+  }
+  return (performance.now() - start) / steps;
 }
 
-const reruns = {};
-for (const [name, query] of [['', ''], [' with a comparison held', '?vergleich=gradient:aus']]) {
-  const rerunPage = await openReady(browser, query);
-  reruns[name] = await timeReruns(rerunPage);
-  await rerunPage.close();
-}
-// The diagram's whole curve along the field at dispersion 239 and target 650, as the page
-// computes it in slices between its events, from the choice of the axis until it is drawn;
-// and the same computation in one go, without the slices.
-const diagramPage = await openReady(browser, '?magnetfeld=630&dispersion=239&gradient=ein&target=650&achse=dispersion');
-const curves = await diagramPage.evaluate(async (count) => {
+// Runs in the page: the diagram's whole curve along the field at dispersion 239 and target
+// 650, as the page computes it in slices between its events, from the choice of the axis
+// until it is drawn; and the same computation in one go, without the slices.
+async function timeCurves(count) {
   const { diagram, core } = window.umlenkmagnet;
   const sliced = [];
   const whole = [];
@@ -112,13 +98,11 @@ const curves = await diagramPage.evaluate(async (count) => {
     whole.push(performance.now() - start);
   }
   return { sliced, whole };
-}, kCurves);
-await diagramPage.close();
+}
 
-// The rerun while the diagram is open: 500 ScrollBar1 steps, each reshaping the curves
+// Runs in the page: 500 ScrollBar1 steps with the diagram open, each reshaping the curves
 // along the dispersion, timed as a whole until the diagram shows the last step's curves.
-const openDiagramPage = await openReady(browser, '?achse=dispersion');
-const rerunWithDiagram = await openDiagramPage.evaluate(async (steps) => {
+async function timeRerunsWithDiagram(steps) {
   const bar = document.getElementById('ScrollBar1');
   const { diagram } = window.umlenkmagnet;
   await diagram.whenIdle();
@@ -129,13 +113,11 @@ const rerunWithDiagram = await openDiagramPage.evaluate(async (steps) => {
   }
   await diagram.whenIdle();
   return (performance.now() - start) / steps;
-}, kSteps);
-await openDiagramPage.close();
+}
 
-const page = await openReady(browser, '');
-
-const traceBatches = await page.evaluate(({ warmUp, batch, batches }) => {
-  const core = window.umlenkmagnet.core;
+// Runs in the page: the trace alone, in batches, after a warm-up.
+function timeTraces({ warmUp, batch, batches }) {
+  const { core } = window.umlenkmagnet;
   const settings = [630, 239, 1, 650];
   for (let i = 0; i < warmUp; ++i) {
     core._um_trace(...settings);
@@ -149,37 +131,63 @@ const traceBatches = await page.evaluate(({ warmUp, batch, batches }) => {
     times.push((performance.now() - start) / batch);
   }
   return times;
-}, { warmUp: kWarmUpTraces, batch: kTraceBatch, batches: kTraceBatches });
-await browser.close();
+}
 
-const traceUs = median(traceBatches) * 1000;
-const nativeUs = nativeTraceMicroseconds();
-const sizeKb = statSync(singleFile).size / 1000;
 const verdict = (ok) => (ok ? 'within' : 'OVER');
+const ms = (value) => `${value.toFixed(value < 10 ? 1 : 0)} ms`;
+const nativeUs = nativeTraceMicroseconds();
 
-console.log(`Web edition in Chromium ${browser.version()}`);
-for (const [name, rerun] of Object.entries(reruns)) {
-  const rerunMs = median(rerun);
-  console.log(`  rerun in the page${name}, median of ${kSteps} ScrollBar1 steps: ${rerunMs.toFixed(3)} ms `
-    + `(${verdict(rerunMs <= 1)} 1 ms; mean ${(rerun.reduce((sum, time) => sum + time, 0) / kSteps).toFixed(3)} ms, `
-    + `90th percentile ${[...rerun].sort((a, b) => a - b)[Math.floor(kSteps * 0.9)].toFixed(3)} ms; the page's clock `
-    + 'ticks in about 0.1 ms)');
+for (const name of engineNames) {
+  const engine = await kEngines[name]();
+  try {
+    const loads = [];
+    for (let i = 0; i < kLoads; ++i) {
+      await engine.open(address);
+      loads.push(await engine.evaluate(startParts));
+    }
+    const typical = Object.fromEntries(Object.keys(loads[0]).map((part) => [part, median(loads.map((load) => load[part]))]));
+    const reruns = {};
+    for (const [label, search] of [['', ''], [' with a comparison held', '?vergleich=gradient:aus']]) {
+      await engine.open(address + search);
+      reruns[label] = await engine.evaluate(timeReruns, { steps: kSteps, warmUp: kWarmUpSteps });
+    }
+    await engine.open(address);
+    const traceUs = median(await engine.evaluate(timeTraces, { warmUp: kWarmUpTraces, batch: kTraceBatch, batches: kTraceBatches })) * 1000;
+
+    console.log(`Web edition in ${engine.name} ${engine.version}`);
+    for (const [label, rerunMs] of Object.entries(reruns)) {
+      console.log(`  rerun in the page${label}: ${rerunMs.toFixed(3)} ms a step, mean of ${kSteps} ScrollBar1 steps `
+        + `timed as a whole (${verdict(rerunMs <= 1)} 1 ms)`);
+    }
+    if (nativeUs) {
+      const ratio = traceUs / nativeUs;
+      console.log(`  trace in WebAssembly, example settings: ${traceUs.toFixed(0)} µs against ${nativeUs.toFixed(0)} µs `
+        + `native BM_Trace/example: ${ratio.toFixed(2)}×`);
+    } else {
+      console.log(`  trace in WebAssembly, example settings: ${traceUs.toFixed(0)} µs (BM_Trace/example not in ${benchJson})`);
+    }
+    console.log(`  navigation to the start state, single file over file://: median ${ms(typical.ready)} of ${kLoads}, `
+      + `first ${ms(loads[0].ready)} (${verdict(typical.ready <= 300)} 300 ms)`);
+    console.log(`    its parts (medians from the navigation's start): document parsed ${ms(typical.parsed)}, `
+      + `page script running ${ms(typical.script)}, WebAssembly ready ${ms(typical.core)} `
+      + `(+${ms(typical.core - typical.script)}), maps decoded ${ms(typical.maps)} (+${ms(typical.maps - typical.core)}), `
+      + `start state shown ${ms(typical.ready)} (+${ms(typical.ready - typical.maps)}), `
+      + `first paint ${Number.isNaN(typical.firstPaint) ? 'not reported' : ms(typical.firstPaint)}`);
+    if (name === 'chromium') {
+      await engine.open(`${address}?magnetfeld=630&dispersion=239&gradient=ein&target=650&achse=dispersion`);
+      const curves = await engine.evaluate(timeCurves, kCurves);
+      await engine.open(`${address}?achse=dispersion`);
+      const rerunWithDiagram = await engine.evaluate(timeRerunsWithDiagram, kSteps);
+      const curveMs = median(curves.sliced);
+      console.log(`  diagram's curve along the field (2 x 2001 runs) at dispersion 239, target 650, in the page's slices: `
+        + `median ${curveMs.toFixed(0)} ms of ${kCurves} (${verdict(curveMs <= 250)} 250 ms); in one go: `
+        + `${median(curves.whole).toFixed(0)} ms`);
+      console.log(`  rerun in the page with the diagram open, ${kSteps} ScrollBar1 steps timed as a whole until the diagram `
+        + `is drawn: ${rerunWithDiagram.toFixed(3)} ms a step (${verdict(rerunWithDiagram <= 1)} 1 ms)`);
+    }
+  } finally {
+    await engine.close();
+  }
 }
-if (nativeUs) {
-  const ratio = traceUs / nativeUs;
-  console.log(`  trace in WebAssembly, example settings: ${traceUs.toFixed(0)} µs against ${nativeUs.toFixed(0)} µs native `
-    + `BM_Trace/example: ${ratio.toFixed(2)}× (${verdict(ratio <= 2.5)} 2.5×)`);
-} else {
-  console.log(`  trace in WebAssembly, example settings: ${traceUs.toFixed(0)} µs (BM_Trace/example not in ${benchJson})`);
-}
-for (const [name, { first, median: typical }] of Object.entries(loads)) {
-  console.log(`  navigation to ${name}, single file over file://: median ${typical.toFixed(0)} ms of ${kLoads}, `
-    + `first ${first.toFixed(0)} ms (${verdict(typical <= 300)} 300 ms)`);
-}
-const curveMs = median(curves.sliced);
-console.log(`  diagram's curve along the field (2 x 2001 runs) at dispersion 239, target 650, in the page's slices: `
-  + `median ${curveMs.toFixed(0)} ms of ${kCurves} (${verdict(curveMs <= 250)} 250 ms); in one go: `
-  + `${median(curves.whole).toFixed(0)} ms`);
-console.log(`  rerun in the page with the diagram open, ${kSteps} ScrollBar1 steps timed as a whole until the diagram `
-  + `is drawn: ${rerunWithDiagram.toFixed(3)} ms a step (${verdict(rerunWithDiagram <= 1)} 1 ms)`);
-console.log(`  single file ${singleFile}: ${sizeKb.toFixed(0)} kB (${verdict(sizeKb <= 400)} 400 kB)`);
+const sizeKb = statSync(singleFile).size / 1000;
+console.log(`Single file ${singleFile}: ${sizeKb.toFixed(0)} kB (${verdict(sizeKb <= 400)} 400 kB)`);

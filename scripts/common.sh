@@ -26,8 +26,10 @@ TEST_PACKAGES=(
 # What building the web edition needs: emscripten compiles the core, Python writes the page.
 WEB_PACKAGES=(build-essential cmake emscripten python3)
 
-# What the browser tests need besides: the browser, and fonts for stable text.
-BROWSER_TEST_PACKAGES=(chromium fonts-dejavu-core)
+# What the browser tests need besides: the three engines (WebKit through its WebDriver in
+# an X server), fonts for stable text, and a German locale for the engines that take their
+# number format from the system.
+BROWSER_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver xvfb locales fonts-dejavu-core)
 
 # What the static checks need besides; they read the tests' sources too.
 LINT_PACKAGES=("${TEST_LIBRARY_PACKAGES[@]}" clang-tidy cppcheck)
@@ -86,6 +88,19 @@ install_npm_packages() {
         || [ "$PROJECT_ROOT/package-lock.json" -nt "$PROJECT_ROOT/node_modules/.package-lock.json" ]; then
         (cd "$PROJECT_ROOT" && npm ci --no-audit --no-fund)
     fi
+}
+
+# Generates the German locale that Firefox and WebKit are started with, unless it is there.
+ensure_german_locale() {
+    if locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+        return 0
+    fi
+    echo "Generating the locale de_DE.UTF-8"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    "${sudo[@]}" locale-gen
 }
 
 build_preset() {

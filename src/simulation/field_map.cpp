@@ -51,6 +51,13 @@ FieldMap::FieldMap(const std::vector<ColourValue>& pixels)
     for (int py = 0; py < kMapHeight; ++py) {
         for (int px = 0; px < kMapWidth; ++px) {
             const ColourValue c = pixels[static_cast<std::size_t>(py) * kMapWidth + px];
+            // The magnet's grey is the same along lines parallel to its diagonal sides, so a
+            // pixel mostly has the colour up and to the left of it, whose index is known: that
+            // spares the lookup, which the web edition's start waits for.
+            if (px > 0 && py > 0 && c == pixels[static_cast<std::size_t>(py - 1) * kMapWidth + px - 1]) {
+                m_indices[indexOffset(px, py)] = m_indices[indexOffset(px - 1, py - 1)];
+                continue;
+            }
             auto [it, added] = indexOf.try_emplace(c, static_cast<std::uint16_t>(m_palette.size()));
             if (added) {
                 if (m_palette.size() > std::numeric_limits<std::uint16_t>::max()) {

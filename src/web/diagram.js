@@ -171,9 +171,15 @@ window.createUmlenkmagnetDiagram = function createUmlenkmagnetDiagram(core, page
 
   // The room the simulation's layout gets: all of the viewport while the diagram is closed
   // or lies over the drawing area, otherwise the part beside or above the diagram.
-  function layoutRoom(layoutWidth, layoutHeight, viewportWidth, viewportHeight) {
+  // In the page's compact arrangements the layout keeps the whole viewport: upright, the
+  // diagram follows below the controls at the full width; across, it lies over the drawing area.
+  function layoutRoom(arrangement, layoutWidth, layoutHeight, viewportWidth, viewportHeight) {
     const whole = { left: 0, top: 0, width: viewportWidth, height: viewportHeight };
     if (!open) {
+      return whole;
+    }
+    if (arrangement !== 'window') {
+      place = arrangement === 'upright' ? 'under' : 'over';
       return whole;
     }
     const fits = (layout, diagram) => layout >= kSmallestLayoutScale && diagram >= kSmallestDiagramScale;
@@ -198,10 +204,22 @@ window.createUmlenkmagnetDiagram = function createUmlenkmagnetDiagram(core, page
     return whole;
   }
 
-  // Puts the panel into the room the layout leaves, or over the drawing area.
+  // Puts the panel into the room the layout leaves, or over the drawing area. Without the
+  // window's layout (layoutBox null) the panel is laid out by the style sheet in the page's
+  // own pixels, so that its controls keep the size of a finger; the script only gives it
+  // its place in the document, which scrolls.
   function placePanel(layoutBox, viewportWidth, viewportHeight) {
     panel.dataset.place = place;
     closeButton.textContent = place === 'over' ? 'Zurück' : 'Schließen';
+    if (!layoutBox) {
+      const area = (place === 'under' ? page.layout : page.drawingArea).getBoundingClientRect();
+      const top = (place === 'under' ? area.bottom : area.top) + window.scrollY;
+      Object.assign(panel.style, place === 'under'
+        ? { left: '0px', top: `${top}px`, width: '', height: '', transform: '' }
+        : { left: `${area.left + window.scrollX}px`, top: `${top}px`, width: `${area.width}px`, height: `${area.height}px`,
+          transform: '' });
+      return;
+    }
     let box;
     if (place === 'beside') {
       box = { left: layoutBox.right, top: 0, width: viewportWidth - layoutBox.right, height: viewportHeight };

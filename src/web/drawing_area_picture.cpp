@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 namespace umlenkmagnet {
 
@@ -113,9 +114,10 @@ void appendLine(Pixel from, const Pixel& to, std::vector<Pixel>& pixels)
 } // namespace
 
 DrawingAreaPicture::DrawingAreaPicture(const std::vector<ColourValue>& gradientMap,
-                                       const std::vector<ColourValue>& uniformMap, const TargetRect& target)
+                                       std::function<std::vector<ColourValue>()> makeUniformMap,
+                                       const TargetRect& target)
     : m_gradientMap(canvasPixels(gradientMap))
-    , m_uniformMap(canvasPixels(uniformMap))
+    , m_makeUniformMap(std::move(makeUniformMap))
     , m_target(target)
     , m_background(kPixelCount)
     , m_frame(kPixelCount)
@@ -126,6 +128,9 @@ DrawingAreaPicture::DrawingAreaPicture(const std::vector<ColourValue>& gradientM
 
 void DrawingAreaPicture::showBackground(bool gradientMapShown, const TargetRect& target)
 {
+    if (!gradientMapShown && m_uniformMap.empty()) {
+        m_uniformMap = canvasPixels(m_makeUniformMap());
+    }
     ChangedRect area;
     if (gradientMapShown != m_gradientMapShown) {
         area = wholeArea();

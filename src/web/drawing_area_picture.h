@@ -5,6 +5,7 @@
 #include "colour.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,9 +20,11 @@ namespace umlenkmagnet {
 // those parts onto its canvas.
 class DrawingAreaPicture {
 public:
-    /// Both field maps as colour values, 720 x 680 each; shows the gradient map and the target.
-    DrawingAreaPicture(const std::vector<ColourValue>& gradientMap, const std::vector<ColourValue>& uniformMap,
-                       const TargetRect& target);
+    /// The field map with gradient, and what makes the uniform one, as colour values, 720 x 680
+    /// each; shows the gradient map and the target. The uniform map is made when first shown,
+    /// which spares the page's start that work.
+    DrawingAreaPicture(const std::vector<ColourValue>& gradientMap,
+                       std::function<std::vector<ColourValue>()> makeUniformMap, const TargetRect& target);
 
     /// Shows the field map with gradient or the uniform one, and the target at its place.
     void showBackground(bool gradientMapShown, const TargetRect& target);
@@ -57,7 +60,8 @@ private:
     std::uint32_t barePixel(int x, int y) const;
 
     std::vector<std::uint32_t> m_gradientMap;
-    std::vector<std::uint32_t> m_uniformMap;
+    std::function<std::vector<ColourValue>()> m_makeUniformMap;
+    std::vector<std::uint32_t> m_uniformMap;  // empty until first shown
     bool m_gradientMapShown = true;
     TargetRect m_target;
     std::vector<std::uint32_t> m_background;  // map, target and comparison layer

@@ -177,6 +177,7 @@
     if (readoutCovered) {
       paintReadout();
     }
+    pictureChanged();
   }
 
   function cssColour(colourValue) {
@@ -246,6 +247,7 @@
     canvas.fillText(readoutText, box.x, box.y + box.height / 2);
     readoutBox = box;
     PaintBox1.dataset.readoutBox = [box.x, box.y, box.width, box.height].join(',');
+    pictureChanged();
   }
 
   // The dispersion read-out after a run, in the browser's number format.
@@ -570,6 +572,8 @@
         if (!navigator.clipboard || typeof ClipboardItem === 'undefined') {
           throw new Error('no clipboard');
         }
+        // Where ClipboardItem is missing (Firefox before 127), the check above says so instead.
+        // eslint-disable-next-line compat/compat
         await navigator.clipboard.write([new ClipboardItem({ 'image/png': canvasPng() })]);
       } catch (refusal) {
         showNotice(['Der Browser lässt das Bild nicht in die Zwischenablage. '
@@ -664,21 +668,95 @@
 
   // ---- Layout ---------------------------------------------------------------------------
 
-  // The whole layout scales to the viewport, keeping its proportions, and stands in its middle.
-  // An open diagram takes its share of the viewport first.
+  // Where the window's layout is shown at this scale or more, the page keeps it.
+  const kSmallestLayoutScale = 0.6;
+
+  // The layout follows the layout viewport, whose size the root element's client area
+  // gives: on a phone, innerWidth grows with content wider than the screen, and the visual
+  // viewport shrinks while a pinch enlarges the page, which must not fit it anew. Held
+  // upright, or where the whole layout would be shown too small, a compact arrangement
+  // (arrangements.css) takes over; otherwise the whole layout scales to the viewport,
+  // keeping its proportions, and stands in its middle.
   function fitToViewport() {
-    const width = Form1.offsetWidth;
-    const height = Form1.offsetHeight;
-    const room = diagram ? diagram.layoutRoom(width, height, window.innerWidth, window.innerHeight)
-      : { left: 0, top: 0, width: window.innerWidth, height: window.innerHeight };
-    layoutScale = Math.min(room.width / width, room.height / height);
-    const left = room.left + (room.width - width * layoutScale) / 2;
-    const top = room.top + (room.height - height * layoutScale) / 2;
-    Form1.style.transform = `translate(${left}px, ${top}px) scale(${layoutScale})`;
-    Form1.classList.toggle('enlarged', layoutScale * window.devicePixelRatio >= 1);
+    const root = document.documentElement;
+    const viewportWidth = root.clientWidth;
+    const viewportHeight = root.clientHeight;
+    const style = getComputedStyle(root);
+    const width = Number(style.getPropertyValue('--layout-width'));
+    const height = Number(style.getPropertyValue('--layout-height'));
+    const windowScale = Math.min(viewportWidth / width, viewportHeight / height);
+    let arrangement = 'window';
+    if (viewportHeight > viewportWidth) {
+      arrangement = 'upright';
+    } else if (windowScale < kSmallestLayoutScale) {
+      arrangement = 'across';
+    }
+    root.dataset.arrangement = arrangement;
+    root.style.setProperty('--fit-width', `${viewportWidth}px`);
+    root.style.setProperty('--fit-height', `${viewportHeight}px`);
+    // An open diagram takes its share of the viewport first.
+    const room = diagram ? diagram.layoutRoom(arrangement, width, height, viewportWidth, viewportHeight)
+      : { left: 0, top: 0, width: viewportWidth, height: viewportHeight };
+    let layoutBox = null;
+    if (arrangement === 'window') {
+      layoutScale = Math.min(room.width / width, room.height / height);
+      const left = room.left + (room.width - width * layoutScale) / 2;
+      const top = room.top + (room.height - height * layoutScale) / 2;
+      Form1.style.transform = `translate(${left}px, ${top}px) scale(${layoutScale})`;
+      layoutBox = { right: left + width * layoutScale, bottom: top + height * layoutScale };
+    } else {
+      layoutScale = 1;
+      Form1.style.transform = '';
+    }
+    Form1.style.setProperty('--layout-scale', String(layoutScale));
+    const shown = PaintBox1.getBoundingClientRect();
+    const devicePixels = shown.width * window.devicePixelRatio;
+    Form1.classList.toggle('enlarged', devicePixels >= PaintBox1.width);
+    fitPictureView(devicePixels < PaintBox1.width, shown);
     if (diagram && diagram.isOpen()) {
-      diagram.placePanel({ right: left + width * layoutScale, bottom: top + height * layoutScale },
-        window.innerWidth, window.innerHeight);
+      diagram.placePanel(layoutBox, viewportWidth, viewportHeight);
+    }
+  }
+
+  // Where the drawing area is shown smaller than its pixels, some engines pick every
+  // n-th pixel, which breaks the one-pixel tracks into dashes. There a canvas of the
+  // screen's own pixels lies over it, and each change is copied into it with smoothing,
+  // which blends every pixel in. The drawing area beneath still takes the pointer.
+  const pictureView = document.createElement('canvas');
+  pictureView.id = 'PaintBox1View';
+  pictureView.setAttribute('aria-hidden', 'true');
+  pictureView.hidden = true;
+  PaintBox1.after(pictureView);
+  let pictureViewFrame = 0;
+
+  function fitPictureView(smaller, shown) {
+    pictureView.hidden = !smaller;
+    if (!smaller) {
+      return;
+    }
+    pictureView.width = Math.round(shown.width * window.devicePixelRatio);
+    pictureView.height = Math.round(shown.height * window.devicePixelRatio);
+    Object.assign(pictureView.style, {
+      left: `${PaintBox1.offsetLeft}px`,
+      top: `${PaintBox1.offsetTop}px`,
+      width: `${PaintBox1.offsetWidth}px`,
+      height: `${PaintBox1.offsetHeight}px`,
+    });
+    copyToPictureView();
+  }
+
+  function copyToPictureView() {
+    pictureViewFrame = 0;
+    const view = pictureView.getContext('2d');
+    view.imageSmoothingEnabled = true;
+    view.imageSmoothingQuality = 'high';
+    view.drawImage(PaintBox1, 0, 0, pictureView.width, pictureView.height);
+  }
+
+  // Copies the drawing area into the view once before the next frame, however often it changed.
+  function pictureChanged() {
+    if (!pictureView.hidden && !pictureViewFrame) {
+      pictureViewFrame = requestAnimationFrame(copyToPictureView);
     }
   }
 
@@ -690,10 +768,14 @@
     return decimal ? decimal.value : '.';
   }
 
+  // The start's parts are marked for the benchmark: the core's WebAssembly ready, the
+  // field maps decoded by the core's first call, and the start state shown.
   function start(loaded) {
+    performance.mark('umlenkmagnet-core');
     core = loaded;
     picture = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, core._um_picture(), PaintBox1.width
       * PaintBox1.height * 4), PaintBox1.width, PaintBox1.height);
+    performance.mark('umlenkmagnet-maps');
     decimalSeparator = browserDecimalSeparator();
     layerColours = kLayers.map((layer) => cssColour(core._um_layer_colour(layer)));
     Form1.style.setProperty('--comparison-colour', layerColours[kComparisonLayer]);
@@ -725,6 +807,7 @@
       controlSettings,
       decimalSeparator: () => decimalSeparator,
       drawingArea: PaintBox1,
+      layout: Form1,
       download,
       layoutChanged: fitToViewport,
       addressChanged: addressFollowsControls,
@@ -748,6 +831,7 @@
 
   // The core, for checks from the browser's console and for the tests.
   window.umlenkmagnet = { core: null, readyAt: 0 };
+  performance.mark('umlenkmagnet-script');
   fitToViewport();
   window.addEventListener('resize', fitToViewport);
   createUmlenkmagnetCore().then((loaded) => {

@@ -13,7 +13,7 @@ WebEdition::WebEdition(const std::vector<ColourValue>& gradientMap)
     : m_fieldMap(gradientMap)
     , m_tracer(m_fieldMap)
     , m_comparisonTracer(m_fieldMap)
-    , m_picture(gradientMap, decodePicture(kUniformFieldMap), TargetRect{})
+    , m_picture(gradientMap, [] { return decodePicture(kUniformFieldMap); }, TargetRect{})
 {
 }
 

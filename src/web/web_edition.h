@@ -13,7 +13,8 @@ namespace umlenkmagnet {
 // page's controls are the settings and come with every call.
 class WebEdition {
 public:
-    /// Decodes the embedded field maps and shows the start picture: map with gradient, target, no tracks.
+    /// Decodes the embedded field map with gradient and shows the start picture: that map,
+    /// target, no tracks. The uniform map is decoded when first shown.
     WebEdition();
 
     /// A run as "Start" makes it: the map and target that the settings show, then the five tracks.

@@ -223,7 +223,7 @@ export async function downloadFromMenu(page, item) {
 // the target's fill must lie at ScrollBar3's place, less the track pixels on it; the map
 // must be the one the radio buttons choose; Label5 must hold the read-out of ScrollBar2.
 // Pixels under the read-out's box are left out. Returns the problems found.
-function canvasProblems({ tracksShown, decimalSeparator }) {
+export function canvasProblems({ tracksShown, decimalSeparator }) {
   const kWidth = 720;
   const kHeight = 680;
   const kArrowEnd = 40;

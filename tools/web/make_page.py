@@ -1,21 +1,34 @@
 """Writes the web page in its two forms.
 
-Usage: make_page.py --source src/web --info-picture info.png --single-core core.js --output DIR
+Usage: make_page.py --source src/web --info-picture info.png --single-core core.js [--icon icon-N.png ...] --output DIR
 
 - DIR/umlenkmagnet.html: one self-contained file for file://, with the style, the core
   (its WebAssembly inside its JavaScript), the page's scripts and the info picture inlined.
-- DIR/index.html with page.css, diagram.js, page.js and info.png beside it, for serving; it loads
-  umlenkmagnet-core.js, which the build puts into DIR with its umlenkmagnet-core.wasm.
+- DIR/index.html with the style sheets, the scripts and info.png beside it, for serving; it loads
+  umlenkmagnet-core.js, which the build puts into DIR with its umlenkmagnet-core.wasm. It
+  also has a web app manifest with the icons and a service worker, so that it can be
+  installed and works offline after the first visit.
 
 The template page.html holds three markers: <!--STYLE-->, <!--SCRIPTS--> and INFO_PICTURE.
 """
 
 import argparse
 import base64
+import json
 import os
 import shutil
 
 MARKERS = ("<!--STYLE-->", "<!--SCRIPTS-->", "INFO_PICTURE")
+# The page's style sheets and scripts, in the order the page takes them.
+STYLES = ("page.css", "arrangements.css")
+# The diagram's script defines what the page's script calls, so it comes first.
+SCRIPTS = ("diagram.js", "page.js")
+# What only the served page has: it can be installed and kept offline by a service worker,
+# whose list of files is filled in where it says PAGE_FILES.
+INSTALL_SCRIPT = "install.js"
+SERVICE_WORKER = "service_worker.js"
+MANIFEST = "umlenkmagnet.webmanifest"
+SERVED_CORE = ("umlenkmagnet-core.js", "umlenkmagnet-core.wasm")
 
 
 def inline_script(text):
@@ -48,6 +61,7 @@ def main():
     parser.add_argument("--source", required=True)
     parser.add_argument("--info-picture", required=True)
     parser.add_argument("--single-core", required=True)
+    parser.add_argument("--icon", action="append", default=[], help="an icon for the manifest, named icon-SIZE.png")
     parser.add_argument("--output", required=True)
     arguments = parser.parse_args()
 
@@ -55,9 +69,9 @@ def main():
         with open(os.path.join(arguments.source, name), encoding="utf-8") as file:
             return file.read()
 
-    template, style, script = source("page.html"), source("page.css"), source("page.js")
-    # The diagram's script defines what the page's script calls, so it comes first.
-    diagram = source("diagram.js")
+    template = source("page.html")
+    style = "".join(source(name) for name in STYLES)
+    script = "\n".join(source(name) for name in SCRIPTS)
     with open(arguments.single_core, encoding="utf-8") as file:
         core = file.read()
     with open(arguments.info_picture, "rb") as file:
@@ -65,17 +79,25 @@ def main():
 
     output = arguments.output
     write_replacing(os.path.join(output, "umlenkmagnet.html"),
-                    filled(template, "<style>\n" + style + "</style>", inline_script(core) + "\n" + inline_script(diagram) + "\n"
-                           + inline_script(script),
+                    filled(template, "<style>\n" + style + "</style>", inline_script(core) + "\n" + inline_script(script),
                            picture))
-    copy_replacing(os.path.join(arguments.source, "page.css"), os.path.join(output, "page.css"))
-    copy_replacing(os.path.join(arguments.source, "page.js"), os.path.join(output, "page.js"))
-    copy_replacing(os.path.join(arguments.source, "diagram.js"), os.path.join(output, "diagram.js"))
+    for name in STYLES + SCRIPTS + (INSTALL_SCRIPT, MANIFEST):
+        copy_replacing(os.path.join(arguments.source, name), os.path.join(output, name))
     copy_replacing(arguments.info_picture, os.path.join(output, "info.png"))
-    write_replacing(os.path.join(output, "index.html"),
-                    filled(template, '<link rel="stylesheet" href="page.css">',
-                           '<script src="umlenkmagnet-core.js"></script>\n<script src="diagram.js"></script>\n'
-                           '<script src="page.js"></script>', "info.png"))
+    icons = tuple(os.path.basename(icon) for icon in arguments.icon)
+    for icon in arguments.icon:
+        copy_replacing(icon, os.path.join(output, os.path.basename(icon)))
+    links = "\n".join([f'<link rel="stylesheet" href="{name}">' for name in STYLES]
+                      + [f'<link rel="manifest" href="{MANIFEST}">']
+                      + [f'<link rel="apple-touch-icon" href="{icon}">' for icon in icons[:1]])
+    served_scripts = SERVED_CORE[:1] + SCRIPTS + (INSTALL_SCRIPT,)
+    scripts = "\n".join(f'<script src="{name}"></script>' for name in served_scripts)
+    write_replacing(os.path.join(output, "index.html"), filled(template, links, scripts, "info.png"))
+    files = ("./", "index.html") + STYLES + served_scripts + SERVED_CORE[1:] + ("info.png", MANIFEST) + icons
+    worker = source(SERVICE_WORKER)
+    if worker.count("PAGE_FILES") != 1:
+        raise ValueError(f"{SERVICE_WORKER} must hold PAGE_FILES exactly once")
+    write_replacing(os.path.join(output, SERVICE_WORKER), worker.replace("PAGE_FILES", json.dumps(list(files))))
 
 
 if __name__ == "__main__":

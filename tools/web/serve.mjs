@@ -19,6 +19,7 @@ const kTypes = {
   '.png': 'image/png',
   '.csv': 'text/csv; charset=utf-8',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
 };
 
 /// Starts serving `folder` on `port`; resolves to the server once it listens.

@@ -1,0 +1,31 @@
+// The compatibility check of the web page's scripts: every browser API the page uses must
+// be there in the browsers named in package.json's "browserslist" (Safari 15.6, Firefox
+// ESR 115, Chromium of the last two years), and the syntax must be ES2021, which all of
+// them read. Run by scripts/lint.
+import compat from 'eslint-plugin-compat';
+
+const kBrowserGlobals = [
+  'window', 'document', 'navigator', 'location', 'history', 'performance', 'console', 'URL', 'URLSearchParams',
+  'Blob', 'ImageData', 'Intl', 'ClipboardItem', 'DOMException', 'MutationObserver', 'HTMLAnchorElement',
+  'requestAnimationFrame', 'setTimeout', 'clearTimeout', 'getComputedStyle', 'matchMedia', 'createImageBitmap',
+  'createUmlenkmagnetCore', 'self', 'caches', 'fetch', 'Promise', 'Map', 'Set', 'Uint8ClampedArray', 'Uint8Array',
+  'Response', 'Request', 'MessageChannel',
+  // The list of files that make_page.py writes into the service worker.
+  'PAGE_FILES',
+];
+
+export default [
+  {
+    files: ['src/web/*.js'],
+    plugins: { compat },
+    languageOptions: {
+      ecmaVersion: 2021,
+      sourceType: 'script',
+      globals: Object.fromEntries(kBrowserGlobals.map((name) => [name, 'readonly'])),
+    },
+    rules: {
+      'compat/compat': 'error',
+      'no-undef': 'error',
+    },
+  },
+];

@@ -1,0 +1,370 @@
+// The cases that must hold in every browser engine, written once against the adapters of
+// engines.mjs. Each case opens the page once and checks a group of behaviours on it, so
+// that the suite stays quick in three engines.
+import assert from 'node:assert/strict';
+
+import {
+  canvasProblems, differingPixels, pageAddress, programComparisonTracks, programOutputs, programReadoutBox, query,
+} from '../fixtures.mjs';
+import { decodePng } from '../png.mjs';
+
+const kStart = { magnetfeld: 615, dispersion: 0, target: 650, gradient: 'ein' };
+const kGermanReadout = 'Geschwindigkeitsdispersion: 8,0 %';
+
+// Settings whose picture and tracks must equal the program's.
+const kSettings = [
+  { name: 'example', magnetfeld: 630, dispersion: 239, gradient: 'ein', target: 650 },
+  { name: 'example without gradient, target at the top', magnetfeld: 630, dispersion: 239, gradient: 'aus', target: 400 },
+  { name: 'all at their maximum', magnetfeld: 2000, dispersion: 300, gradient: 'ein', target: 660 },
+];
+
+// Keys on each scroll bar from the start values, and the values they leave.
+const kKeys = [
+  { id: 'ScrollBar1', keys: ['ArrowRight', 'ArrowRight', 'ArrowUp'], expected: { magnetfeld: 616 } },
+  { id: 'ScrollBar1', keys: ['PageDown', 'ArrowDown'], expected: { magnetfeld: 626 } },
+  { id: 'ScrollBar1', keys: ['End'], expected: { magnetfeld: 2000 } },
+  { id: 'ScrollBar2', keys: ['ArrowRight', 'PageDown'], expected: { dispersion: 6 } },
+  { id: 'ScrollBar3', keys: ['ArrowUp', 'PageUp'], expected: { target: 648 } },
+  { id: 'ScrollBar3', keys: ['Home'], expected: { target: 400 } },
+  { id: 'ScrollBar3', keys: ['End', 'ArrowDown'], expected: { target: 660 } },
+  { id: 'RadioButton1', keys: ['ArrowRight'], expected: { gradient: 'aus' } },
+];
+
+// Good and hostile addresses: the controls' values and the notice's lines they give.
+const kAddresses = [
+  { query: '?magnetfeld=630&dispersion=239&gradient=aus&target=600', values: { magnetfeld: 630, dispersion: 239, gradient: 'aus', target: 600 }, lines: [] },
+  { query: '?magnetfeld=2001&dispersion=150', values: { ...kStart, dispersion: 150 }, lines: ['»magnetfeld=2001«: außerhalb des erlaubten Bereichs; erlaubt ist eine ganze Zahl von 0 bis 2000.'] },
+  { query: '?magnetfeld=%3Cscript%3Ealert(1)%3C%2Fscript%3E&%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E=1&dispersion=150', values: { ...kStart, dispersion: 150 }, lines: ['»magnetfeld=<script>alert(1)</script>«: keine ganze Zahl; erlaubt ist eine ganze Zahl von 0 bis 2000.', 'Unbekannter Parameter »<img src=x onerror=alert(1)>«; erlaubt sind magnetfeld, dispersion, gradient, target, vergleich.'] },
+  { query: '?vergleich=gradient:aus,target:700&dispersion=150', values: { ...kStart, dispersion: 150 }, lines: ['»vergleich=gradient:aus,target:700«: target »700«: außerhalb des erlaubten Bereichs; erlaubt: target nimmt eine ganze Zahl von 400 bis 660.'] },
+];
+
+// ---- Helpers in the page --------------------------------------------------------------
+
+function pageState() {
+  const byId = (id) => document.getElementById(id);
+  const visible = (id) => {
+    const element = byId(id);
+    return !element.hidden && element.getClientRects().length > 0;
+  };
+  return {
+    values: {
+      magnetfeld: Number(byId('ScrollBar1').value),
+      dispersion: Number(byId('ScrollBar2').value),
+      target: Number(byId('ScrollBar3').value),
+      gradient: byId('RadioButton1').checked ? 'ein' : 'aus',
+    },
+    readout: byId('Label5').textContent,
+    notice: visible('notice') ? [...document.querySelectorAll('#noticeLines li')].map((item) => item.textContent) : [],
+    comparisonShown: visible('Label7ComparisonHeading'),
+    legend: byId('PaintBox1').dataset.legendBox || null,
+    infoShown: visible('Panel3'),
+    focused: document.activeElement ? document.activeElement.id : '',
+    loadFailed: byId('loadFailure') !== null,
+  };
+}
+
+function boxOf(id) {
+  const box = document.getElementById(id).getBoundingClientRect();
+  return { x: box.x, y: box.y, width: box.width, height: box.height, viewportWidth: window.innerWidth };
+}
+
+// Keeps what the page hands to a download instead of downloading it.
+function catchDownloads() {
+  window.caughtDownloads = [];
+  const createObjectURL = URL.createObjectURL.bind(URL);
+  URL.createObjectURL = (blob) => {
+    window.caughtDownloads.push(blob);
+    return createObjectURL(blob);
+  };
+  HTMLAnchorElement.prototype.click = function keepDownload() {
+    if (!this.download) {
+      throw new Error('a link was clicked that is no download');
+    }
+  };
+}
+
+async function lastDownload() {
+  const bytes = new Uint8Array(await window.caughtDownloads.at(-1).arrayBuffer());
+  let binary = '';
+  for (let at = 0; at < bytes.length; at += 0x8000) {
+    binary += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+  }
+  return btoa(binary);
+}
+
+function canvasBase64() {
+  const canvas = document.getElementById('PaintBox1');
+  const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  let binary = '';
+  for (let at = 0; at < bytes.length; at += 0x8000) {
+    binary += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+  }
+  return btoa(binary);
+}
+
+// ---- Helpers in the test --------------------------------------------------------------
+
+async function open(engine, search = '') {
+  await engine.open(pageAddress('file', search));
+  const state = await engine.evaluate(pageState);
+  assert.equal(state.loadFailed, false, 'the page started');
+  return state;
+}
+
+async function expectShows(engine, tracksShown, what) {
+  assert.deepEqual(await engine.evaluate(canvasProblems, { tracksShown, decimalSeparator: ',' }), [], what);
+}
+
+async function clickAt(engine, id, fractionX = 0.5, fractionY = 0.5, button = 'left') {
+  const box = await engine.evaluate(boxOf, id);
+  await engine.click(box.x + box.width * fractionX, box.y + box.height * fractionY, button);
+}
+
+// Chooses an item of the drawing area's menu, opened by a right click on the drawing area.
+async function chooseFromMenu(engine, item) {
+  await clickAt(engine, 'PaintBox1', 0.8, 0.8, 'right');
+  const box = await engine.evaluate((name) => {
+    const found = [...document.querySelectorAll('#drawingAreaMenu [role="menuitem"]')]
+      .find((element) => element.textContent.startsWith(name));
+    const rect = found.getBoundingClientRect();
+    return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2, shown: !found.closest('[role="menu"]').hidden };
+  }, item);
+  assert.equal(box.shown, true, `the menu is open for "${item}"`);
+  await engine.click(box.x, box.y);
+}
+
+async function savedTracks(engine) {
+  await engine.evaluate(catchDownloads);
+  await chooseFromMenu(engine, 'Bahnen speichern');
+  return Buffer.from(await engine.evaluate(lastDownload), 'base64');
+}
+
+// Where the thumb of the target's bar stands on the screen, from 0 at the bar's top to 1
+// at its bottom: the rows along the bar's middle that show the thumb's light fill, cut from
+// a screenshot of the whole viewport (element screenshots ignore the page's scaling in
+// some engines).
+async function thumbPlace(engine) {
+  const box = await engine.evaluate(boxOf, 'ScrollBar3');
+  const shot = decodePng(await engine.screenshot());
+  const scale = shot.width / box.viewportWidth;
+  const x = Math.round((box.x + box.width / 2) * scale);
+  const top = Math.ceil(box.y * scale) + 2;
+  const bottom = Math.floor((box.y + box.height) * scale) - 2;
+  const rows = [];
+  for (let y = top; y <= bottom; ++y) {
+    const at = (y * shot.width + x) * 3;
+    if (shot.rgb[at] >= 238 && shot.rgb[at + 1] >= 238 && shot.rgb[at + 2] >= 238) {
+      rows.push(y);
+    }
+  }
+  assert.ok(rows.length > 0, 'the thumb shows on the bar');
+  return ((rows[0] + rows.at(-1)) / 2 - top) / (bottom - top);
+}
+
+// Runs in the page: how the page is arranged, and where the drawing area and the controls
+// lie against the viewport.
+function arrangement(ids) {
+  const root = document.documentElement;
+  const canvas = document.getElementById('PaintBox1').getBoundingClientRect();
+  return {
+    arrangement: root.dataset.arrangement,
+    clientWidth: root.clientWidth,
+    scrollWidth: root.scrollWidth,
+    canvasWidth: canvas.width,
+    outside: ids.filter((id) => {
+      const box = document.getElementById(id).getBoundingClientRect();
+      return box.left < 0 || box.right > root.clientWidth + 0.5;
+    }),
+  };
+}
+
+const kControls = ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'RadioButton1Caption', 'RadioButton2Caption', 'Button1',
+  'Button2', 'Button3', 'Button4'];
+
+// Window sizes, as the engine's window takes them, and the arrangement each gives.
+const kWindows = [
+  { width: 480, height: 860, arrangement: 'upright' },
+  { width: 820, height: 400, arrangement: 'across' },
+];
+
+// ---- The cases ------------------------------------------------------------------------
+
+export const kCases = [
+  ...kSettings.map((settings) => ({
+    name: `the canvas equals --bild and the saved tracks equal --bahnen: ${settings.name}`,
+    async run(engine) {
+      const state = await open(engine, query(settings));
+      const { magnetfeld, dispersion, gradient, target } = settings;
+      assert.deepEqual(state.values, { magnetfeld, dispersion, gradient, target });
+      const program = programOutputs(settings);
+      const canvas = Buffer.from(await engine.evaluate(canvasBase64), 'base64');
+      const readout = await engine.evaluate(() => document.getElementById('PaintBox1').dataset.readoutBox.split(',').map(Number));
+      // The read-out's text comes from different fonts; the program's pale anti-aliased edge
+      // may stand a pixel beyond its last dark one, where a narrower font has ended.
+      const programBox = programReadoutBox(program.picture);
+      const boxes = [{ x: readout[0], y: readout[1], width: readout[2], height: readout[3] },
+        { ...programBox, width: programBox.width + 2 }];
+      const differences = differingPixels(canvas, program.picture, boxes);
+      assert.deepEqual(differences.slice(0, 5), [], `${differences.length} pixels differ from --bild`);
+      assert.ok((await savedTracks(engine)).equals(program.tracks), 'the saved tracks equal --bahnen byte for byte');
+    },
+  })),
+  {
+    name: 'the read-out shows the German decimal comma',
+    async run(engine) {
+      const state = await open(engine, '?dispersion=239');
+      assert.equal(state.readout, kGermanReadout);
+      await expectShows(engine, true, 'the page with the German read-out');
+    },
+  },
+  {
+    name: 'every scroll bar and the radio buttons work by keyboard',
+    async run(engine) {
+      await open(engine);
+      for (const { id, keys, expected } of kKeys) {
+        await engine.evaluate(() => document.getElementById('Button3').click());
+        await engine.press(id, keys);
+        const state = await engine.evaluate(pageState);
+        assert.deepEqual(state.values, { ...kStart, ...expected }, `${id}: ${keys.join(', ')}`);
+        await expectShows(engine, true, `${id}: ${keys.join(', ')}`);
+      }
+    },
+  },
+  {
+    name: 'the buttons work by keyboard: Enter on "Beispiel", Escape and Enter on the info panel',
+    async run(engine) {
+      await open(engine);
+      await engine.press('Button4', ['Enter']);
+      let state = await engine.evaluate(pageState);
+      assert.deepEqual(state.values, { ...kStart, magnetfeld: 630, dispersion: 239 });
+      assert.equal(state.readout, kGermanReadout);
+      await engine.press('Button2', ['Enter']);
+      state = await engine.evaluate(pageState);
+      assert.equal(state.infoShown, true);
+      assert.equal(state.focused, 'Button5');
+      await engine.press('Button5', ['Escape']);
+      state = await engine.evaluate(pageState);
+      assert.equal(state.infoShown, false);
+      assert.equal(state.focused, 'Button2');
+      await engine.press('Button3', ['Enter']);
+      assert.deepEqual((await engine.evaluate(pageState)).values, kStart);
+      await expectShows(engine, false, 'after "Ende"');
+    },
+  },
+  {
+    name: 'the target\'s bar shows its thumb in the middle at 530, at the top after Home and at the bottom after End',
+    async run(engine) {
+      await open(engine, '?target=530');
+      const middle = await thumbPlace(engine);
+      assert.ok(middle > 0.4 && middle < 0.6, `the thumb stands in the middle at 530, not at ${middle}`);
+      await engine.press('ScrollBar3', ['Home']);
+      assert.equal((await engine.evaluate(pageState)).values.target, 400);
+      assert.ok(await thumbPlace(engine) < 0.1, 'the thumb stands at the top');
+      await engine.press('ScrollBar3', ['End']);
+      assert.equal((await engine.evaluate(pageState)).values.target, 660);
+      assert.ok(await thumbPlace(engine) > 0.9, 'the thumb stands at the bottom');
+    },
+  },
+  {
+    name: 'every control works by pointer',
+    async run(engine) {
+      await open(engine);
+      await clickAt(engine, 'ScrollBar1', 0.9, 0.5);
+      let state = await engine.evaluate(pageState);
+      assert.ok(state.values.magnetfeld > 1500, `a click near the right end of ScrollBar1 gave ${state.values.magnetfeld}`);
+      await expectShows(engine, true, 'after a click on ScrollBar1');
+      await clickAt(engine, 'ScrollBar2', 0.5, 0.5);
+      state = await engine.evaluate(pageState);
+      assert.ok(Math.abs(state.values.dispersion - 150) < 20, `a click in the middle of ScrollBar2 gave ${state.values.dispersion}`);
+      await clickAt(engine, 'ScrollBar3', 0.5, 0.02);
+      state = await engine.evaluate(pageState);
+      assert.ok(state.values.target < 410, `a click near the top of ScrollBar3 gave ${state.values.target}`);
+      await clickAt(engine, 'ScrollBar3', 0.5, 0.98);
+      state = await engine.evaluate(pageState);
+      assert.ok(state.values.target > 650, `a click near the bottom of ScrollBar3 gave ${state.values.target}`);
+      await expectShows(engine, true, 'after clicks on ScrollBar3');
+      await clickAt(engine, 'RadioButton2Caption');
+      assert.equal((await engine.evaluate(pageState)).values.gradient, 'aus');
+      await expectShows(engine, true, 'after a click on "aus"');
+      await clickAt(engine, 'Button4');
+      state = await engine.evaluate(pageState);
+      assert.equal(state.values.magnetfeld, 630);
+      assert.equal(state.values.dispersion, 239);
+      await clickAt(engine, 'Button3');
+      await expectShows(engine, false, 'after "Ende"');
+      await clickAt(engine, 'Button1');
+      await expectShows(engine, true, 'after "Start"');
+    },
+  },
+  {
+    name: 'the info panel shields the controls it covers',
+    async run(engine) {
+      await open(engine);
+      await clickAt(engine, 'Button2');
+      assert.equal((await engine.evaluate(pageState)).infoShown, true);
+      const bar = await engine.evaluate(boxOf, 'ScrollBar1');
+      await engine.click(bar.x + bar.width * 0.9, bar.y + bar.height / 2);
+      await engine.press('Button5', ['Tab', 'End', 'ArrowRight']);
+      let state = await engine.evaluate(pageState);
+      assert.deepEqual(state.values, kStart);
+      assert.equal(state.infoShown, true);
+      await clickAt(engine, 'Button5');
+      state = await engine.evaluate(pageState);
+      assert.equal(state.infoShown, false);
+      assert.equal(state.focused, 'Button2');
+      await expectShows(engine, true, 'after "Zurück"');
+    },
+  },
+  {
+    name: 'in a narrow window upright and in a low one across, the compact arrangements fit without sideways scroll',
+    async run(engine) {
+      try {
+        for (const { width, height, arrangement: expected } of kWindows) {
+          await engine.resize(width, height);
+          await open(engine, '?magnetfeld=630&dispersion=239');
+          const facts = await engine.evaluate(arrangement, kControls);
+          const what = `${width} × ${height}`;
+          assert.equal(facts.arrangement, expected, what);
+          assert.ok(facts.scrollWidth <= facts.clientWidth, `${what}: no sideways scroll`);
+          assert.deepEqual(facts.outside, [], `${what}: every control inside the viewport`);
+          if (expected === 'upright') {
+            assert.ok(facts.canvasWidth >= facts.clientWidth - 16.5, `${what}: the drawing area takes the width`);
+          }
+          await expectShows(engine, true, what);
+        }
+      } finally {
+        await engine.resize(1280, 800);
+      }
+    },
+  },
+  {
+    name: 'good and hostile addresses',
+    async run(engine) {
+      for (const { query: search, values, lines } of kAddresses) {
+        const state = await open(engine, search);
+        assert.deepEqual(state.values, values, search);
+        assert.deepEqual(state.notice, lines, search);
+        assert.equal(await engine.evaluate(() => document.querySelectorAll('#notice script, #notice img').length), 0);
+        await expectShows(engine, true, search);
+      }
+    },
+  },
+  {
+    name: 'the comparison: held from the menu, shown in the legend and the read-out, saved with the tracks',
+    async run(engine) {
+      const settings = { magnetfeld: 630, dispersion: 239, gradient: 'aus', target: 650 };
+      await open(engine, '?magnetfeld=630&dispersion=239');
+      await chooseFromMenu(engine, 'Zum Vergleich festhalten');
+      await clickAt(engine, 'RadioButton2Caption');
+      const state = await engine.evaluate(pageState);
+      assert.equal(state.values.gradient, 'aus');
+      assert.equal(state.comparisonShown, true);
+      assert.notEqual(state.legend, null);
+      const tracks = await savedTracks(engine);
+      assert.ok(tracks.equals(programComparisonTracks(settings, 'gradient:ein')),
+        'the saved tracks equal --bahnen with --vergleich gradient:ein');
+      await chooseFromMenu(engine, 'Vergleich löschen');
+      assert.equal((await engine.evaluate(pageState)).comparisonShown, false);
+    },
+  },
+];

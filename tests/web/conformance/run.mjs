@@ -1,0 +1,45 @@
+// Runs the conformance cases in one engine with Node's test runner.
+//
+// Usage: node tests/web/conformance/run.mjs chromium|firefox|webkit
+// It needs UMLENKMAGNET_WEB_DIR (the built web edition) and UMLENKMAGNET_EXECUTABLE (the
+// program, whose outputs the page must equal); WebKit needs an X server (DISPLAY).
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { kCases } from './cases.mjs';
+import { kEngines } from './engines.mjs';
+
+const [engineName] = process.argv.slice(2);
+if (!(engineName in kEngines)) {
+  console.error(`usage: node run.mjs ${Object.keys(kEngines).join('|')}`);
+  process.exit(2);
+}
+
+const cache = mkdtempSync(join(tmpdir(), 'umlenkmagnet-conformance-'));
+process.env.UMLENKMAGNET_OUTPUT_CACHE = cache;
+let engine;
+
+before(async () => {
+  engine = await kEngines[engineName]();
+  console.log(`# ${engine.name} ${engine.version}`);
+});
+
+after(async () => {
+  await engine?.close();
+  rmSync(cache, { recursive: true, force: true });
+});
+
+for (const { name, run } of kCases) {
+  test(`${engineName}: ${name}`, { timeout: 120_000 }, async (t) => {
+    await run(engine);
+    const problems = await engine.problems();
+    if (problems.length > 0) {
+      t.diagnostic(problems.join('\n'));
+    }
+    if (problems.length > 0) {
+      throw new Error(`the page reported problems: ${problems.join('; ')}`);
+    }
+  });
+}

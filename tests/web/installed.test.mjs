@@ -1,0 +1,74 @@
+// The served page as an installed app: it has a manifest, its service worker keeps what it
+// needs on the first visit, it works offline (a rerun and the comparison included), and a
+// start while online shows the version being served. From file:// nothing is registered.
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+import { addressOf, serveFolder } from '../../tools/web/serve.mjs';
+import { controlValues, expect, expectShowsControls, openMenu, test } from './fixtures.mjs';
+
+const kTitle = 'Umlenkmagnet mit steigendem Gradienten';
+const kChangedTitle = `${kTitle} (neu)`;
+
+async function waitUntilReady(page) {
+  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+}
+
+test('installed over http, the page works offline and shows the served version once online again', async ({ page, origin }) => {
+  test.skip(origin !== 'http', 'a service worker needs http(s)');
+  const folder = mkdtempSync(join(tmpdir(), 'umlenkmagnet-installed-'));
+  cpSync(process.env.UMLENKMAGNET_WEB_DIR, folder, { recursive: true, filter: (source) => !/CMakeFiles|src$/.test(source) });
+  let server = await serveFolder(folder, 0);
+  const address = addressOf(server);
+  const { port } = server.address();
+  try {
+    await page.goto(address);
+    await waitUntilReady(page);
+    const manifest = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      return (await fetch(link.href)).json();
+    });
+    expect(manifest).toMatchObject({ name: kTitle, lang: 'de', display: 'standalone' });
+    expect(manifest.icons.map((icon) => icon.sizes)).toEqual(['192x192', '512x512']);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await expect.poll(() => page.evaluate(async () => (await (await caches.open('umlenkmagnet')).keys()).length)).toBe(12);
+
+    await new Promise((resolve) => server.close(resolve));
+    await page.reload();
+    await waitUntilReady(page);
+    expect(await page.title()).toBe(kTitle);
+    await page.locator('#Button4').click();
+    await openMenu(page);
+    await page.getByRole('menuitem', { name: 'Zum Vergleich festhalten' }).click();
+    await page.locator('#ScrollBar1').focus();
+    await page.keyboard.press('ArrowRight');
+    expect((await controlValues(page)).magnetfeld).toBe(631);
+    await expect(page.locator('#Label7ComparisonHeading')).toBeVisible();
+    await page.getByRole('button', { name: 'Info' }).click();
+    expect(await page.locator('#Image3').evaluate((image) => image.decode().then(() => image.naturalWidth))).toBe(940);
+    await page.getByRole('button', { name: 'Zurück' }).click();
+    await openMenu(page);
+    await page.getByRole('menuitem', { name: 'Vergleich löschen' }).click();
+    await expectShowsControls(page, true);
+
+    const index = join(folder, 'index.html');
+    writeFileSync(index, readFileSync(index, 'utf8').replace(`<title>${kTitle}</title>`, `<title>${kChangedTitle}</title>`));
+    server = await serveFolder(folder, port);
+    await page.reload();
+    await waitUntilReady(page);
+    expect(await page.title()).toBe(kChangedTitle);
+  } finally {
+    await new Promise((resolve) => (server.listening ? server.close(resolve) : resolve()));
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test('the single file from the disk registers nothing and has no manifest', async ({ page, openPage, origin }) => {
+  test.skip(origin !== 'file', 'the single file is what is opened from the disk');
+  await openPage();
+  expect(await page.evaluate(() => ({
+    manifest: document.querySelector('link[rel="manifest"]') !== null,
+    registers: [...document.scripts].some((script) => script.text.includes('serviceWorker')),
+  }))).toEqual({ manifest: false, registers: false });
+});
