@@ -3,7 +3,8 @@
 Usage: make_page.py --source src/web --info-picture info.png --single-core core.js [--icon icon-N.png ...] --output DIR
 
 - DIR/umlenkmagnet.html: one self-contained file for file://, with the style, the core
-  (its WebAssembly inside its JavaScript), the page's scripts and the info picture inlined.
+  (its WebAssembly inside its JavaScript), the page's scripts without their comment lines and the
+  info picture inlined.
 - DIR/index.html with the style sheets, the scripts and info.png beside it, for serving; it loads
   umlenkmagnet-core.js, which the build puts into DIR with its umlenkmagnet-core.wasm. It
   also has a web app manifest with the icons and a service worker, so that it can be
@@ -34,6 +35,20 @@ SERVED_CORE = ("umlenkmagnet-core.js", "umlenkmagnet-core.wasm")
 def inline_script(text):
     # A script element ends at the first "</script", wherever it stands.
     return "<script>\n" + text.replace("</script", "<\\/script") + "\n</script>"
+
+
+def without_comment_lines(script):
+    """The script without the lines that hold only a comment, for the single file, which must
+    stay small; the served scripts keep them. Lines inside a template literal are kept, and
+    so is every line with code, whatever it holds after the code."""
+    kept = []
+    in_template = False
+    for line in script.split("\n"):
+        if not in_template and line.lstrip().startswith("//"):
+            continue
+        kept.append(line)
+        in_template ^= line.count("`") % 2 == 1
+    return "\n".join(kept)
 
 
 def write_replacing(path, text):
@@ -71,7 +86,7 @@ def main():
 
     template = source("page.html")
     style = "".join(source(name) for name in STYLES)
-    script = "\n".join(source(name) for name in SCRIPTS)
+    script = "\n".join(without_comment_lines(source(name)) for name in SCRIPTS)
     with open(arguments.single_core, encoding="utf-8") as file:
         core = file.read()
     with open(arguments.info_picture, "rb") as file:
