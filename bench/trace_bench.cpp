@@ -1,5 +1,6 @@
 #include "beam_tracer.h"
 #include "colour_image.h"
+#include "one_at_a_time_tracer.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -30,9 +31,29 @@ const FieldMap& gradientMap()
     return map;
 }
 
+// Whether the tracer gives the tracks of the baseline, to the bit.
+template <class Tracer>
+bool sameAsBaseline(Tracer& tracer, const TracerSettings& settings)
+{
+    OneAtATimeTracer baseline(gradientMap());
+    const Tracks& expected = baseline.trace(settings);
+    const Tracks& tracks = tracer.trace(settings);
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        if (tracks[i].points != expected[i].points || tracks[i].end != expected[i].end) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class Tracer>
 void traceRun(benchmark::State& state, TracerSettings settings)
 {
-    BeamTracer tracer(gradientMap());
+    Tracer tracer(gradientMap());
+    if (!sameAsBaseline(tracer, settings)) {
+        state.SkipWithError("the tracks differ from the baseline's");
+        return;
+    }
     std::size_t steps = 0;
     for (auto _ : state) {
         const Tracks& tracks = tracer.trace(settings);
@@ -42,6 +63,38 @@ void traceRun(benchmark::State& state, TracerSettings settings)
         }
     }
     state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+}
+
+void traceTogether(benchmark::State& state, TracerSettings settings)
+{
+    traceRun<BeamTracer>(state, settings);
+}
+
+void traceOneAtATime(benchmark::State& state, TracerSettings settings)
+{
+    traceRun<OneAtATimeTracer>(state, settings);
+}
+
+// What a curve over the field axis costs in tracing: where the tracks end, at every
+// position of "Magnetfeld B" with the gradient on and off, at the example's dispersion and
+// the target at its start.
+void BM_OutcomesOverFieldAxis(benchmark::State& state)
+{
+    BeamTracer tracer(gradientMap());
+    TracerSettings settings = exampleSettings();
+    int hits = 0;
+    for (auto _ : state) {
+        for (bool gradientOn : {true, false}) {
+            settings.gradientOn = gradientOn;
+            for (int field = kFieldScaleRange.min; field <= kFieldScaleRange.max; ++field) {
+                settings.fieldScalePosition = field;
+                for (const TrackOutcome& outcome : tracer.traceOutcomes(settings)) {
+                    hits += outcome.end == TrackEnd::Target ? 1 : 0;
+                }
+            }
+        }
+    }
+    benchmark::DoNotOptimize(hits);
 }
 
 // The window as the user sees it, ready for a drag of ScrollBar1: at the size it has when
@@ -164,8 +217,16 @@ void BM_CopyMap(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK_CAPTURE(traceRun, default, TracerSettings{})->Name("BM_Trace/default")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(traceRun, example, exampleSettings())->Name("BM_Trace/example")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(traceTogether, default, TracerSettings{})->Name("BM_Trace/default")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(traceTogether, example, exampleSettings())->Name("BM_Trace/example")->Unit(benchmark::kMicrosecond);
+// The same runs with the particles traced one after another, as the baseline.
+BENCHMARK_CAPTURE(traceOneAtATime, default, TracerSettings{})
+    ->Name("BM_TraceOneAtATime/default")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(traceOneAtATime, example, exampleSettings())
+    ->Name("BM_TraceOneAtATime/example")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OutcomesOverFieldAxis)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rerun, one_to_one, QSize(), 1.0)->Name("BM_Rerun")->Unit(benchmark::kMicrosecond);
 // A window of 800 x 600 shows the layout at 0.79, with fewer device pixels than map pixels.
 BENCHMARK_CAPTURE(rerun, shrunk, QSize(800, 600), 1.0)->Name("BM_Rerun/shrunk")->Unit(benchmark::kMicrosecond);

@@ -55,7 +55,7 @@ bool parseTracksCsv(const QByteArray& csv, CsvTracks& tracks)
     const QList<QByteArray> rows = csv.trimmed().split('\n');
     for (const QByteArray& row : rows.mid(1)) {
         const QList<QByteArray> fields = row.split(',');
-        if (fields.size() != 4) {
+        if (fields.size() != 6) {
             return false;
         }
         const int particle = fields[0].toInt();
@@ -63,7 +63,15 @@ bool parseTracksCsv(const QByteArray& csv, CsvTracks& tracks)
             || fields[1].toULongLong() != tracks[particle - 1].size()) {
             return false;
         }
-        tracks[particle - 1].push_back({fields[2].toInt(), fields[3].toInt()});
+        const Pixel pixel{fields[2].toInt(), fields[3].toInt()};
+        // The point in the plane, x to the right and y upwards in hundreds of pixels from the
+        // entry point, is the one the pixel was rounded from.
+        const double x = fields[4].toDouble();
+        const double y = fields[5].toDouble();
+        if (std::abs(kStartX + 100.0 * x - pixel.x) > 0.51 || std::abs(kStartY - 100.0 * y - pixel.y) > 0.51) {
+            return false;
+        }
+        tracks[particle - 1].push_back(pixel);
         previousParticle = particle;
     }
     return true;
@@ -111,8 +119,8 @@ void CommandLineTest::rejectsBadInput_data()
     QTest::newRow("leerer Pfad") << QStringList{"--bahnen", ""} << 2 << "--bahnen: Wert fehlt. Erlaubt: ein Dateiname";
     QTest::newRow("keine Zahl") << QStringList{"--magnetfeld", "abc", "--bahnen", file} << 2
                                 << "--magnetfeld »abc«: keine ganze Zahl. Erlaubt: eine ganze Zahl von 0 bis 2000.";
-    QTest::newRow("Pluszeichen") << QStringList{"--dispersion", "+5", "--bahnen", file} << 2
-                                 << "--dispersion »+5«: keine ganze Zahl";
+    QTest::newRow("zwei Vorzeichen") << QStringList{"--dispersion", "+-5", "--bahnen", file} << 2
+                                     << "--dispersion »+-5«: keine ganze Zahl";
     QTest::newRow("Leerzeichen davor") << QStringList{"--dispersion", " 5", "--bahnen", file} << 2
                                        << "--dispersion » 5«: keine ganze Zahl";
     QTest::newRow("Buchstabe danach") << QStringList{"--target", "500x", "--bahnen", file} << 2
@@ -158,6 +166,10 @@ void CommandLineTest::rejectsBadInput_data()
     QTest::newRow("Argument ohne Option") << QStringList{"--bahnen", file, "630"} << 2
                                           << "Unerwartetes Argument »630«";
     QTest::newRow("Hilfe mit Wert") << QStringList{"--hilfe=ja", "--bahnen", file} << 2 << "--hilfe nimmt keinen Wert";
+    QTest::newRow("Semikolon mit Wert") << QStringList{"--semikolon=ja", "--bahnen", file} << 2
+                                        << "--semikolon nimmt keinen Wert";
+    QTest::newRow("Semikolon doppelt") << QStringList{"--semikolon", "-semikolon", "--bahnen", file} << 2
+                                       << "--semikolon ist mehrfach angegeben";
     QTest::newRow("Bild auf Standardausgabe") << QStringList{"--bild", "-", "--bahnen", file} << 2
                                               << "--bild »-«: ein Bild kann nicht auf die Standardausgabe";
     QTest::newRow("dieselbe Datei zweimal") << QStringList{"--bild", file, "--bahnen", file} << 2
@@ -240,7 +252,7 @@ void CommandLineTest::writesTracksAsCsv()
 
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.standardError, QByteArray());
-    QVERIFY(outcome.standardOutput.startsWith("teilchen,schritt,px,py\n"));
+    QVERIFY(outcome.standardOutput.startsWith("teilchen,schritt,px,py,x,y\n"));
     CsvTracks tracks;
     QVERIFY(parseTracksCsv(outcome.standardOutput, tracks));
     const Tracks expected = expectedTracks(settings);
@@ -395,7 +407,8 @@ void CommandLineTest::printsGermanHelp()
     QCOMPARE(outcome.standardError, QByteArray());
     const QString help = QString::fromUtf8(outcome.standardOutput);
     QVERIFY(help.startsWith(QStringLiteral("Aufruf: umlenkmagnet")));
-    for (const char* name : {"--magnetfeld", "--dispersion", "--gradient", "--target", "--bild", "--bahnen", "-h,",
+    for (const char* name : {"--magnetfeld", "--dispersion", "--gradient", "--target", "--bild", "--bahnen", "--semikolon",
+                             "-h,",
                              "--hilfe", "0 bis 2000", "0 bis 300", "400 bis 660", "»ein« oder »aus«"}) {
         QVERIFY2(help.contains(QString::fromUtf8(name)), name);
     }
@@ -407,7 +420,7 @@ void CommandLineTest::writesIntoDevicesInPlace_data()
     QTest::addColumn<QByteArray>("beginning");
 
     QTest::newRow("Bild") << "--bild" << QByteArray("\x89PNG");
-    QTest::newRow("Bahnen") << "--bahnen" << QByteArray("teilchen,schritt,px,py\n");
+    QTest::newRow("Bahnen") << "--bahnen" << QByteArray("teilchen,schritt,px,py,x,y\n");
 }
 
 // A named pipe stands for every path that is not a regular file (/dev/null, a
@@ -420,8 +433,10 @@ void CommandLineTest::writesIntoDevicesInPlace()
     const QTemporaryDir dir;
     const QString pipe = dir.filePath(QStringLiteral("rohr"));
     QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // The reader passes on only the beginning and drains the rest, so that nothing waits
+    // for this test to read what a pipe holds while the program writes.
     QProcess reader;
-    reader.start(QStringLiteral("cat"), {pipe});
+    reader.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("{ head -c 64; cat > /dev/null; } < \"$0\""), pipe});
     QVERIFY(reader.waitForStarted());
 
     const Outcome outcome = runProgram({option, pipe});
@@ -452,7 +467,22 @@ void CommandLineTest::behavesInScripts_data()
                                         << QString() << QByteArray();
     QTest::newRow("Optionen mit einem Strich")
         << QList<QByteArray>{"-magnetfeld", "630", "-dispersion=239", "-bahnen", "-"} << none << 0
-        << QByteArray("teilchen,schritt,px,py\n1,0,41,360\n") << QString() << QByteArray();
+        << QByteArray("teilchen,schritt,px,py,x,y\n1,0,41,360,0.0000,0.0000\n") << QString() << QByteArray();
+    // --semikolon takes the decimal separator of the locale, as the window does; without
+    // it the table has commas and points in any locale.
+    QTest::newRow("--semikolon deutsch") << QList<QByteArray>{"--semikolon", "--bahnen", "-"}
+                                         << QStringList{"LC_ALL=de_DE.UTF-8"} << 0
+                                         << QByteArray("teilchen;schritt;px;py;x;y\n1;0;41;360;0,0000;0,0000\n"
+                                                       "1;1;42;360;0,0060;0,0000\n")
+                                         << QString() << QByteArray();
+    QTest::newRow("--semikolon unter C") << QList<QByteArray>{"-bahnen", "-", "-semikolon"} << none << 0
+                                         << QByteArray("teilchen;schritt;px;py;x;y\n1;0;41;360;0.0000;0.0000\n")
+                                         << QString() << QByteArray();
+    QTest::newRow("ohne --semikolon deutsch") << QList<QByteArray>{"--bahnen", "-"} << QStringList{"LC_ALL=de_DE.UTF-8"}
+                                              << 0
+                                              << QByteArray("teilchen,schritt,px,py,x,y\n1,0,41,360,0.0000,0.0000\n"
+                                                            "1,1,42,360,0.0060,0.0000\n")
+                                              << QString() << QByteArray();
     QTest::newRow("unbekannte Option mit einem Strich") << QList<QByteArray>{"-farbe", "rot"} << none << 2 << QByteArray()
                                                         << "Unbekannte Option »-farbe«" << QByteArray();
     QTest::newRow("Dateiname kein UTF-8") << QList<QByteArray>{"--bild", "{ordner}/bad\xff.png"} << none << 2

@@ -1,7 +1,11 @@
 // The facts every front end shares: the read-out's text, the settings' names, allowed
-// values and how their text is read.
+// values and how their text is read, the values beside the scroll bars, the names of saved
+// files and the legend's colours.
 
+#include "colour.h"
+#include "comparison.h"
 #include "readout.h"
+#include "saved_file_name.h"
 #include "settings.h"
 #include "track_csv.h"
 
@@ -82,7 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{Setting::FieldScale, "99999999999999999999", false, 0, "außerhalb des erlaubten Bereichs"},
                       ParseCase{Setting::FieldScale, "6e2", false, 0, "keine ganze Zahl"},
                       ParseCase{Setting::FieldScale, " 630", false, 0, "keine ganze Zahl"},
-                      ParseCase{Setting::FieldScale, "+630", false, 0, "keine ganze Zahl"},
+                      ParseCase{Setting::FieldScale, "+630", true, 630, ""},
+                      ParseCase{Setting::TargetTop, "+500", true, 500, ""},
+                      ParseCase{Setting::FieldScale, "+-630", false, 0, "keine ganze Zahl"},
+                      ParseCase{Setting::FieldScale, "++630", false, 0, "keine ganze Zahl"},
+                      ParseCase{Setting::FieldScale, "+", false, 0, "keine ganze Zahl"},
+                      ParseCase{Setting::FieldScale, "+2001", false, 0, "außerhalb des erlaubten Bereichs"},
                       ParseCase{Setting::FieldScale, "", false, 0, "Wert fehlt"},
                       ParseCase{Setting::Dispersion, "300", true, 300, ""},
                       ParseCase{Setting::Dispersion, "301", false, 0, "außerhalb des erlaubten Bereichs"},
@@ -90,7 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{Setting::TargetTop, "660", true, 660, ""},
                       ParseCase{Setting::Gradient, "ein", true, 1, ""},
                       ParseCase{Setting::Gradient, "aus", true, 0, ""},
-                      ParseCase{Setting::Gradient, "AUS", false, 0, "unbekannter Wert"}));
+                      ParseCase{Setting::Gradient, "AUS", true, 0, ""},
+                      ParseCase{Setting::Gradient, "EIN", true, 1, ""},
+                      ParseCase{Setting::Gradient, "Ein", true, 1, ""},
+                      ParseCase{Setting::Gradient, "aUs", true, 0, ""},
+                      ParseCase{Setting::Gradient, "einn", false, 0, "unbekannter Wert"},
+                      ParseCase{Setting::Gradient, "+ein", false, 0, "unbekannter Wert"},
+                      ParseCase{Setting::Gradient, "\xc3\x84US", false, 0, "unbekannter Wert"}));
 
 TEST(SettingNames, DescribeTheirValuesAndWriteThemBack)
 {
@@ -108,12 +123,107 @@ TEST(SettingNames, DescribeTheirValuesAndWriteThemBack)
     EXPECT_EQ(settings, (TracerSettings{630, 239, false, TargetRect{326, 400, 97, 12}}));
 }
 
+struct ValueCase {
+    Setting setting;
+    int position;
+    const char* separator;
+    const char* expected;
+};
+
+class ScrollBarValue : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(ScrollBarValue, IsWrittenAsTheToolTipAndTheReadOutWriteIt)
+{
+    const ValueCase& c = GetParam();
+    EXPECT_EQ(scrollBarValueText(c.setting, c.position, c.separator), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, ScrollBarValue,
+    ::testing::Values(ValueCase{Setting::FieldScale, 630, ",", "0,630"}, ValueCase{Setting::FieldScale, 630, ".", "0.630"},
+                      ValueCase{Setting::FieldScale, 0, ",", "0,000"}, ValueCase{Setting::FieldScale, 2000, ".", "2.000"},
+                      ValueCase{Setting::Dispersion, 239, ",", "8,0 %"}, ValueCase{Setting::Dispersion, 239, ".", "8.0 %"},
+                      ValueCase{Setting::Dispersion, 0, ",", "monoenergetisch"},
+                      ValueCase{Setting::Dispersion, 300, ".", "10.0 %"}, ValueCase{Setting::TargetTop, 650, ",", "650"},
+                      ValueCase{Setting::TargetTop, 400, ".", "400"}));
+
+struct FileNameCase {
+    SavedOutput kind;
+    TracerSettings settings;
+    bool held;
+    TracerSettings comparison;
+    const char* expected;
+};
+
+class SavedFileName : public ::testing::TestWithParam<FileNameCase> {};
+
+TEST_P(SavedFileName, SaysWhatTheFileHolds)
+{
+    const FileNameCase& c = GetParam();
+    EXPECT_EQ(proposedFileName(c.kind, c.settings, c.held ? &c.comparison : nullptr), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SavedFileName,
+    ::testing::Values(
+        FileNameCase{SavedOutput::Picture, exampleSettings(), false, {},
+                     "bild_magnetfeld630_dispersion239_gradient-ein_target650.png"},
+        FileNameCase{SavedOutput::Tracks, {700, 120, false, TargetRect{326, 420, 97, 12}}, false, {},
+                     "bahnen_magnetfeld700_dispersion120_gradient-aus_target420.csv"},
+        FileNameCase{SavedOutput::Picture, exampleSettings(), true, {630, 239, false, {}},
+                     "bild_magnetfeld630_dispersion239_gradient-ein_target650_vergleich-gradient-aus.png"},
+        FileNameCase{SavedOutput::Tracks, {630, 239, false, {}}, true, {600, 239, true, TargetRect{326, 500, 97, 12}},
+                     "bahnen_magnetfeld630_dispersion239_gradient-aus_target650_vergleich-magnetfeld600-gradient-ein-target500.csv"},
+        FileNameCase{SavedOutput::Picture, exampleSettings(), true, exampleSettings(),
+                     "bild_magnetfeld630_dispersion239_gradient-ein_target650_vergleich.png"}));
+
+TEST(LegendColours, TextReadsOnWhiteAndTheTracksKeepTheirColours)
+{
+    // Black on white is the largest contrast there is, and the comparison's orange as text
+    // is what the legend no longer does.
+    EXPECT_NEAR(contrastRatio(colourValue(0, 0, 0), kWhite), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(kWhite, kWhite), 1.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(kComparisonOrange, kWhite), 2.25, 0.01);
+    EXPECT_GE(contrastRatio(kLegendTextColour, kWhite), 4.5);
+    EXPECT_EQ(kComparisonOrange, colourValue(0xE6, 0x9F, 0x00));
+    EXPECT_GT(kLegendSampleLength, 2 * kLegendSampleThickness);
+    EXPECT_LE(kLegendSampleThickness, kLegendLineHeight / 2);
+}
+
 TEST(TracksCsv, WritesOneRowPerPointFromTheStartPoint)
 {
     Tracks tracks;
     tracks[0].points = {{41, 360}, {42, 360}};
+    tracks[0].planePoints = {{0.0, 0.0}, {0.006, 0.0}};
     tracks[4].points = {{41, 360}, {41, 359}, {-1, 681}};
-    EXPECT_EQ(tracksCsv(tracks), "teilchen,schritt,px,py\n1,0,41,360\n1,1,42,360\n5,0,41,360\n5,1,41,359\n5,2,-1,681\n");
+    tracks[4].planePoints = {{0.0, 0.0}, {0.00004, 0.0123456}, {-0.42, -3.21}};
+    EXPECT_EQ(tracksCsv(tracks), "teilchen,schritt,px,py,x,y\n1,0,41,360,0.0000,0.0000\n1,1,42,360,0.0060,0.0000\n"
+                                 "5,0,41,360,0.0000,0.0000\n5,1,41,359,0.0000,0.0123\n5,2,-1,681,-0.4200,-3.2100\n");
 }
+
+// The same tracks in each kind of CSV: commas and decimal points, or semicolons and the
+// user's decimal separator, whatever it is.
+class TracksCsvFormat : public ::testing::TestWithParam<std::tuple<const char*, CsvFormat, const char*>> {};
+
+TEST_P(TracksCsvFormat, SeparatesFieldsAndDecimalsAsTheFormatSays)
+{
+    const auto [name, format, expected] = GetParam();
+    Tracks tracks;
+    tracks[2].points = {{41, 360}, {42, 359}};
+    tracks[2].planePoints = {{0.0, 0.0}, {0.00604, 0.012345}};
+    EXPECT_EQ(tracksCsv(tracks, nullptr, format), expected) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TracksCsvFormat,
+    ::testing::Values(std::make_tuple("comma", kCommaCsv, "teilchen,schritt,px,py,x,y\n3,0,41,360,0.0000,0.0000\n"
+                                                           "3,1,42,359,0.0060,0.0123\n"),
+                      std::make_tuple("spreadsheet_comma", spreadsheetCsv(","),
+                                      "teilchen;schritt;px;py;x;y\n3;0;41;360;0,0000;0,0000\n3;1;42;359;0,0060;0,0123\n"),
+                      std::make_tuple("spreadsheet_point", spreadsheetCsv("."),
+                                      "teilchen;schritt;px;py;x;y\n3;0;41;360;0.0000;0.0000\n3;1;42;359;0.0060;0.0123\n"),
+                      std::make_tuple("spreadsheet_arabic", spreadsheetCsv("\u066B"),
+                                      "teilchen;schritt;px;py;x;y\n3;0;41;360;0\u066B0000;0\u066B0000\n"
+                                      "3;1;42;359;0\u066B0060;0\u066B0123\n")),
+    [](const auto& info) { return std::string(std::get<0>(info.param)); });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,14 +47,32 @@ void DiagramCommandLineTest::writesPictureAndTable_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("axis");
     QTest::addColumn<TracerSettings>("settings");
+    // The locale's name and its decimal separator, which the picture's numbers take; with
+    // --semikolon the table takes it too, and semicolons, otherwise commas and points.
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("decimalSeparator");
+    QTest::addColumn<bool>("semicolons");
 
+    const QString c = QStringLiteral("C.UTF-8");
+    const QString german = QStringLiteral("de_DE.UTF-8");
     QTest::newRow("Vorgabe: Dispersion") << QStringList{"--magnetfeld", "630", "--dispersion", "239"}
-                                         << static_cast<int>(Setting::Dispersion) << settingsOf(630, 239, true, 650);
+                                         << static_cast<int>(Setting::Dispersion) << settingsOf(630, 239, true, 650)
+                                         << c << "." << false;
     QTest::newRow("Magnetfeld, Gradient aus")
         << QStringList{"--dispersion", "239", "--gradient", "aus", "--achse", "magnetfeld", "--target", "600"}
-        << static_cast<int>(Setting::FieldScale) << settingsOf(615, 239, false, 600);
+        << static_cast<int>(Setting::FieldScale) << settingsOf(615, 239, false, 600) << c << "." << false;
     QTest::newRow("Dispersion ausdrücklich") << QStringList{"--achse=dispersion", "--target", "660"}
-                                             << static_cast<int>(Setting::Dispersion) << settingsOf(615, 0, true, 660);
+                                             << static_cast<int>(Setting::Dispersion) << settingsOf(615, 0, true, 660)
+                                             << c << "." << false;
+    QTest::newRow("--semikolon deutsch") << QStringList{"--semikolon", "--magnetfeld", "630", "--dispersion", "239"}
+                                         << static_cast<int>(Setting::Dispersion) << settingsOf(630, 239, true, 650)
+                                         << german << "," << true;
+    QTest::newRow("--semikolon unter C") << QStringList{"--achse", "magnetfeld", "-semikolon", "--dispersion", "120"}
+                                         << static_cast<int>(Setting::FieldScale) << settingsOf(615, 120, true, 650)
+                                         << c << "." << true;
+    QTest::newRow("ohne --semikolon deutsch") << QStringList{"--magnetfeld", "630", "--dispersion", "239"}
+                                              << static_cast<int>(Setting::Dispersion)
+                                              << settingsOf(630, 239, true, 650) << german << "," << false;
 }
 
 // The table and the picture are the core's, drawn by the code the window's diagram uses.
@@ -62,21 +81,32 @@ void DiagramCommandLineTest::writesPictureAndTable()
     QFETCH(QStringList, arguments);
     QFETCH(int, axis);
     QFETCH(TracerSettings, settings);
+    QFETCH(QString, locale);
+    QFETCH(QString, decimalSeparator);
+    QFETCH(bool, semicolons);
 
     QTemporaryDir folder;
     const QString picturePath = folder.filePath(QStringLiteral("diagramm.png"));
     const QString tablePath = folder.filePath(QStringLiteral("diagramm.csv"));
-    const Outcome outcome = runProgram(arguments << QStringLiteral("--diagramm") << picturePath
-                                                 << QStringLiteral("--diagramm-daten") << tablePath);
+    QProcessEnvironment environment = programEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    const Outcome outcome = runToEnd(process, QStringLiteral(UMLENKMAGNET_EXECUTABLE),
+                                     arguments << QStringLiteral("--diagramm") << picturePath
+                                               << QStringLiteral("--diagramm-daten") << tablePath);
 
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.standardError, QByteArray());
     const DiagramCurves curves = computeDiagram(fieldMap(), static_cast<Setting>(axis), settings);
     QVERIFY(curves.complete());
-    QCOMPARE(contentsOf(tablePath), QByteArray::fromStdString(diagramCsv(curves, kCommaCsv)));
+    const std::string separator = decimalSeparator.toStdString();
+    const CsvFormat format = semicolons ? spreadsheetCsv(separator) : kCommaCsv;
+    QCOMPARE(contentsOf(tablePath), QByteArray::fromStdString(diagramCsv(curves, format)));
+    QCOMPARE(contentsOf(tablePath).contains(';'), semicolons);
     const QImage picture = QImage::fromData(contentsOf(picturePath), "PNG");
     QCOMPARE(picture.size(), QSize(kDiagramWidth, kDiagramHeight));
-    const QImage expected = diagramPicture(drawDiagram(curves, settings, "."));
+    const QImage expected = diagramPicture(drawDiagram(curves, settings, separator));
     QVERIFY(picture.convertToFormat(QImage::Format_RGB32) == expected);
     int blue = 0;
     for (int y = 0; y < picture.height(); ++y) {

@@ -12,6 +12,7 @@
 #include "window_bounds.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
@@ -77,6 +78,17 @@ int bluePieces(const QImage& image)
         }
     }
     return pieces;
+}
+
+// The window's zoom entry with this text.
+QAction* zoomAction(const TForm1& form, const char* text)
+{
+    for (QAction* action : form.actions()) {
+        if (action->text() == QString::fromUtf8(text)) {
+            return action;
+        }
+    }
+    qFatal("the window has no entry %s", text);
 }
 
 } // namespace
@@ -368,38 +380,67 @@ void LayoutScaleTest::scrollsBelowTheSmallestFactor()
 
 void LayoutScaleTest::zoomKeys_data()
 {
+    QTest::addColumn<QSize>("window");
     QTest::addColumn<QList<QKeyCombination>>("keys");
     QTest::addColumn<double>("zoom");
     QTest::addColumn<double>("factor");
+    QTest::addColumn<bool>("largerEnabled");
+    QTest::addColumn<bool>("smallerEnabled");
 
     const QKeyCombination larger(Qt::ControlModifier, Qt::Key_Plus);
     const QKeyCombination smaller(Qt::ControlModifier, Qt::Key_Minus);
     const QKeyCombination original(Qt::ControlModifier, Qt::Key_0);
-    QTest::newRow("Strg+Plus") << QList{larger} << 1.25 << 1.25;
-    QTest::newRow("Strg+Plus, Ziffernblock") << QList{QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)}
-                                            << 1.25 << 1.25;
-    QTest::newRow("Strg+= wie auf US-Tastaturen") << QList{QKeyCombination(Qt::ControlModifier, Qt::Key_Equal)} << 1.25
-                                                 << 1.25;
-    QTest::newRow("dreimal Strg+Plus, begrenzt auf das Fenster") << QList{larger, larger, larger} << 2.0 << 1600.0 / 1009;
-    QTest::newRow("Strg+Plus, Strg+Minus") << QList{larger, larger, smaller} << 1.25 << 1.25;
-    QTest::newRow("Strg+Minus bei 100 %") << QList{smaller} << 1.0 << 1.0;
-    QTest::newRow("Strg+0") << QList{larger, larger, original} << 1.0 << 1.0;
+    const QSize big(1600, 1200);
+    const QSize laptop(1280, 800);
+    QTest::newRow("Strg+Plus") << big << QList{larger} << 1.25 << 1.25 << true << true;
+    QTest::newRow("Strg+Plus, Ziffernblock")
+        << big << QList{QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)} << 1.25 << 1.25 << true
+        << true;
+    QTest::newRow("Strg+= wie auf US-Tastaturen")
+        << big << QList{QKeyCombination(Qt::ControlModifier, Qt::Key_Equal)} << 1.25 << 1.25 << true << true;
+    QTest::newRow("dreimal Strg+Plus, begrenzt auf das Fenster")
+        << big << QList{larger, larger, larger} << 2.0 << 1600.0 / 1009 << false << true;
+    QTest::newRow("viermal Strg+Plus zählt den unsichtbaren Schritt nicht")
+        << big << QList{larger, larger, larger, larger} << 2.0 << 1600.0 / 1009 << false << true;
+    QTest::newRow("Strg+Plus, Strg+Minus") << big << QList{larger, larger, smaller} << 1.25 << 1.25 << true << true;
+    QTest::newRow("Strg+Minus bei 100 %") << big << QList{smaller} << 1.0 << 1.0 << true << false;
+    QTest::newRow("Strg+0") << big << QList{larger, larger, original} << 1.0 << 1.0 << true << false;
+    QTest::newRow("1280 x 800: sechsmal Strg+Plus")
+        << laptop << QList{larger, larger, larger, larger, larger, larger} << 1.25 << 800.0 / 697 << false << true;
+    QTest::newRow("1280 x 800: sechsmal Strg+Plus, einmal Strg+Minus")
+        << laptop << QList{larger, larger, larger, larger, larger, larger, smaller} << 1.0 << 1.0 << true << false;
+    QTest::newRow("1280 x 800: sechsmal Strg+Plus, dreimal Strg+Minus")
+        << laptop << QList{larger, larger, larger, larger, larger, larger, smaller, smaller, smaller} << 1.0 << 1.0
+        << true << false;
 }
 
+// Each step the keys take shows; "Größer" and "Kleiner" are offered only where they change the view.
 void LayoutScaleTest::zoomKeys()
 {
+    QFETCH(QSize, window);
     QFETCH(QList<QKeyCombination>, keys);
     QFETCH(double, zoom);
     QFETCH(double, factor);
-    show(QSize(1600, 1200), 1.0);
+    QFETCH(bool, largerEnabled);
+    QFETCH(bool, smallerEnabled);
+    show(window, 1.0);
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 
+    double shownBefore = m_form->shownScale();
     for (const QKeyCombination key : keys) {
+        const bool offered = zoomAction(*m_form, key.key() == Qt::Key_Minus ? "Kleiner" : "Größer")->isEnabled();
         QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        // A key whose menu entry is offered changes what shows.
+        if (key.key() != Qt::Key_0) {
+            QCOMPARE(m_form->shownScale() != shownBefore, offered);
+        }
+        shownBefore = m_form->shownScale();
     }
 
     QCOMPARE(m_form->zoom(), zoom);
     QCOMPARE(m_form->shownScale(), factor);
+    QCOMPARE(zoomAction(*m_form, "Größer")->isEnabled(), largerEnabled);
+    QCOMPARE(zoomAction(*m_form, "Kleiner")->isEnabled(), smallerEnabled);
 }
 
 QTEST_MAIN(LayoutScaleTest)

@@ -1,6 +1,7 @@
 // Every setting the controls allow, traced: each track ends, stays on the
 // drawing area's pixels step by step, and needs no step cap to do so.
 #include "beam_tracer.h"
+#include "reference_tracks_file.h"
 #include "test_maps.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 using namespace umlenkmagnet;
 using umlenkmagnet::testing::gradientMap;
+using umlenkmagnet::testing::storedReferenceTracks;
 
 namespace {
 
@@ -67,8 +69,33 @@ TEST_P(SettingsSweep, EveryFieldScaleGivesTracksThatEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(ControlsRange, SettingsSweep,
-    ::testing::Combine(::testing::Bool(), ::testing::Values(0, 1, 150, 300), ::testing::Values(400, 530, 660)),
+    ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(reference::kSweepDispersions),
+                       ::testing::ValuesIn(reference::kSweepTargetTops)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param) ? "ein" : "aus") + "_dispersion" + std::to_string(std::get<1>(info.param))
              + "_target" + std::to_string(std::get<2>(info.param));
     });
+
+// The same settings once more, every track folded into one digest: it equals the digest
+// made from the tracer that the stored reference tracks come from, so every point of the
+// sweep's 240,120 tracks is as it was.
+TEST(SettingsSweepDigest, EqualsTheStoredDigest)
+{
+    BeamTracer tracer(gradientMap());
+    EXPECT_EQ(reference::sweepDigest(tracer), storedReferenceTracks().sweepDigest);
+}
+
+// Where the tracks end, told without keeping the way there, is where the full tracks end.
+TEST(SettingsSweepDigest, OutcomesAloneEqualTheTracksEnds)
+{
+    BeamTracer tracer(gradientMap());
+    BeamTracer outcomesTracer(gradientMap());
+    reference::forEachSweepSetting([&](const TracerSettings& settings) {
+        const TrackOutcomes expected = outcomesOf(tracer.trace(settings));
+        const TrackOutcomes outcomes = outcomesTracer.traceOutcomes(settings);
+        for (std::size_t i = 0; i < outcomes.size(); ++i) {
+            ASSERT_EQ(outcomes[i].last, expected[i].last) << reference::settingsWords(settings) << ", track " << i + 1;
+            ASSERT_EQ(outcomes[i].end, expected[i].end) << reference::settingsWords(settings) << ", track " << i + 1;
+        }
+    });
+}

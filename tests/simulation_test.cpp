@@ -1,5 +1,6 @@
 #include "beam_tracer.h"
 #include "field_map.h"
+#include "reference_tracks_file.h"
 #include "test_maps.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 using namespace umlenkmagnet;
 using umlenkmagnet::testing::gradientMap;
+using umlenkmagnet::testing::storedReferenceTracks;
 
 namespace {
 
@@ -288,4 +290,70 @@ TEST(BeamTracer, RunRefreshesThenDrawsEachTrackInBlue)
         }
     }
     EXPECT_EQ(next, surface.calls.size());
+}
+
+TEST(ReferenceTracks, EveryRunGivesTheStoredTracksPointForPoint)
+{
+    const auto& stored = storedReferenceTracks();
+    ASSERT_GE(stored.runs.size(), 6u);
+    BeamTracer tracer(gradientMap());
+    for (const reference::ReferenceRun& run : stored.runs) {
+        const std::string name = reference::settingsWords(run.settings);
+        const TrackOutcomes outcomes = tracer.traceOutcomes(run.settings);
+        const Tracks& tracks = tracer.trace(run.settings);
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            EXPECT_EQ(outcomes[i].last, run.tracks[i].points.back()) << "track " << i + 1 << " of " << name;
+            EXPECT_EQ(outcomes[i].end, run.tracks[i].end) << "track " << i + 1 << " of " << name;
+            EXPECT_EQ(tracks[i].end, run.tracks[i].end) << "track " << i + 1 << " of " << name;
+            ASSERT_EQ(tracks[i].points.size(), run.tracks[i].points.size()) << "track " << i + 1 << " of " << name;
+            for (std::size_t step = 0; step < tracks[i].points.size(); ++step) {
+                ASSERT_EQ(tracks[i].points[step], run.tracks[i].points[step])
+                    << "track " << i + 1 << ", step " << step << " of " << name;
+            }
+        }
+    }
+}
+
+TEST(ReferenceTracks, CoverTracksThatEndOnTheTargetAndAtTheEdgeInOneRun)
+{
+    const auto& runs = storedReferenceTracks().runs;
+    EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [](const reference::ReferenceRun& run) {
+        const auto ends = [&run](TrackEnd end) {
+            return std::any_of(run.tracks.begin(), run.tracks.end(), [end](const Track& t) { return t.end == end; });
+        };
+        return ends(TrackEnd::Target) && ends(TrackEnd::Edge);
+    }));
+}
+
+TEST(ReferenceTracks, TextFormReadsBackToTheSameTracks)
+{
+    const auto& stored = storedReferenceTracks();
+    const reference::ReferenceTracks again = reference::decode(reference::encode(stored));
+    EXPECT_EQ(again.sweepDigest, stored.sweepDigest);
+    ASSERT_EQ(again.runs.size(), stored.runs.size());
+    for (std::size_t r = 0; r < stored.runs.size(); ++r) {
+        EXPECT_EQ(again.runs[r].settings, stored.runs[r].settings);
+        for (std::size_t i = 0; i < kParticleCount; ++i) {
+            EXPECT_EQ(again.runs[r].tracks[i].points, stored.runs[r].tracks[i].points);
+            EXPECT_EQ(again.runs[r].tracks[i].end, stored.runs[r].tracks[i].end);
+        }
+    }
+    EXPECT_THROW(reference::decode("sweep-digest 0000000000000000\nrun magnetfeld=615\ntrack target 41 360 2 ha\n"),
+                 std::invalid_argument);
+}
+
+TEST(BeamTracer, EveryPointIsAlsoKeptInThePlaneAsTheTracerRoundedIt)
+{
+    BeamTracer tracer(gradientMap());
+    for (const TracerSettings& settings : {kExample, TracerSettings{400, 300, true, {}}}) {
+        for (const Track& track : tracer.trace(settings)) {
+            ASSERT_EQ(track.planePoints.size(), track.points.size());
+            EXPECT_EQ(track.planePoints.front(), (PlanePoint{0.0, 0.0}));
+            for (std::size_t i = 0; i < track.points.size(); ++i) {
+                const PlanePoint q = track.planePoints[i];
+                ASSERT_EQ(track.points[i], (Pixel{planeToPixelOffset(q.x) + kStartX, kStartY - planeToPixelOffset(q.y)}))
+                    << "step " << i;
+            }
+        }
+    }
 }

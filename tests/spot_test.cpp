@@ -150,14 +150,22 @@ TEST(TracksCsv, MarksTheLayersOnlyWhenThereIsAComparison)
     Tracks held;
     for (std::size_t n = 0; n < live.size(); ++n) {
         live[n].points = {{41, 360}};
+        live[n].planePoints = {{0.0, 0.0}};
         held[n].points = {{41, 360}, {42, 360}};
+        held[n].planePoints = {{0.0, 0.0}, {0.006, 0.0}};
     }
     const std::string plain = tracksCsv(live);
-    EXPECT_EQ(plain.substr(0, plain.find('\n', 23) + 1), "teilchen,schritt,px,py\n1,0,41,360\n");
+    EXPECT_EQ(plain.substr(0, plain.find('\n', 27) + 1), "teilchen,schritt,px,py,x,y\n1,0,41,360,0.0000,0.0000\n");
     const std::string layered = tracksCsv(live, &held);
-    EXPECT_EQ(layered.substr(0, layered.find('\n', 30) + 1), "teilchen,schritt,px,py,ebene\n1,0,41,360,aktuell\n");
-    EXPECT_NE(layered.find("5,0,41,360,aktuell\n1,0,41,360,vergleich\n1,1,42,360,vergleich\n"), std::string::npos);
-    EXPECT_TRUE(layered.ends_with("5,1,42,360,vergleich\n"));
+    EXPECT_EQ(layered.substr(0, layered.find('\n', 34) + 1),
+              "teilchen,schritt,px,py,x,y,ebene\n1,0,41,360,0.0000,0.0000,aktuell\n");
+    EXPECT_NE(layered.find("5,0,41,360,0.0000,0.0000,aktuell\n1,0,41,360,0.0000,0.0000,vergleich\n"
+                           "1,1,42,360,0.0060,0.0000,vergleich\n"),
+              std::string::npos);
+    EXPECT_TRUE(layered.ends_with("5,1,42,360,0.0060,0.0000,vergleich\n"));
+    const std::string spreadsheet = tracksCsv(live, &held, spreadsheetCsv(","));
+    EXPECT_TRUE(spreadsheet.starts_with("teilchen;schritt;px;py;x;y;ebene\n1;0;41;360;0,0000;0,0000;aktuell\n"));
+    EXPECT_TRUE(spreadsheet.ends_with("5;1;42;360;0,0060;0,0000;vergleich\n"));
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // info panel and repaints, in the saved picture and tracks, measured in "Am Target", and
 // made in one command with --vergleich.
 
+#include "colour.h"
 #include "colour_image.h"
+#include "comparison.h"
 #include "form_control.h"
 #include "program_run.h"
 #include "settings_of.h"
@@ -66,6 +68,32 @@ QList<QPoint> livePoints(const Tracks& live)
     return points;
 }
 
+// The legend as a picture shows it: each line begins with a sample line in its tracks'
+// colour, and its text, right of the sample, is grey on white, at its darkest as dark as the
+// legend's text colour, which reads on white.
+void checkLegend(const QImage& legend, QPoint topLeft)
+{
+    const QRgb samples[] = {kBlue, kOrange};
+    for (int line = 0; line < 2; ++line) {
+        const QPoint middle(kLegendSampleLength / 2, kLegendLineHeight * line + kLegendLineHeight / 2);
+        QCOMPARE(legend.pixel(topLeft + middle), samples[line]);
+    }
+    const QRect text(topLeft + QPoint(kLegendSampleLength + kLegendSampleGap, 0), QSize(400, 2 * kLegendLineHeight));
+    int darkest = 255;
+    for (int y = text.top(); y <= text.bottom(); ++y) {
+        for (int x = text.left(); x <= text.right(); ++x) {
+            const QRgb pixel = legend.pixel(x, y);
+            const int spread = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)})
+                - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+            QVERIFY2(spread <= 2, qPrintable(QStringLiteral("coloured text at %1, %2").arg(x).arg(y)));
+            darkest = std::min(darkest, qGreen(pixel));
+        }
+    }
+    QVERIFY2(contrastRatio(greyValue(darkest), kWhite) >= 4.5, qPrintable(QString::number(darkest)));
+    // Fully covered pixels take the text colour, to within the rounding of the blend.
+    QVERIFY2(std::abs(darkest - redOf(kLegendTextColour)) <= 2, qPrintable(QString::number(darkest)));
+}
+
 // Where the form shows a drawing-area pixel at 1:1.
 QPoint onForm(QPoint p)
 {
@@ -82,6 +110,7 @@ private slots:
     void holdsTheExampleBeneathTheUniformField();
     void staysThroughInfoAndRepaints();
     void clearsTheLayer();
+    void legendReadsOnAProjector();
     void outlinesTheHeldTargetWhereItLayElsewhere();
     void makesTheSamePictureInOneCommand();
 
@@ -136,7 +165,17 @@ void WindowComparisonTest::holdsTheExampleBeneathTheUniformField()
     QCOMPARE(m_form->saveOutput(SavedOutput::Tracks, path), QString());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readLine(), QByteArray("teilchen,schritt,px,py,ebene\n"));
+    QCOMPARE(file.readLine(), QByteArray("teilchen,schritt,px,py,x,y,ebene\n"));
+}
+
+void WindowComparisonTest::legendReadsOnAProjector()
+{
+    holdExampleThenSwitchGradientOff();
+
+    checkLegend(m_form->drawingAreaImage(), QPoint(kLegendLeft, kLegendTop));
+    auto* label = control<QLabel>(*m_form, "Label6");
+    QVERIFY(label->isVisible());
+    checkLegend(label->grab().toImage().convertToFormat(QImage::Format_RGB32), QPoint(0, 0));
 }
 
 void WindowComparisonTest::staysThroughInfoAndRepaints()

@@ -1,7 +1,11 @@
 // The window's extras: the drawing area's context menu with copy and save, the scroll bars'
-// tooltips, keyboard and screen-reader access, and Qt's own texts in German.
+// values beside their captions and in their tooltips, keyboard and screen-reader access, the
+// radio buttons' look, and Qt's own texts in German.
 
 #include "beam_tracer.h"
+#include "colour.h"
+#include "colour_image.h"
+#include "readout.h"
 #include "program_run.h"
 #include "qt_translation.h"
 #include "form_control.h"
@@ -15,6 +19,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -59,10 +66,16 @@ Action both(const Action& first, const Action& second)
     };
 }
 
-// What the command line writes for the same settings and the given output option.
-QByteArray commandLineOutput(const TracerSettings& settings, const QString& option, const QString& path)
+// What the command line writes for the same settings and the given output option, after
+// the option given before it, if any.
+QByteArray commandLineOutput(const TracerSettings& settings, const QString& before, const QString& option,
+                             const QString& path)
 {
-    const Outcome outcome = runProgram(argumentsOf(settings) << option << path);
+    QStringList arguments = argumentsOf(settings);
+    if (!before.isEmpty()) {
+        arguments << before;
+    }
+    const Outcome outcome = runProgram(arguments << option << path);
     if (outcome.exitCode != 0) {
         return {};
     }
@@ -71,6 +84,11 @@ QByteArray commandLineOutput(const TracerSettings& settings, const QString& opti
     }
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray commandLineOutput(const TracerSettings& settings, const QString& option, const QString& path)
+{
+    return commandLineOutput(settings, QString(), option, path);
 }
 
 QStringList folderEntries(const QString& path)
@@ -99,6 +117,9 @@ private slots:
     void menuActions();
     void toolTips_data();
     void toolTips();
+    void valueFollowsADrag();
+    void radioButtonsShowTheirState_data();
+    void radioButtonsShowTheirState();
     void tabWalk_data();
     void tabWalk();
     void accessibleTexts_data();
@@ -240,6 +261,13 @@ void WindowExtrasTest::menuActions()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     if (kind == SavedOutput::Tracks) {
         QCOMPARE(saved.readAll(), commandLineOutput(settings, QStringLiteral("--bahnen"), QStringLiteral("-")));
+        // The spreadsheet's kind, in the C locale of the command line's run.
+        const QString spreadsheetPath = QDir(folder.path()).filePath(QStringLiteral("tabelle.csv"));
+        QCOMPARE(form.saveOutput(kind, spreadsheetPath, spreadsheetCsv(".")), QString());
+        QFile spreadsheet(spreadsheetPath);
+        QVERIFY(spreadsheet.open(QIODevice::ReadOnly));
+        QCOMPARE(spreadsheet.readAll(),
+                 commandLineOutput(settings, QStringLiteral("--semikolon"), QStringLiteral("--bahnen"), QStringLiteral("-")));
         return;
     }
     const QString commandLinePicture = QDir(folder.path()).filePath(QStringLiteral("kommandozeile.png"));
@@ -255,35 +283,145 @@ void WindowExtrasTest::toolTips_data()
     QTest::addColumn<QString>("scrollBar");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("value");
 
     const QLocale german(QLocale::German, QLocale::Germany);
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    QTest::newRow("de Feld 630") << german << "ScrollBar1" << 630 << "Magnetfeld B: Feldskala 0,630";
-    QTest::newRow("de Feld 0") << german << "ScrollBar1" << 0 << "Magnetfeld B: Feldskala 0,000";
-    QTest::newRow("en Feld 2000") << english << "ScrollBar1" << 2000 << "Magnetfeld B: Feldskala 2.000";
-    QTest::newRow("de Dispersion 239") << german << "ScrollBar2" << 239 << "Dispersion der Geschwindigkeiten: 8,0 %";
-    QTest::newRow("en Dispersion 239") << english << "ScrollBar2" << 239 << "Dispersion der Geschwindigkeiten: 8.0 %";
+    QTest::newRow("de Feld 630") << german << "ScrollBar1" << 630 << "Magnetfeld B: Feldskala 0,630" << "0,630";
+    QTest::newRow("de Feld 0") << german << "ScrollBar1" << 0 << "Magnetfeld B: Feldskala 0,000" << "0,000";
+    QTest::newRow("en Feld 2000") << english << "ScrollBar1" << 2000 << "Magnetfeld B: Feldskala 2.000" << "2.000";
+    QTest::newRow("de Dispersion 239") << german << "ScrollBar2" << 239 << "Dispersion der Geschwindigkeiten: 8,0 %"
+                                       << "8,0 %";
+    QTest::newRow("en Dispersion 239") << english << "ScrollBar2" << 239 << "Dispersion der Geschwindigkeiten: 8.0 %"
+                                       << "8.0 %";
     QTest::newRow("en Dispersion 0") << english << "ScrollBar2" << 0
-                                     << "Dispersion der Geschwindigkeiten: monoenergetisch";
-    QTest::newRow("de Target 650") << german << "ScrollBar3" << 650 << "Position des Targets: 650";
-    QTest::newRow("en Target 400") << english << "ScrollBar3" << 400 << "Position des Targets: 400";
+                                     << "Dispersion der Geschwindigkeiten: monoenergetisch" << "monoenergetisch";
+    QTest::newRow("de Target 650") << german << "ScrollBar3" << 650 << "Position des Targets: 650" << "650";
+    QTest::newRow("en Target 400") << english << "ScrollBar3" << 400 << "Position des Targets: 400" << "400";
 }
 
+// The tooltip, the value beside the caption and the screen reader's value follow the bar,
+// in the user's number format; the value stands within the settings panel beside its caption
+// or on its line, and overlaps no other control.
 void WindowExtrasTest::toolTips()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, scrollBar);
     QFETCH(int, position);
     QFETCH(QString, toolTip);
+    QFETCH(QString, value);
     QLocale::setDefault(locale);
     auto* bar = control<QScrollBar>(*m_form, scrollBar.toLatin1().constData());
     // Start from the other end, so that every row moves the bar.
     bar->setValue(position == bar->maximum() ? bar->minimum() : bar->maximum());
     QVERIFY(bar->toolTip() != toolTip);
+    QVERIFY(m_form->shownValue(bar) != value);
 
     bar->setValue(position);
 
     QCOMPARE(bar->toolTip(), toolTip);
+    QCOMPARE(m_form->shownValue(bar), value);
+    QCOMPARE(accessibleText(bar, QAccessible::Value), value);
+    const QLabel* shown = nullptr;
+    for (const QLabel* label : bar->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->alignment().testFlag(Qt::AlignRight) && label->text() == value) {
+            shown = label;
+        }
+    }
+    QVERIFY(shown != nullptr);
+    QVERIFY(shown->isVisible());
+    QVERIFY(shown->parentWidget()->rect().contains(shown->geometry()));
+    // The text stands at the label's right edge; the captions' labels are as wide as their texts.
+    const int textWidth = shown->fontMetrics().horizontalAdvance(value);
+    QVERIFY(shown->width() >= textWidth);
+    const QRect valueRect(shown->geometry().right() + 1 - textWidth, shown->y(), textWidth, shown->height());
+    for (const QWidget* other : shown->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(other == shown || !other->isVisible() || !other->geometry().intersects(valueRect),
+                 qPrintable(other->objectName()));
+    }
+}
+
+// Dragging the thumb with the mouse, the value beside the caption and the screen reader's
+// value are those of every position on the way.
+void WindowExtrasTest::valueFollowsADrag()
+{
+    for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(locale);
+        const std::string separator = locale.decimalPoint().toStdString();
+        auto* bar = control<QScrollBar>(*m_form, "ScrollBar2");
+        bar->setValue(0);
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->value();
+        option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        QPoint at = thumb.center();
+        QTest::mousePress(bar, Qt::LeftButton, {}, at);
+        QSet<int> positions;
+        for (int step = 0; step < 12; ++step) {
+            at += QPoint(7, 0);
+            QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(bar, &move);
+            const QString expected = QString::fromStdString(scrollBarValueText(Setting::Dispersion, bar->value(), separator));
+            QCOMPARE(m_form->shownValue(bar), expected);
+            QCOMPARE(accessibleText(bar, QAccessible::Value), expected);
+            positions << bar->value();
+        }
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+        QVERIFY2(positions.size() > 5, "the drag moved the bar through many positions");
+        QVERIFY(m_form->shownValue(bar).contains(QString::fromStdString(separator)));
+    }
+}
+
+void WindowExtrasTest::radioButtonsShowTheirState_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<bool>("focused");
+
+    QTest::newRow("1:1") << QSize(1097, 797) << 1.0 << false;
+    QTest::newRow("1:1 mit Fokus") << QSize(1097, 797) << 1.0 << true;
+    QTest::newRow("125 %") << QSize(1400, 1000) << 1.25 << false;
+    QTest::newRow("125 % mit Fokus") << QSize(1400, 1000) << 1.25 << true;
+    QTest::newRow("verkleinert") << QSize(700, 500) << 1.0 << true;
+}
+
+// A picture of each radio button: the checked one has a dot of the mark's colour in the
+// middle of a white circle, the other is white there; whichever has the focus, at every factor.
+void WindowExtrasTest::radioButtonsShowTheirState()
+{
+    QFETCH(QSize, window);
+    QFETCH(double, zoom);
+    QFETCH(bool, focused);
+    m_form->resize(window);
+    m_form->zoomTo(zoom);
+    auto* on = control<QRadioButton>(*m_form, "RadioButton1");
+    auto* off = control<QRadioButton>(*m_form, "RadioButton2");
+    for (QRadioButton* checked : {off, on}) {
+        checked->setChecked(true);
+        if (focused) {
+            checked->setFocus(Qt::TabFocusReason);
+        }
+        for (QRadioButton* button : {on, off}) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+            const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRgb middle = shot.pixel(indicator.center());
+            const QString where = QStringLiteral("%1 with %2 checked").arg(button->text(), checked->text());
+            QVERIFY2(indicator.width() >= 13 * m_form->shownScale() - 1, qPrintable(where));
+            if (button == checked) {
+                QVERIFY2(middle == toQRgb(kCheckedMarkColour), qPrintable(where));
+            } else {
+                QVERIFY2(middle == qRgb(255, 255, 255), qPrintable(where));
+            }
+        }
+    }
 }
 
 void WindowExtrasTest::tabWalk_data()

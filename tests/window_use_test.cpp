@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -111,6 +112,8 @@ private slots:
     void savedFileNames();
     void proposedNames_data();
     void proposedNames();
+    void tracksInTwoKindsOfCsv_data();
+    void tracksInTwoKindsOfCsv();
 
 private:
     std::unique_ptr<TForm1> m_form;
@@ -394,12 +397,19 @@ void WindowUseTest::proposedNames_data()
 {
     QTest::addColumn<SavedOutput>("kind");
     QTest::addColumn<TracerSettings>("settings");
+    QTest::addColumn<QList<TracerSettings>>("held");
     QTest::addColumn<QString>("proposed");
 
-    QTest::newRow("Bild") << SavedOutput::Picture << exampleSettings()
+    QTest::newRow("Bild") << SavedOutput::Picture << exampleSettings() << QList<TracerSettings>()
                           << "bild_magnetfeld630_dispersion239_gradient-ein_target650.png";
-    QTest::newRow("Bahnen") << SavedOutput::Tracks << settingsOf(700, 120, false, 420)
+    QTest::newRow("Bahnen") << SavedOutput::Tracks << settingsOf(700, 120, false, 420) << QList<TracerSettings>()
                             << "bahnen_magnetfeld700_dispersion120_gradient-aus_target420.csv";
+    QTest::newRow("Bild mit Vergleich") << SavedOutput::Picture << settingsOf(630, 239, false, 650)
+                                        << QList{exampleSettings()}
+                                        << "bild_magnetfeld630_dispersion239_gradient-aus_target650_vergleich-gradient-ein.png";
+    QTest::newRow("Bahnen mit Vergleich") << SavedOutput::Tracks << exampleSettings()
+                                          << QList{settingsOf(630, 239, false, 650)}
+                                          << "bahnen_magnetfeld630_dispersion239_gradient-ein_target650_vergleich-gradient-aus.csv";
 }
 
 // The first dialog opens in the home folder with a name after the settings; the next one
@@ -408,8 +418,13 @@ void WindowUseTest::proposedNames()
 {
     QFETCH(SavedOutput, kind);
     QFETCH(TracerSettings, settings);
+    QFETCH(QList<TracerSettings>, held);
     QFETCH(QString, proposed);
     TForm1& form = *m_form;
+    for (const TracerSettings& comparison : held) {
+        form.applySettings(comparison);
+        form.holdComparison();
+    }
     form.applySettings(settings);
     QTemporaryDir folder;
     QStringList offered;
@@ -434,6 +449,63 @@ void WindowUseTest::proposedNames()
     QCOMPARE(offered, (QStringList{QDir(m_home.path()).filePath(proposed),
                                    QDir(folder.path()).filePath(base + "_2." + suffix)}));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name), (QStringList{proposed, base + "_2." + suffix}));
+}
+
+void WindowUseTest::tracksInTwoKindsOfCsv_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("offered");  // the types, the proposed one first
+    QTest::addColumn<int>("chosen");           // the type the user takes
+    QTest::addColumn<QByteArray>("beginning");  // of the file written
+
+    const QString spreadsheet = QStringLiteral("CSV für Tabellenkalkulation (Semikolon) (*.csv)");
+    const QString comma = QStringLiteral("CSV (Komma) (*.csv)");
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("deutsch, vorgeschlagen") << german << QStringList{spreadsheet, comma} << 0
+                                            << QByteArray("teilchen;schritt;px;py;x;y\n1;0;41;360;0,0000;0,0000\n");
+    QTest::newRow("deutsch, Komma gewählt") << german << QStringList{spreadsheet, comma} << 1
+                                            << QByteArray("teilchen,schritt,px,py,x,y\n1,0,41,360,0.0000,0.0000\n");
+    QTest::newRow("englisch, vorgeschlagen") << english << QStringList{comma, spreadsheet} << 0
+                                             << QByteArray("teilchen,schritt,px,py,x,y\n1,0,41,360,0.0000,0.0000\n");
+    QTest::newRow("englisch, Semikolon gewählt")
+        << english << QStringList{comma, spreadsheet} << 1
+        << QByteArray("teilchen;schritt;px;py;x;y\n1;0;41;360;0.0000;0.0000\n");
+}
+
+// "Bahnen speichern …" offers both kinds of CSV, the spreadsheet's first where the user's
+// decimal separator is a comma, and writes the kind chosen: the bytes of --bahnen, with
+// --semikolon for the spreadsheet's kind.
+void WindowUseTest::tracksInTwoKindsOfCsv()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, offered);
+    QFETCH(int, chosen);
+    QFETCH(QByteArray, beginning);
+    QLocale::setDefault(locale);
+    const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    TForm1& form = *m_form;
+    form.applySettings(exampleSettings());
+    QTemporaryDir folder;
+    QStringList types;
+    QString proposedType;
+
+    const auto fileDialog = whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        types = dialog->nameFilters();
+        proposedType = dialog->selectedNameFilter();
+        dialog->selectNameFilter(offered.value(chosen));
+        type(dialog, folder.filePath(QStringLiteral("bahnen.csv")));
+        accept(dialog);
+    });
+    chooseSave(form, SavedOutput::Tracks);
+
+    QCOMPARE(types, offered);
+    QCOMPARE(proposedType, offered.constFirst());
+    const QByteArray saved = contentsOf(folder.filePath(QStringLiteral("bahnen.csv")));
+    QVERIFY2(saved.startsWith(beginning), saved.left(80).constData());
+    const bool semicolons = beginning.contains(';');
+    const std::string separator = locale.decimalPoint().toStdString();
+    QCOMPARE(saved, form.tracksTable(semicolons ? spreadsheetCsv(separator) : kCommaCsv));
 }
 
 QTEST_MAIN(WindowUseTest)

@@ -70,7 +70,7 @@ void addDiagramFiles(std::vector<OutputFile>& files, const TForm1& form, const C
     }
     if (!commandLine.diagramDataPath.isEmpty()) {
         files.push_back({optionName(OptionKind::DiagramData), commandLine.diagramDataPath,
-                         QByteArray::fromStdString(diagramCsv(curves, kCommaCsv))});
+                         QByteArray::fromStdString(diagramCsv(curves, commandLine.csvFormat))});
     }
 }
 
@@ -94,14 +94,14 @@ int runHeadless(int argc, char** argv, const CommandLine& commandLine)
     }
     const bool tracksToStandardOutput = commandLine.tracksPath == QLatin1String(kStandardOutputPath);
     if (!commandLine.tracksPath.isEmpty() && !tracksToStandardOutput) {
-        files.push_back({optionName(OptionKind::Tracks), commandLine.tracksPath, form.tracksTable()});
+        files.push_back({optionName(OptionKind::Tracks), commandLine.tracksPath, form.tracksTable(commandLine.csvFormat)});
     }
     addDiagramFiles(files, form, commandLine);
     if (const QString failure = writeAllOrNone(files); !failure.isEmpty()) {
         printError(failure);
         return kExitOutputFailed;
     }
-    if (!print(stdout, tracksToStandardOutput ? form.tracksTable()
+    if (!print(stdout, tracksToStandardOutput ? form.tracksTable(commandLine.csvFormat)
                                               : runSummary(form.readout(), form.lastTracks(), held).toUtf8())) {
         printError(QStringLiteral("Die Standardausgabe lässt sich nicht schreiben."));
         return kExitOutputFailed;

@@ -6,6 +6,7 @@
 #include "comparison.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -123,7 +124,13 @@ QString spelledAs(const QStringList& arguments, const QString& name)
     if (lastOption && !lastOption->valueName.isEmpty()) {
         rejectMissingValue(*lastOption);
     }
-    // The one failure left is a value given to the only option that takes none, as in "--hilfe=ja".
+    // The one failure left is a value given to an option that takes none, as in "--hilfe=ja".
+    for (const QString& argument : arguments.mid(1)) {
+        const OptionSpec* option = optionNamed(withoutDashes(argument.section(QLatin1Char('='), 0, 0)));
+        if (option && option->valueName.isEmpty() && argument.contains(QLatin1Char('='))) {
+            throw UsageError(QStringLiteral("%1 nimmt keinen Wert.").arg(dashed(option->names.constFirst())));
+        }
+    }
     throw UsageError(QStringLiteral("%1 nimmt keinen Wert.").arg(dashed(optionOf(OptionKind::Help).names.constFirst())));
 }
 
@@ -284,6 +291,10 @@ const QList<OptionSpec>& commandLineOptions()
          QStringLiteral("ein Dateiname")},
         {OptionKind::DiagramAxis, std::nullopt, {QStringLiteral("achse")}, QStringLiteral("A"),
          QStringLiteral("Achse des Diagramms: magnetfeld oder dispersion (Vorgabe dispersion)"), {}},
+        {OptionKind::SpreadsheetCsv, std::nullopt, {QStringLiteral("semikolon")}, {},
+         QStringLiteral("CSV für Tabellenkalkulation: Semikolons und das Dezimaltrennzeichen\n"
+                        "der Spracheinstellung (LC_ALL, LC_NUMERIC, LANG) statt Kommas"),
+         {}},
         // "--help" too, as users type it by habit.
         {OptionKind::Help, std::nullopt, {QStringLiteral("hilfe"), QStringLiteral("h"), QStringLiteral("help")}, {},
          QStringLiteral("diese Hilfe zeigen"), {}},
@@ -314,6 +325,13 @@ QStringList decodeArguments(int argc, const char* const* argv)
 }
 
 CommandLine parseCommandLine(const QStringList& arguments)
+{
+    // Read once: the view in the result refers to it for as long as the program runs.
+    static const std::string systemDecimalSeparator = QLocale::system().decimalPoint().toStdString();
+    return parseCommandLine(arguments, systemDecimalSeparator);
+}
+
+CommandLine parseCommandLine(const QStringList& arguments, std::string_view decimalSeparator)
 {
     QCommandLineParser parser;
     // "-magnetfeld 630" means the long option, as many programs accept it, not -m -a -g ...
@@ -353,6 +371,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
             break;
         case OptionKind::DiagramAxis:
             readDiagramAxis(parser, option, commandLine);
+            break;
+        case OptionKind::SpreadsheetCsv:
+            commandLine.csvFormat = spreadsheetCsv(decimalSeparator);
             break;
         case OptionKind::Help:
             help = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diagram_curves.h"
+#include "csv_format.h"
 #include "settings.h"
 
 #include <QString>
@@ -8,6 +9,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace umlenkmagnet {
 
@@ -29,10 +31,13 @@ struct CommandLine {
     QString diagramPath;      // empty: no picture of the diagram
     QString diagramDataPath;  // empty: no table of the diagram
     Setting diagramAxis = kDefaultDiagramAxis;  // the setting the diagram runs along
+    // The kind of CSV the tables are written in: commas, or with --semikolon semicolons and
+    // the user's decimal separator.
+    CsvFormat csvFormat = kCommaCsv;
 };
 
 // What an option of the command line is for.
-enum class OptionKind { Setting, Comparison, Picture, Tracks, Diagram, DiagramData, DiagramAxis, Help };
+enum class OptionKind { Setting, Comparison, Picture, Tracks, Diagram, DiagramData, DiagramAxis, SpreadsheetCsv, Help };
 
 // One option of the command line. This table drives the parser, the help text and the
 // messages, so that each option is described in one place.
@@ -73,8 +78,13 @@ QString optionName(OptionKind kind);
 /// written back unchanged, so an argument that is not valid UTF-8 throws UsageError.
 QStringList decodeArguments(int argc, const char* const* argv);
 
-/// Checks and converts the arguments (the program name first); throws UsageError.
+/// Checks and converts the arguments (the program name first); throws UsageError. With
+/// --semikolon, the tables take the decimal separator of the system's locale, as
+/// QLocale::system() reads it from LC_ALL, LC_NUMERIC or LANG, like the window's numbers.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+/// The same with the given decimal separator (UTF-8), which must outlive the result.
+CommandLine parseCommandLine(const QStringList& arguments, std::string_view decimalSeparator);
 
 /// The German usage text printed for --hilfe.
 QString usageText();

@@ -6,7 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace umlenkmagnet {
@@ -19,8 +22,43 @@ inline constexpr int kStartY = 360;
 
 enum class TrackEnd { Target, Edge };
 
+// A point in the plane in the tracer's units (a hundred pixels), from the entry point,
+// x to the right and y upwards. PlanePoint{} is the entry point.
+struct PlanePoint {
+    double x;
+    double y;
+    friend bool operator==(const PlanePoint&, const PlanePoint&) = default;
+};
+
+// Allocates as std::allocator does, but leaves the elements that a resize adds as they
+// are: the tracer writes every one of them right after, and zeroing them first would cost
+// a tenth of a run.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+    using std::allocator<T>::allocator;
+
+    template <class U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+
+    template <class U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 struct Track {
     std::vector<Pixel> points;  // start point first, then one point per step
+    // The same points in the plane, as the tracer computed them.
+    std::vector<PlanePoint, UninitialisedAllocator<PlanePoint>> planePoints;
     TrackEnd end = TrackEnd::Edge;
 
     /// Number of integration steps the track took.
@@ -85,8 +123,8 @@ public:
     const Tracks& tracks() const { return m_tracks; }
 
 private:
-    void updateFieldTable(double fieldScale, bool gradientOn);
-    void traceParticle(int n, const TargetRect& target, Track& track) const;
+    // Clamps the positions and works out the dispersion fraction and each colour's field.
+    void prepare(const TracerSettings& settings);
 
     const FieldMap* m_fieldMap;
     std::vector<double> m_fieldByPaletteIndex;

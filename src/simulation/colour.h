@@ -10,6 +10,10 @@ using ColourValue = std::int32_t;
 inline constexpr ColourValue kWhite = 0xFFFFFF;
 inline constexpr ColourValue kTrackBlue = 0xFF0000;
 
+// The mark of a checked radio button in every front end: a filled dot of this blue, which
+// stands out on the white of the button and beside the dark panels.
+inline constexpr ColourValue kCheckedMarkColour = 0xDB6E2A;
+
 /// Colour value of the pure grey with all three channels at level g.
 constexpr ColourValue greyValue(int level) { return 65793 * level; }
 
@@ -22,5 +26,9 @@ constexpr ColourValue colourValue(int red, int green, int blue)
 constexpr int redOf(ColourValue c) { return c & 0xFF; }
 constexpr int greenOf(ColourValue c) { return (c >> 8) & 0xFF; }
 constexpr int blueOf(ColourValue c) { return (c >> 16) & 0xFF; }
+
+/// The contrast ratio of two colours as the Web Content Accessibility Guidelines define it,
+/// from 1 (the same brightness) to 21 (black on white); text wants at least 4.5.
+double contrastRatio(ColourValue a, ColourValue b);
 
 } // namespace umlenkmagnet

@@ -22,10 +22,18 @@ struct HeldTracks {
 };
 
 // The legend names both runs in the white above the entry arrow, at the drawing area's
-// top left: one line of text per run, each in its tracks' colour on a white box.
+// top left: one line per run on a white box, each beginning with a short sample line in its
+// tracks' colour, so that the colour tells which curve is which, and its text in a dark
+// grey that reads on a projector (the orange itself has only about 2.2 : 1 on white).
 inline constexpr int kLegendLeft = 8;
 inline constexpr int kLegendTop = 8;
 inline constexpr int kLegendLineHeight = 16;
+inline constexpr ColourValue kLegendTextColour = greyValue(0x1A);
+// The sample line: its length, its thickness (centred on the line of text), and the gap
+// between it and the text, in drawing-area pixels.
+inline constexpr int kLegendSampleLength = 18;
+inline constexpr int kLegendSampleThickness = 3;
+inline constexpr int kLegendSampleGap = 5;
 
 /// The outline of a target, in drawing-area pixels, as a closed line through its four
 /// corner pixels; where the held target lies elsewhere than the live one, it is drawn in

@@ -1,7 +1,5 @@
 #include "readout.h"
 
-#include "settings.h"
-
 #include <cmath>
 #include <cstdlib>
 
@@ -9,7 +7,6 @@ namespace umlenkmagnet {
 
 namespace {
 constexpr double kPercent = 100.0;
-constexpr double kTenths = 10.0;
 constexpr int kFieldScaleDecimals = 3;
 }
 
@@ -18,19 +15,33 @@ double dispersionPercent(double dispersionFraction)
     return kPercent * dispersionFraction / kMiddleSpeed;
 }
 
+std::string fixedDecimals(double value, int decimals, std::string_view decimalSeparator)
+{
+    // Rounding to whole units of the last digit here keeps the digits free of the C
+    // library's locale, which a front end may have set to the user's.
+    long long unit = 1;
+    for (int i = 0; i < decimals; ++i) {
+        unit *= 10;
+    }
+    const long long units = std::llround(value * static_cast<double>(unit));
+    const long long magnitude = std::llabs(units);
+    std::string text = units < 0 ? "-" : "";
+    text += std::to_string(magnitude / unit);
+    if (decimals > 0) {
+        const std::string digits = std::to_string(magnitude % unit);
+        text += decimalSeparator;
+        text.append(static_cast<std::size_t>(decimals) - digits.size(), '0');
+        text += digits;
+    }
+    return text;
+}
+
 std::string oneDecimal(double value, std::string_view decimalSeparator)
 {
-    // Rounding to whole tenths here keeps the digits free of the C library's locale,
-    // which a front end may have set to the user's. The percentage of a dispersion
-    // position is a whole number of thirtieths, never within a sixth of a tenth of a
-    // half, so how halves would round never matters for the read-out.
-    const long long tenths = std::llround(value * kTenths);
-    const long long magnitude = std::llabs(tenths);
-    std::string text = tenths < 0 ? "-" : "";
-    text += std::to_string(magnitude / 10);
-    text += decimalSeparator;
-    text += static_cast<char>('0' + magnitude % 10);
-    return text;
+    // The percentage of a dispersion position is a whole number of thirtieths, never
+    // within a sixth of a tenth of a half, so how halves would round never matters for
+    // the read-out.
+    return fixedDecimals(value, 1, decimalSeparator);
 }
 
 std::string fieldScaleText(int fieldScalePosition, std::string_view decimalSeparator)
@@ -54,6 +65,20 @@ std::string dispersionReadout(int dispersionPosition, double dispersionFraction,
 {
     const std::string value = dispersionValue(dispersionPosition, dispersionFraction, decimalSeparator);
     return dispersionPosition == 0 ? value : "Geschwindigkeitsdispersion: " + value;
+}
+
+std::string scrollBarValueText(Setting setting, int position, std::string_view decimalSeparator)
+{
+    switch (setting) {
+    case Setting::FieldScale:
+        return fieldScaleText(position, decimalSeparator);
+    case Setting::Dispersion:
+        return dispersionValue(position, fractionOfPosition(position), decimalSeparator);
+    case Setting::Gradient:
+    case Setting::TargetTop:
+        break;
+    }
+    return std::to_string(position);
 }
 
 } // namespace umlenkmagnet

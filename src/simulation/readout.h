@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,11 @@ inline constexpr char kMonoenergeticText[] = "monoenergetisch";
 
 /// The step between neighbouring speeds, 100 b / 3, in percent, for dispersion fraction b.
 double dispersionPercent(double dispersionFraction);
+
+/// A number in fixed-point form with the given number of digits after the separator and
+/// no grouping, as "-1,2346" for four; the same under every C locale. Halves round away
+/// from zero, and a number that rounds to zero has no sign.
+std::string fixedDecimals(double value, int decimals, std::string_view decimalSeparator);
 
 /// A number in fixed-point form with one digit after the given separator and no grouping,
 /// as "8,0"; the same under every C locale the front end may have set. The separator is
@@ -26,5 +33,11 @@ std::string dispersionValue(int dispersionPosition, double dispersionFraction, s
 /// "Geschwindigkeitsdispersion: " and the value. Position and fraction are those of the
 /// run just made; the text is UTF-8.
 std::string dispersionReadout(int dispersionPosition, double dispersionFraction, std::string_view decimalSeparator);
+
+/// A scroll bar's position as the value shown beside its caption and given to screen
+/// readers: the field scale as "0,630", the dispersion as the read-out writes it ("8,0 %"
+/// or "monoenergetisch"), the target's top as a whole number ("650"), with the user's
+/// decimal separator in UTF-8. The gradient has no scroll bar and must not be asked for.
+std::string scrollBarValueText(Setting setting, int position, std::string_view decimalSeparator);
 
 } // namespace umlenkmagnet

@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 
@@ -10,6 +11,15 @@ namespace {
 SettingValue rejected(std::string reason)
 {
     return SettingValue{false, 0, std::move(reason)};
+}
+
+// Whether two words are the same but for the case of their ASCII letters.
+bool sameWordAnyCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return 'A' <= c && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+               return lower(x) == lower(y);
+           });
 }
 
 } // namespace
@@ -99,13 +109,18 @@ SettingValue parseSettingValue(Setting setting, std::string_view text)
         return rejected("Wert fehlt");
     }
     if (setting == Setting::Gradient) {
-        if (text == kGradientOnWord) {
+        if (sameWordAnyCase(text, kGradientOnWord)) {
             return SettingValue{true, 1, {}};
         }
-        if (text == kGradientOffWord) {
+        if (sameWordAnyCase(text, kGradientOffWord)) {
             return SettingValue{true, 0, {}};
         }
         return rejected("unbekannter Wert");
+    }
+    // A plus sign before the digits, as a number may be written by hand, is taken; it
+    // must stand right before a digit, so that "+-5" or "++5" stay refused.
+    if (text.size() > 1 && text.front() == '+' && '0' <= text[1] && text[1] <= '9') {
+        text.remove_prefix(1);
     }
     int number = 0;
     const char* const end = text.data() + text.size();

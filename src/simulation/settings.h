@@ -118,7 +118,7 @@ struct SettingValue {
 };
 
 /// Reads a setting's value as given in an argument or an address: a whole number in the
-/// setting's range written with ASCII digits and an optional minus sign, or "ein"/"aus".
+/// setting's range written with ASCII digits and an optional sign, or "ein"/"aus" in any case.
 SettingValue parseSettingValue(Setting setting, std::string_view text);
 
 } // namespace umlenkmagnet

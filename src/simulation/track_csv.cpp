@@ -1,17 +1,22 @@
 #include "track_csv.h"
 
+#include "readout.h"
+
+#include <array>
 #include <string_view>
 
 namespace umlenkmagnet {
 
 namespace {
 
-constexpr char kHeader[] = "teilchen,schritt,px,py";
-constexpr char kLayerColumn[] = ",ebene";
+constexpr std::array<std::string_view, 6> kColumns{"teilchen", "schritt", "px", "py", "x", "y"};
+constexpr std::string_view kLayerColumn = "ebene";
 constexpr char kLiveLayer[] = "aktuell";
 constexpr char kComparisonLayer[] = "vergleich";
-// Room for one row of four numbers and a layer, so the text grows in few steps.
-constexpr std::size_t kRowBytes = 24;
+// The plane's coordinates are written to a hundredth of a pixel.
+constexpr int kPlaneDecimals = 4;
+// Room for one row of six numbers and a layer, so the text grows in few steps.
+constexpr std::size_t kRowBytes = 48;
 
 std::size_t pointCount(const Tracks& tracks)
 {
@@ -23,20 +28,26 @@ std::size_t pointCount(const Tracks& tracks)
 }
 
 // The rows of one set of tracks; layer, when not empty, fills a column of its own.
-void appendRows(std::string& csv, const Tracks& tracks, std::string_view layer)
+void appendRows(std::string& csv, const Tracks& tracks, std::string_view layer, const CsvFormat& format)
 {
     for (std::size_t particle = 0; particle < tracks.size(); ++particle) {
         const std::vector<Pixel>& points = tracks[particle].points;
+        const auto& planePoints = tracks[particle].planePoints;
         for (std::size_t step = 0; step < points.size(); ++step) {
+            const PlanePoint& plane = planePoints.at(step);
             csv += std::to_string(particle + 1);
-            csv += ',';
+            csv += format.fieldSeparator;
             csv += std::to_string(step);
-            csv += ',';
+            csv += format.fieldSeparator;
             csv += std::to_string(points[step].x);
-            csv += ',';
+            csv += format.fieldSeparator;
             csv += std::to_string(points[step].y);
+            csv += format.fieldSeparator;
+            csv += fixedDecimals(plane.x, kPlaneDecimals, format.decimalSeparator);
+            csv += format.fieldSeparator;
+            csv += fixedDecimals(plane.y, kPlaneDecimals, format.decimalSeparator);
             if (!layer.empty()) {
-                csv += ',';
+                csv += format.fieldSeparator;
                 csv += layer;
             }
             csv += '\n';
@@ -46,14 +57,24 @@ void appendRows(std::string& csv, const Tracks& tracks, std::string_view layer)
 
 } // namespace
 
-std::string tracksCsv(const Tracks& tracks, const Tracks* comparison)
+std::string tracksCsv(const Tracks& tracks, const Tracks* comparison, const CsvFormat& format)
 {
-    std::string csv(kHeader);
-    csv += comparison != nullptr ? std::string(kLayerColumn) + "\n" : std::string("\n");
-    csv.reserve(csv.size() + (pointCount(tracks) + (comparison != nullptr ? pointCount(*comparison) : 0)) * kRowBytes);
-    appendRows(csv, tracks, comparison != nullptr ? kLiveLayer : "");
+    std::string csv;
+    for (std::string_view column : kColumns) {
+        if (!csv.empty()) {
+            csv += format.fieldSeparator;
+        }
+        csv += column;
+    }
     if (comparison != nullptr) {
-        appendRows(csv, *comparison, kComparisonLayer);
+        csv += format.fieldSeparator;
+        csv += kLayerColumn;
+    }
+    csv += '\n';
+    csv.reserve(csv.size() + (pointCount(tracks) + (comparison != nullptr ? pointCount(*comparison) : 0)) * kRowBytes);
+    appendRows(csv, tracks, comparison != nullptr ? kLiveLayer : "", format);
+    if (comparison != nullptr) {
+        appendRows(csv, *comparison, kComparisonLayer, format);
     }
     return csv;
 }

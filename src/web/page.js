@@ -49,6 +49,9 @@
   // A touch held this long opens the drawing area's menu, as a right click does.
   const kLongPress = 600;
   const kLongPressSlack = 10;
+  // The core names a saved picture 0 and saved tracks 1.
+  const kPictureFile = 0;
+  const kTracksFile = 1;
   // Parameter text quoted in a notice is cut to this many characters.
   const kQuotedLength = 40;
 
@@ -60,6 +63,7 @@
   let readoutBox = null;
   let legendBox = null;
   let layerColours = [];
+  let legendTextColour = '#000000';
   let lastAddressWrite = -Infinity;
   let addressTimer = 0;
   let sentenceTimer = 0;
@@ -82,7 +86,7 @@
   // A scroll bar as the window has it: a position within its range that changes by
   // SmallChange, LargeChange or to either end, and a change handler that runs only when
   // the position takes a new value.
-  function makeScrollBar(element, change) {
+  function makeScrollBar(element, valueLabel, change) {
     const setting = settingIndex.get(element.dataset.setting);
     const range = (field) => core._um_scroll_range(setting, field);
     const bar = {
@@ -99,13 +103,19 @@
         if (position === bar.position) {
           return;
         }
-        bar.position = position;
-        element.value = String(position);
+        bar.show(position);
         change();
       },
       reset() {
-        bar.position = bar.start;
-        element.value = String(bar.start);
+        bar.show(bar.start);
+      },
+      // The position, and its value beside the caption and for screen readers, as the core writes it.
+      show(position) {
+        bar.position = position;
+        element.value = String(position);
+        const value = coreText('um_scroll_bar_value', ['number', 'number', 'string'], [setting, position, decimalSeparator]);
+        valueLabel.textContent = value;
+        element.setAttribute('aria-valuetext', value);
       },
     };
     element.min = String(bar.min);
@@ -191,9 +201,10 @@
     }
   }
 
-  // While a comparison is held, the legend names both layers' settings and spots, each line
-  // in its tracks' colour on a white box at the core's place. The live tracks that cross
-  // the box are drawn again over it.
+  // While a comparison is held, the legend names both layers' settings and spots on a white
+  // box at the core's place, each line beginning with a sample line in its tracks' colour and
+  // written in the core's dark text colour. The live tracks that cross the box are drawn
+  // again over it.
   function paintLegend() {
     if (legendBox) {
       canvas.putImageData(picture, 0, 0, legendBox.x, legendBox.y, legendBox.width, legendBox.height);
@@ -204,20 +215,25 @@
       return;
     }
     const lines = kLayers.map((layer) => coreText('um_legend_line', ['number', 'string'], [layer, decimalSeparator]));
-    const lineHeight = core._um_legend_place(2);
+    const [left, top, lineHeight, sampleLength, sampleThickness, sampleGap] = [0, 1, 2, 3, 4, 5]
+      .map((field) => core._um_legend_place(field));
+    const textLeft = left + sampleLength + sampleGap;
     useFont(kLegendFont);
     const box = {
-      x: core._um_legend_place(0),
-      y: core._um_legend_place(1),
-      width: Math.ceil(Math.max(...lines.map((line) => canvas.measureText(line).width))),
+      x: left,
+      y: top,
+      width: sampleLength + sampleGap + Math.ceil(Math.max(...lines.map((line) => canvas.measureText(line).width))),
       height: lines.length * lineHeight,
     };
     canvas.fillStyle = '#ffffff';
     canvas.fillRect(box.x, box.y, box.width, box.height);
     canvas.textBaseline = 'middle';
     lines.forEach((line, index) => {
+      const lineTop = box.y + index * lineHeight;
       canvas.fillStyle = layerColours[index];
-      canvas.fillText(line, box.x, box.y + index * lineHeight + lineHeight / 2);
+      canvas.fillRect(box.x, lineTop + Math.floor((lineHeight - sampleThickness) / 2), sampleLength, sampleThickness);
+      canvas.fillStyle = legendTextColour;
+      canvas.fillText(line, textLeft, lineTop + lineHeight / 2);
     });
     const count = core._um_track_pixels_in(box.x, box.y, box.x + box.width, box.y + box.height);
     const found = core._um_found_pixels() >> 2;
@@ -286,7 +302,9 @@
 
   // ---- Handlers -------------------------------------------------------------------------
 
+  // A notice is about what came before; the next run closes it.
   function Button1Click() {
+    showNotice([]);
     paintChanges(core._um_run(...controlSettings()));
     saveTracksItem.disabled = false;
     holdComparisonItem.disabled = false;
@@ -407,19 +425,39 @@
     return value.length > kQuotedLength ? `${value.slice(0, kQuotedLength)}…` : value;
   }
 
+  // The address's parameters as they were typed: percent escapes are decoded, but a "+"
+  // stays a plus sign, which a number may carry, where form encoding would make it a space.
+  function addressParameters() {
+    const parameters = new Map();
+    const decoded = (part) => {
+      try {
+        return decodeURIComponent(part);
+      } catch (malformed) {
+        return part;
+      }
+    };
+    for (const pair of location.search.slice(1).split('&').filter((part) => part !== '')) {
+      const equals = pair.indexOf('=');
+      const name = decoded(equals < 0 ? pair : pair.slice(0, equals));
+      const value = equals < 0 ? '' : decoded(pair.slice(equals + 1));
+      parameters.set(name, [...(parameters.get(name) || []), value]);
+    }
+    return parameters;
+  }
+
   // Settings from the address, as the command line takes them, and a comparison read against
   // them. Each bad parameter gets one line in the notice; its control keeps the value it has
   // at start, and a bad comparison holds no layer.
   function applyAddress() {
-    const parameters = new URLSearchParams(location.search);
-    const names = [...new Set([...parameters.keys()])];
+    const parameters = addressParameters();
+    const names = [...parameters.keys()];
     const problems = [];
     const accepted = new Map();
     let comparison = null;
     let diagramAxis = null;
     const allowed = (index) => coreText('um_setting_allowed', ['number'], [index]);
     for (const name of names) {
-      const values = parameters.getAll(name);
+      const values = parameters.get(name);
       if (name === kComparisonParameter) {
         if (values.length > 1) {
           problems.push(`»${name}« steht mehrmals in der Adresse; erlaubt: ${text(core._um_comparison_form())}, einmal.`);
@@ -457,8 +495,7 @@
     for (const [index, value] of accepted) {
       const bar = scrollBars.find((candidate) => candidate.setting === index);
       if (bar) {
-        bar.position = value;
-        bar.element.value = String(value);
+        bar.show(value);
       } else {
         (value ? RadioButton1 : RadioButton2).checked = true;
       }
@@ -475,16 +512,15 @@
         problems.push(`»${kComparisonParameter}=${quoted(comparison)}«: ${reason}; erlaubt: ${allowedPairs}.`);
       }
     }
-    showNotice(problems);
     if (diagramAxis) {
       diagram.show(diagramAxis);
     }
-    if (accepted.size === 0 && !held) {
-      return;
+    if (accepted.size > 0 || held) {
+      Button1.click();
+      showReadout();
+      comparisonChanged();
     }
-    Button1.click();
-    showReadout();
-    comparisonChanged();
+    showNotice(problems);
   }
 
   function showNotice(lines) {
@@ -552,6 +588,51 @@
     }
   }
 
+  // The name the core proposes for the file, after the settings and the comparison held.
+  function fileName(kind) {
+    return coreText('um_file_name', ['number', 'number', 'number', 'number', 'number'], [kind, ...controlSettings()]);
+  }
+
+  // ---- The kinds of CSV ------------------------------------------------------------------
+
+  // "Bahnen speichern …" asks which kind of CSV to write, as the window's save dialog does:
+  // the spreadsheet's first where the browser's decimal separator is a comma. Plain buttons
+  // work in every browser, where a file picker with types would not.
+  const kCommaKind = 0;
+  const kSpreadsheetKind = 1;
+  const csvKinds = byId('csvKinds');
+  const csvKindButtons = byId('csvKindButtons');
+
+  function saveTracksAs(kind) {
+    const start = core.ccall('um_tracks_csv', 'number', ['number', 'string'], [kind, decimalSeparator]);
+    const bytes = core.HEAPU8.slice(start, start + core._um_text_length());
+    download(new Blob([bytes], { type: 'text/csv' }), fileName(kTracksFile));
+  }
+
+  function closeCsvKinds() {
+    csvKinds.hidden = true;
+    if (focusBeforeMenu && focusBeforeMenu.isConnected) {
+      focusBeforeMenu.focus();
+    }
+  }
+
+  function showCsvKinds() {
+    const spreadsheetFirst = core.ccall('um_spreadsheet_csv_is_default', 'number', ['string'], [decimalSeparator]) === 1;
+    const kinds = spreadsheetFirst ? [kSpreadsheetKind, kCommaKind] : [kCommaKind, kSpreadsheetKind];
+    csvKindButtons.replaceChildren(...kinds.map((kind) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = text(core._um_csv_kind_name(kind));
+      button.addEventListener('click', () => {
+        closeCsvKinds();
+        saveTracksAs(kind);
+      });
+      return button;
+    }));
+    csvKinds.hidden = false;
+    csvKindButtons.firstElementChild.focus();
+  }
+
   function canvasPng() {
     return new Promise((resolve, reject) => {
       PaintBox1.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('no picture'))), 'image/png');
@@ -581,12 +662,10 @@
       }
     },
     async savePicture() {
-      download(await canvasPng(), 'umlenkmagnet.png');
+      download(await canvasPng(), fileName(kPictureFile));
     },
     saveTracks() {
-      const start = core._um_tracks_csv();
-      const bytes = core.HEAPU8.slice(start, start + core._um_text_length());
-      download(new Blob([bytes], { type: 'text/csv' }), 'bahnen.csv');
+      showCsvKinds();
     },
     holdComparison() {
       paintChanges(core._um_hold_shown_tracks());
@@ -779,13 +858,16 @@
     decimalSeparator = browserDecimalSeparator();
     layerColours = kLayers.map((layer) => cssColour(core._um_layer_colour(layer)));
     Form1.style.setProperty('--comparison-colour', layerColours[kComparisonLayer]);
+    const [legendText, checkedMark] = [0, 1].map((field) => cssColour(core._um_mark_colour(field)));
+    legendTextColour = legendText;
+    Form1.style.setProperty('--checked-mark-colour', checkedMark);
     for (let index = 0; index < core._um_setting_count(); ++index) {
       settingIndex.set(text(core._um_setting_name(index)), index);
     }
     scrollBars = [
-      makeScrollBar(byId('ScrollBar1'), ScrollBar1Change),
-      makeScrollBar(byId('ScrollBar2'), ScrollBar2Change),
-      makeScrollBar(byId('ScrollBar3'), ScrollBar3Change),
+      makeScrollBar(byId('ScrollBar1'), byId('Label8'), ScrollBar1Change),
+      makeScrollBar(byId('ScrollBar2'), byId('Label9'), ScrollBar2Change),
+      makeScrollBar(byId('ScrollBar3'), byId('Label10'), ScrollBar3Change),
     ];
     Button1.addEventListener('click', Button1Click);
     RadioButton1.addEventListener('change', RadioButton1Click);
@@ -794,13 +876,29 @@
     Button3.addEventListener('click', Button3Click);
     Button2.addEventListener('click', Button2Click);
     Button5.addEventListener('click', Button5Click);
-    Panel3.addEventListener('keydown', (event) => {
-      if (event.key === 'Escape') {
+    // Escape returns from the info panel wherever the focus is, also after a click on its
+    // picture, which leaves it on the page's body; otherwise it closes a notice shown.
+    document.addEventListener('keydown', (event) => {
+      // The menu takes its own Escape first.
+      if (event.key !== 'Escape' || event.defaultPrevented) {
+        return;
+      }
+      if (!Panel3.hidden) {
         event.preventDefault();
         Button5.click();
+      } else if (!notice.hidden) {
+        event.preventDefault();
+        showNotice([]);
       }
     });
     byId('noticeClose').addEventListener('click', () => showNotice([]));
+    byId('csvKindsCancel').addEventListener('click', closeCsvKinds);
+    csvKinds.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        closeCsvKinds();
+      }
+    });
     setUpMenu();
     diagram = window.createUmlenkmagnetDiagram(core, {
       settingIndex,

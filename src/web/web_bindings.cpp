@@ -2,8 +2,10 @@
 // and hand back pointers into the module's memory, which the page reads in place.
 
 #include "comparison.h"
+#include "csv_format.h"
 #include "diagram_csv.h"
 #include "readout.h"
+#include "saved_file_name.h"
 #include "settings.h"
 #include "spot.h"
 #include "track_csv.h"
@@ -83,6 +85,9 @@ ComparisonParse& lastComparisonParse()
 
 // The page names the live tracks 0 and the comparison layer 1.
 constexpr int kComparisonLayer = 1;
+
+// The page names the comma CSV 0 and the spreadsheet's 1.
+constexpr int kSpreadsheetKind = 1;
 
 // How the legend names a layer.
 const char* layerLabel(int layer)
@@ -186,11 +191,25 @@ EMSCRIPTEN_KEEPALIVE double um_dispersion_fraction()
 }
 
 /// The tracks of the last run as CSV, exactly as the command line writes them, with the
-/// comparison's tracks while one is held; its length is um_text_length().
-EMSCRIPTEN_KEEPALIVE const char* um_tracks_csv()
+/// comparison's tracks while one is held; its length is um_text_length(). Kind 1 is the
+/// spreadsheet's, with the browser's decimal separator (UTF-8); kind 0 the commas.
+EMSCRIPTEN_KEEPALIVE const char* um_tracks_csv(int kind, const char* decimalSeparator)
 {
     const bool held = edition().comparisonSettings().has_value();
-    return returned(tracksCsv(edition().tracer().tracks(), held ? &edition().comparisonTracks() : nullptr));
+    const CsvFormat format = kind == kSpreadsheetKind ? spreadsheetCsv(decimalSeparator) : kCommaCsv;
+    return returned(tracksCsv(edition().tracer().tracks(), held ? &edition().comparisonTracks() : nullptr, format));
+}
+
+/// How the save choices name the kinds of CSV: 1 the spreadsheet's, 0 the commas.
+EMSCRIPTEN_KEEPALIVE const char* um_csv_kind_name(int kind)
+{
+    return returned(std::string(kind == kSpreadsheetKind ? kSpreadsheetCsvName : kCommaCsvName));
+}
+
+/// Whether the spreadsheet's kind is the one to propose for this decimal separator.
+EMSCRIPTEN_KEEPALIVE int um_spreadsheet_csv_is_default(const char* decimalSeparator)
+{
+    return spreadsheetCsvIsDefault(decimalSeparator) ? 1 : 0;
 }
 
 /// The read-out after the last run, with the dispersion position of that run and the
@@ -304,11 +323,31 @@ EMSCRIPTEN_KEEPALIVE const char* um_legend_line(int layer, const char* decimalSe
                                measureSpot(layerTracks(layer)), decimalSeparator));
 }
 
-/// Where the legend stands in the drawing area: 0 left, 1 top, 2 the height of a line.
+/// Where the legend stands in the drawing area: 0 left, 1 top, 2 the height of a line,
+/// and its sample lines: 3 their length, 4 their thickness, 5 the gap before the text.
 EMSCRIPTEN_KEEPALIVE int um_legend_place(int field)
 {
-    const int values[] = {kLegendLeft, kLegendTop, kLegendLineHeight};
+    const int values[] = {kLegendLeft,         kLegendTop,           kLegendLineHeight,
+                          kLegendSampleLength, kLegendSampleThickness, kLegendSampleGap};
     return values[field];
+}
+
+/// Colours of the page's own marks, 0x00BBGGRR: 0 the legend's text, 1 the dot of a checked radio button.
+EMSCRIPTEN_KEEPALIVE int um_mark_colour(int field)
+{
+    const ColourValue values[] = {kLegendTextColour, kCheckedMarkColour};
+    return values[field];
+}
+
+/// The name proposed for a saved picture (kind 0) or the saved tracks (kind 1) with these
+/// settings, and the comparison's while one is held.
+EMSCRIPTEN_KEEPALIVE const char* um_file_name(int kind, int fieldScalePosition, int dispersionPosition,
+                                              int gradientOn, int targetTop)
+{
+    const std::optional<TracerSettings>& comparison = edition().comparisonSettings();
+    return returned(proposedFileName(kind == 0 ? SavedOutput::Picture : SavedOutput::Tracks,
+                                     settingsOf(fieldScalePosition, dispersionPosition, gradientOn, targetTop),
+                                     comparison ? &*comparison : nullptr));
 }
 
 /// Finds the pixels of the tracks shown inside a rectangle of the drawing area, right and
@@ -421,6 +460,13 @@ EMSCRIPTEN_KEEPALIVE int um_scroll_range(int setting, int field)
     const SettingRange& range = settingRange(settingAt(setting));
     const int values[] = {range.min, range.max, range.smallChange, range.largeChange};
     return values[field];
+}
+
+/// A scroll bar's position as the value beside its caption and the slider's value text,
+/// with the browser's decimal separator (UTF-8).
+EMSCRIPTEN_KEEPALIVE const char* um_scroll_bar_value(int setting, int position, const char* decimalSeparator)
+{
+    return returned(scrollBarValueText(settingAt(setting), position, decimalSeparator));
 }
 
 /// The value "Beispiel" sets for the setting, or its value at start where it sets none.

@@ -16,6 +16,21 @@ double smallerZoom(double zoom)
     return notSmaller != kZoomSteps.begin() ? *(notSmaller - 1) : kZoomSteps.front();
 }
 
+double visibleLargerZoom(QSize window, QSize layout, double zoom)
+{
+    const double larger = largerZoom(zoom);
+    return shownFactor(window, layout, larger) > shownFactor(window, layout, zoom) ? larger : zoom;
+}
+
+double visibleSmallerZoom(QSize window, QSize layout, double zoom)
+{
+    const double shown = shownFactor(window, layout, zoom);
+    const auto smaller = std::find_if(kZoomSteps.rbegin(), kZoomSteps.rend(), [&](double step) {
+        return step < zoom && shownFactor(window, layout, step) < shown;
+    });
+    return smaller != kZoomSteps.rend() ? *smaller : kZoomSteps.front();
+}
+
 double shownFactor(QSize window, QSize layout, double zoom)
 {
     if (layout.isEmpty()) {

@@ -18,6 +18,15 @@ double largerZoom(double zoom);
 /// The next zoom step below the zoom, or the smallest step.
 double smallerZoom(double zoom);
 
+/// The next zoom step above the zoom, where it shows the layout larger in a window of the
+/// given size; otherwise the zoom itself, as a step the window cannot show is not taken.
+double visibleLargerZoom(QSize window, QSize layout, double zoom);
+
+/// The largest zoom step below the zoom that shows the layout smaller in a window of the
+/// given size, or the smallest step where none does; so the first step down is seen, however
+/// far the zoom lies beyond what the window shows.
+double visibleSmallerZoom(QSize window, QSize layout, double zoom);
+
 /// The factor at which a layout of the given size is shown in a window of the given size:
 /// the chosen zoom where the layout fits at it, otherwise the factor at which it just fits,
 /// but never less than kSmallestFactor.

@@ -1,8 +1,12 @@
 #include "layout_style.h"
 
+#include "colour.h"
+#include "colour_image.h"
+
 #include <QPainter>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <cmath>
 
 namespace umlenkmagnet {
@@ -26,6 +30,36 @@ int LayoutStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, con
     default:
         return size;
     }
+}
+
+void LayoutStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                const QWidget* widget) const
+{
+    if (element != PE_IndicatorRadioButton) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // The circle fills the indicator's square, which grows with the factor; the dot takes
+    // half its width, so that it reads as filled at every size.
+    const bool enabled = option->state.testFlag(State_Enabled);
+    const bool checked = option->state.testFlag(State_On);
+    const QColor mark = enabled ? QColor(toQRgb(kCheckedMarkColour)) : QColor(Qt::gray);
+    const qreal side = std::min(option->rect.width(), option->rect.height());
+    const qreal outline = std::max<qreal>(1.0, std::round(side / 13.0));
+    const QRectF square(option->rect.x() + (option->rect.width() - side) / 2.0,
+                        option->rect.y() + (option->rect.height() - side) / 2.0, side, side);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(checked ? mark : QColor(Qt::darkGray), outline));
+    painter->setBrush(enabled ? Qt::white : QColor(Qt::lightGray));
+    painter->drawEllipse(square.adjusted(outline / 2, outline / 2, -outline / 2, -outline / 2));
+    if (checked) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(mark);
+        const qreal inset = side / 4.0;
+        painter->drawEllipse(square.adjusted(inset, inset, -inset, -inset));
+    }
+    painter->restore();
 }
 
 void LayoutStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,

@@ -6,8 +6,10 @@ namespace umlenkmagnet {
 
 // The application's style as the layout's controls need it. The parts a style draws at a
 // fixed size, such as a radio button's circle, grow and shrink with the layout's factor;
-// and a scroll bar with the keyboard focus shows it, where most styles draw it like any other:
-// its thumb is tinted with the selection colour and a frame of that colour runs round the bar.
+// a scroll bar with the keyboard focus shows it, where most styles draw it like any other:
+// its thumb is tinted with the selection colour and a frame of that colour runs round the bar;
+// and a radio button shows its state beyond doubt on the dark panels, a white circle with a
+// filled dot when checked, where some styles draw the checked one as a hollow ring.
 class LayoutStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -21,6 +23,10 @@ public:
     /// The style's size of a part, times the factor for the parts drawn at a fixed size.
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+
+    /// Draws a radio button's circle as described above, and every other part as the style does.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
 
     /// Draws the control; a scroll bar with the focus is marked.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,

@@ -1,21 +1,19 @@
 #include "picture_of_drawing_area.h"
 
 #include "comparison.h"
-#include "colour_image.h"
+#include "legend_label.h"
 #include "target_shape.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 
-#include <algorithm>
 
 namespace umlenkmagnet {
 
 namespace {
 
 constexpr int kReadoutFontPixels = 13;
-constexpr int kLegendFontPixels = 11;
 
 } // namespace
 
@@ -41,24 +39,8 @@ QImage pictureOfDrawingArea(const DrawingAreaContent& content)
         painter.drawImage(0, 0, content.comparisonLines);
     }
     if (!content.legend.isEmpty()) {
-        // The legend lies over the held tracks and beneath the live ones, one line per run
-        // in its tracks' colour on a white box as wide as the longest line.
-        const QFont legendFont = pictureFont(kLegendFontPixels);
-        const QFontMetrics metrics(legendFont);
-        int width = 0;
-        for (const QString& line : content.legend) {
-            width = std::max(width, metrics.horizontalAdvance(line));
-        }
-        painter.fillRect(QRect(kLegendLeft, kLegendTop, width, kLegendLineHeight * static_cast<int>(content.legend.size())),
-                         Qt::white);
-        painter.setFont(legendFont);
-        const QColor colours[] = {QColor(toQRgb(kTrackBlue)), QColor(toQRgb(kComparisonOrange))};
-        for (qsizetype i = 0; i < content.legend.size() && i < 2; ++i) {
-            painter.setPen(colours[i]);
-            painter.drawText(QRect(kLegendLeft, kLegendTop + kLegendLineHeight * static_cast<int>(i), width,
-                                   kLegendLineHeight),
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, content.legend[i]);
-        }
+        // The legend lies over the held tracks and beneath the live ones.
+        LegendLabel::paint(painter, QPoint(kLegendLeft, kLegendTop), content.legend, pictureFont(kLegendFontPixels), 1.0);
     }
     painter.drawImage(0, 0, content.lines);
 

@@ -21,18 +21,6 @@ const QStringList kOtherPictureSuffixes{
 
 } // namespace
 
-QString proposedFileName(SavedOutput kind, const TracerSettings& settings)
-{
-    const bool picture = kind == SavedOutput::Picture;
-    return QStringLiteral("%1_magnetfeld%2_dispersion%3_gradient-%4_target%5.%6")
-        .arg(picture ? QStringLiteral("bild") : QStringLiteral("bahnen"))
-        .arg(settings.fieldScalePosition)
-        .arg(settings.dispersionPosition)
-        .arg(settings.gradientOn ? QStringLiteral("ein") : QStringLiteral("aus"))
-        .arg(settings.target.top)
-        .arg(picture ? kPictureSuffix : QStringLiteral("csv"));
-}
-
 QString freeFileName(const QDir& folder, const QString& name)
 {
     const QFileInfo file(name);

@@ -1,19 +1,12 @@
 #pragma once
 
-#include "beam_tracer.h"
+#include "saved_file_name.h"
 
 #include <QString>
 
 class QDir;
 
 namespace umlenkmagnet {
-
-// What the window saves on request: the drawing area as PNG or the last tracks as CSV.
-enum class SavedOutput { Picture, Tracks };
-
-/// A file name that says what the file holds: the kind of output and the settings it was
-/// made with, in the words of the command line's options.
-QString proposedFileName(SavedOutput kind, const TracerSettings& settings);
 
 /// The name itself if no file of that name is in the folder, otherwise the name with the
 /// first free number, "_2", "_3", ..., before its suffix.

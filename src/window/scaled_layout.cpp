@@ -38,8 +38,10 @@ ScaledLayout::ScaledLayout(QWidget* form)
         }
         auto* label = qobject_cast<QLabel*>(widget);
         const bool picture = label != nullptr && !label->pixmap().isNull();
-        // A label of one line takes the width of its text; one that wraps its words keeps its rectangle.
-        const bool sizeFollowsText = label != nullptr && !picture && !label->wordWrap();
+        // A label of one line takes the width of its text; one that wraps its words, or one
+        // whose text stands at its right edge, keeps its rectangle.
+        const bool sizeFollowsText = label != nullptr && !picture && !label->wordWrap()
+            && !label->alignment().testFlag(Qt::AlignRight);
         const Control control{widget, widget->geometry(), widget->parentWidget() == form, sizeFollowsText};
         m_controls.push_back(control);
         if (control.onForm) {

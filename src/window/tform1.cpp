@@ -11,6 +11,7 @@
 #include "readout.h"
 #include "spot.h"
 #include "scaled_layout.h"
+#include "scroll_bar_accessible.h"
 #include "track_csv.h"
 #include "ui_tform1.h"
 #include "window_bounds.h"
@@ -106,6 +107,8 @@ TForm1::TForm1(QWidget* parent)
     , m_fieldMap(loadGradientFieldMap())
     , m_tracer(m_fieldMap)
 {
+    // Screen readers hear the scroll bars' values as the labels beside them show them.
+    ScrollBarAccessible::install();
     ui->setupUi(this);
     // The scroll bars' ranges and the target's rectangle are the simulation's own facts,
     // which the command line and the web page share.
@@ -131,7 +134,7 @@ TForm1::TForm1(QWidget* parent)
     setUpZoom();
     setUpDiagram();
     setUpKeyboard();
-    setUpToolTips();
+    setUpValueTexts();
     setUpAccessibility();
 }
 
@@ -360,12 +363,7 @@ void TForm1::showMeasurements()
 
     const QStringList legend = legendLines();
     ui->Label6->setVisible(!legend.isEmpty());
-    if (!legend.isEmpty()) {
-        ui->Label6->setText(QStringLiteral("<span style=\"color:%1\">%2</span><br><span style=\"color:%3\">%4</span>")
-                                .arg(QColor(toQRgb(kTrackBlue)).name(), legend[0].toHtmlEscaped(), orange,
-                                     legend[1].toHtmlEscaped()));
-        ui->Label6->adjustSize();
-    }
+    ui->Label6->setLines(legend);
 }
 
 QString TForm1::spotReadout() const
@@ -452,19 +450,30 @@ void TForm1::shieldCoveredControls(bool shielded)
 
 namespace {
 
-// The save dialog of one kind of output.
+// The save dialog of one kind of output: its types, the one it proposes first.
 struct SaveDialogTexts {
     QString title;
-    QString nameFilter;
+    QStringList nameFilters;
     QString suffix;
 };
 
-SaveDialogTexts saveDialogTexts(SavedOutput kind)
+// A file type as the dialog lists it, "CSV (Komma) (*.csv)".
+QString nameFilter(std::string_view name, const QString& suffix)
+{
+    return QStringLiteral("%1 (*.%2)").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), suffix);
+}
+
+SaveDialogTexts saveDialogTexts(SavedOutput kind, std::string_view decimalSeparator)
 {
     if (kind == SavedOutput::Picture) {
-        return {QStringLiteral("Bild speichern"), QStringLiteral("PNG-Bilder (*.png)"), QStringLiteral("png")};
+        return {QStringLiteral("Bild speichern"), {QStringLiteral("PNG-Bilder (*.png)")}, QStringLiteral("png")};
     }
-    return {QStringLiteral("Bahnen speichern"), QStringLiteral("CSV-Tabellen (*.csv)"), QStringLiteral("csv")};
+    const QString suffix = QStringLiteral("csv");
+    QStringList types{nameFilter(kSpreadsheetCsvName, suffix), nameFilter(kCommaCsvName, suffix)};
+    if (!spreadsheetCsvIsDefault(decimalSeparator)) {
+        types.swapItemsAt(0, 1);
+    }
+    return {QStringLiteral("Bahnen speichern"), types, suffix};
 }
 
 // Where the keyboard opens a widget's menu.
@@ -535,14 +544,14 @@ void TForm1::copyPicture() const
     QGuiApplication::clipboard()->setImage(drawingAreaImage());
 }
 
-QByteArray TForm1::tracksTable() const
+QByteArray TForm1::tracksTable(const CsvFormat& format) const
 {
-    return QByteArray::fromStdString(tracksCsv(lastTracks(), m_comparison ? &m_comparison->tracks : nullptr));
+    return QByteArray::fromStdString(tracksCsv(lastTracks(), m_comparison ? &m_comparison->tracks : nullptr, format));
 }
 
-QString TForm1::saveOutput(SavedOutput kind, const QString& path) const
+QString TForm1::saveOutput(SavedOutput kind, const QString& path, const CsvFormat& format) const
 {
-    const QByteArray contents = kind == SavedOutput::Picture ? pngBytes(drawingAreaImage()) : tracksTable();
+    const QByteArray contents = kind == SavedOutput::Picture ? pngBytes(drawingAreaImage()) : tracksTable(format);
     return writeAllOrNone({OutputFile{QString(), path, contents}});
 }
 
@@ -556,10 +565,14 @@ void TForm1::askAndSave(SavedOutput kind)
             focused->setFocus(Qt::OtherFocusReason);
         }
     });
-    const SaveDialogTexts texts = saveDialogTexts(kind);
+    const std::string decimalSeparator = decimalSeparatorOf(QLocale());
+    const SaveDialogTexts texts = saveDialogTexts(kind, decimalSeparator);
     const QDir folder(m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder);
-    const QString proposed = freeFileName(folder, proposedFileName(kind, settingsFromControls()));
-    QFileDialog dialog(this, texts.title, folder.filePath(proposed), texts.nameFilter);
+    const TracerSettings* comparison = m_comparison ? &m_comparison->settings : nullptr;
+    const QString proposed =
+        freeFileName(folder, QString::fromStdString(proposedFileName(kind, settingsFromControls(), comparison)));
+    QFileDialog dialog(this, texts.title, folder.filePath(proposed));
+    dialog.setNameFilters(texts.nameFilters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(texts.suffix);
     // The file written may have another name than the one typed; the question is asked below about it.
@@ -579,7 +592,10 @@ void TForm1::askAndSave(SavedOutput kind)
                != QMessageBox::Yes) {
         return;
     }
-    if (const QString failure = saveOutput(kind, path); !failure.isEmpty()) {
+    const CsvFormat format = dialog.selectedNameFilter() == nameFilter(kSpreadsheetCsvName, texts.suffix)
+                               ? spreadsheetCsv(decimalSeparator)
+                               : kCommaCsv;
+    if (const QString failure = saveOutput(kind, path, format); !failure.isEmpty()) {
         QMessageBox::warning(this, texts.title, failure);
     }
 }
@@ -598,13 +614,16 @@ void TForm1::setUpZoom()
         m_style->setFactor(factor);
         ui->PaintBox1->setScale(m_layout->geometry(ui->PaintBox1).size(), factor);
         ui->PaintBox2->setScale(m_layout->geometry(ui->PaintBox2).size(), factor);
+        updateZoomActions();
     });
     m_largerAction = new QAction(QStringLiteral("Größer"), this);
     m_largerAction->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    connect(m_largerAction, &QAction::triggered, this, [this] { zoomTo(largerZoom(zoom())); });
+    connect(m_largerAction, &QAction::triggered, this,
+            [this] { zoomTo(visibleLargerZoom(size(), m_layout->size(), zoom())); });
     m_smallerAction = new QAction(QStringLiteral("Kleiner"), this);
     m_smallerAction->setShortcut(QKeySequence::ZoomOut);
-    connect(m_smallerAction, &QAction::triggered, this, [this] { zoomTo(smallerZoom(zoom())); });
+    connect(m_smallerAction, &QAction::triggered, this,
+            [this] { zoomTo(visibleSmallerZoom(size(), m_layout->size(), zoom())); });
     m_originalSizeAction = new QAction(QStringLiteral("Originalgröße"), this);
     m_originalSizeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(m_originalSizeAction, &QAction::triggered, this, [this] { zoomTo(kZoomSteps.front()); });
@@ -618,9 +637,16 @@ void TForm1::setUpZoom()
 void TForm1::zoomTo(double zoom)
 {
     m_zoom->setZoom(zoom);
-    m_largerAction->setEnabled(zoom < kZoomSteps.back());
-    m_smallerAction->setEnabled(zoom > kZoomSteps.front());
-    m_originalSizeAction->setEnabled(zoom != kZoomSteps.front());
+    updateZoomActions();
+}
+
+// "Größer" is offered while a larger step would show, "Kleiner" above the smallest step;
+// a new size of the window changes what shows.
+void TForm1::updateZoomActions()
+{
+    m_largerAction->setEnabled(visibleLargerZoom(size(), m_layout->size(), zoom()) != zoom());
+    m_smallerAction->setEnabled(zoom() > kZoomSteps.front());
+    m_originalSizeAction->setEnabled(zoom() != kZoomSteps.front());
 }
 
 void TForm1::setUpKeyboard()
@@ -633,33 +659,48 @@ void TForm1::setUpKeyboard()
     new QShortcut(QKeySequence(Qt::Key_Escape), ui->Panel3, [this] { ui->Button5->click(); });
 }
 
-void TForm1::setUpToolTips()
+void TForm1::setUpValueTexts()
 {
     for (QScrollBar* bar : {ui->ScrollBar1, ui->ScrollBar2, ui->ScrollBar3}) {
-        connect(bar, &QScrollBar::valueChanged, this, [this, bar] { updateToolTip(bar); });
-        bar->setToolTip(settingText(bar));
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar] { showValue(bar); });
+        showValue(bar);
     }
+}
+
+// The scroll bar's value as the core writes it, in the user's number format.
+QString TForm1::valueText(const QScrollBar* bar) const
+{
+    const Setting setting = bar == ui->ScrollBar1 ? Setting::FieldScale
+        : bar == ui->ScrollBar2                   ? Setting::Dispersion
+                                                  : Setting::TargetTop;
+    return QString::fromStdString(scrollBarValueText(setting, bar->value(), decimalSeparatorOf(QLocale())));
 }
 
 QString TForm1::settingText(const QScrollBar* bar) const
 {
-    QLocale numbers;
-    numbers.setNumberOptions(numbers.numberOptions() | QLocale::OmitGroupSeparator);
-    const int position = bar->value();
     if (bar == ui->ScrollBar1) {
-        return QStringLiteral("%1: Feldskala %2")
-            .arg(ui->Label1->text(), QString::fromStdString(fieldScaleText(position, decimalSeparatorOf(numbers))));
+        return QStringLiteral("%1: Feldskala %2").arg(ui->Label1->text(), valueText(bar));
     }
-    if (bar == ui->ScrollBar2) {
-        return QStringLiteral("%1: %2")
-            .arg(ui->Label2->text(), QString::fromStdString(dispersionValue(position, fractionOfPosition(position),
-                                                                             decimalSeparatorOf(numbers))));
-    }
-    return QStringLiteral("%1: %2").arg(ui->Label4->text(), numbers.toString(position));
+    return QStringLiteral("%1: %2").arg((bar == ui->ScrollBar2 ? ui->Label2 : ui->Label4)->text(), valueText(bar));
 }
 
-void TForm1::updateToolTip(QScrollBar* bar)
+QLabel* TForm1::valueLabel(const QScrollBar* bar) const
 {
+    return bar == ui->ScrollBar1 ? ui->Label8 : bar == ui->ScrollBar2 ? ui->Label9 : ui->Label10;
+}
+
+QString TForm1::shownValue(const QScrollBar* bar) const
+{
+    return valueLabel(bar)->text();
+}
+
+// The value beside the caption, the screen reader's value and the tooltip follow every
+// change, a drag's included.
+void TForm1::showValue(QScrollBar* bar)
+{
+    const QString value = valueText(bar);
+    valueLabel(bar)->setText(value);
+    ScrollBarAccessible::setValueText(bar, value);
     bar->setToolTip(settingText(bar));
     // A tooltip already shown, or one beside a dragged thumb, follows the value.
     if (bar->isSliderDown() || (QToolTip::isVisible() && bar->underMouse())) {

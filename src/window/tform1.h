@@ -2,6 +2,7 @@
 
 #include "beam_tracer.h"
 #include "comparison.h"
+#include "csv_format.h"
 #include "field_map.h"
 #include "save_file_names.h"
 
@@ -13,6 +14,7 @@
 #include <optional>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QScrollBar;
 class QStyle;
@@ -67,13 +69,14 @@ public:
     /// Puts the drawing area's picture on the clipboard ("Bild kopieren").
     void copyPicture() const;
 
-    /// The tracks shown as CSV, with the held comparison's after them, as --bahnen writes them.
-    QByteArray tracksTable() const;
+    /// The tracks shown as CSV of the given kind, with the held comparison's after them, as
+    /// --bahnen writes them.
+    QByteArray tracksTable(const CsvFormat& format = kCommaCsv) const;
 
     /// Writes the drawing area's picture (PNG, as --bild) or the last tracks (CSV, as --bahnen)
     /// to the path, completely or not at all. Returns an empty string on success, otherwise
     /// the German reason.
-    QString saveOutput(SavedOutput kind, const QString& path) const;
+    QString saveOutput(SavedOutput kind, const QString& path, const CsvFormat& format = kCommaCsv) const;
 
     /// Keeps the tracks shown now, with the settings they were made with, as the comparison
     /// layer beneath the live tracks ("Zum Vergleich festhalten"); does nothing before the first run.
@@ -84,6 +87,9 @@ public:
 
     /// The tracks held for comparison, if any.
     const std::optional<HeldTracks>& comparison() const { return m_comparison; }
+
+    /// The value shown beside the scroll bar's caption, such as "0,630", "8,0 %" or "650".
+    QString shownValue(const QScrollBar* bar) const;
 
     /// The read-out "Am Target" as plain text, line by line.
     QString spotReadout() const;
@@ -117,13 +123,16 @@ private:
     void showDrawingAreaMenu(const QPoint& globalPosition);
     void askAndSave(SavedOutput kind);
 
-    void setUpToolTips();
+    void setUpValueTexts();
+    QString valueText(const QScrollBar* bar) const;
     QString settingText(const QScrollBar* bar) const;
-    void updateToolTip(QScrollBar* bar);
+    QLabel* valueLabel(const QScrollBar* bar) const;
+    void showValue(QScrollBar* bar);
 
     void setUpAccessibility();
 
     void setUpZoom();
+    void updateZoomActions();
 
     void setUpDiagram();
 

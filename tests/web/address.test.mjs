@@ -14,6 +14,26 @@ test('settings in the address open the page with them and draw at once', async (
   await expectShowsControls(page, true);
 });
 
+// Written by hand: the words in any case, numbers with a plus sign.
+const kTolerant = [
+  { query: '?gradient=EIN&target=+500', values: { ...kStart, target: 500 } },
+  { query: '?gradient=Aus&magnetfeld=%2B630', values: { ...kStart, gradient: 'aus', magnetfeld: 630 } },
+  { query: '?dispersion=+239&vergleich=gradient:AUS', values: { ...kStart, dispersion: 239 }, comparison: true },
+];
+
+for (const { query, values, comparison = false } of kTolerant) {
+  test(`an address written by hand is taken: ${query}`, async ({ page, openPage }) => {
+    await openPage(query);
+    await expect(page.locator('#notice')).toBeHidden();
+    expect(await controlValues(page)).toEqual(values);
+    await expect(page.locator('#Label7ComparisonHeading')).toBeVisible({ visible: comparison });
+    // The canvas check knows the live tracks alone.
+    if (!comparison) {
+      await expectShowsControls(page, true);
+    }
+  });
+}
+
 const kComparisonForm = 'Paare name:wert, durch Kommas getrennt, mit den Namen magnetfeld, dispersion, gradient und target';
 
 // Each bad address also asks for dispersion 150, which must still apply; a bad comparison holds no layer.
@@ -24,6 +44,9 @@ const kBad = [
   { name: 'huge number', query: 'magnetfeld=99999999999999999999999', line: '»magnetfeld=99999999999999999999999«: außerhalb des erlaubten Bereichs; erlaubt ist eine ganze Zahl von 0 bis 2000.' },
   { name: 'empty', query: 'magnetfeld=', line: '»magnetfeld=«: Wert fehlt; erlaubt ist eine ganze Zahl von 0 bis 2000.' },
   { name: 'unknown gradient word', query: 'gradient=vielleicht', line: '»gradient=vielleicht«: unbekannter Wert; erlaubt ist »ein« oder »aus«.' },
+  { name: 'gradient word with a sign', query: 'gradient=+ein', line: '»gradient=+ein«: unbekannter Wert; erlaubt ist »ein« oder »aus«.' },
+  { name: 'plus sign quoted as typed', query: 'target=+5000', line: '»target=+5000«: außerhalb des erlaubten Bereichs; erlaubt ist eine ganze Zahl von 400 bis 660.' },
+  { name: 'two signs', query: 'magnetfeld=+-5', line: '»magnetfeld=+-5«: keine ganze Zahl; erlaubt ist eine ganze Zahl von 0 bis 2000.' },
   { name: 'repeated', query: 'magnetfeld=1&magnetfeld=2', line: '»magnetfeld« steht mehrmals in der Adresse; erlaubt ist eine ganze Zahl von 0 bis 2000, einmal.' },
   { name: 'unknown name', query: 'farbe=rot', line: 'Unbekannter Parameter »farbe«; erlaubt sind magnetfeld, dispersion, gradient, target, vergleich, achse.' },
   { name: 'comparison with an unknown setting', query: 'vergleich=farbe:rot', line: `»vergleich=farbe:rot«: unbekannte Einstellung »farbe«; erlaubt: ${kComparisonForm}.` },
@@ -49,6 +72,28 @@ for (const { name, query, line } of kBad) {
     await expect(page.locator('#notice')).toBeHidden();
   });
 }
+
+test('a long notice scrolls inside itself, keeps its close button in view and closes with Escape', async ({ page, openPage }) => {
+  const names = Array.from({ length: 40 }, (_, index) => `falsch${index}=${'x'.repeat(30)}`);
+  await openPage(`?${names.join('&')}&magnetfeld=630`);
+  await expect(page.locator('#noticeLines li')).toHaveCount(40);
+  const close = await page.getByRole('button', { name: 'Schließen' }).boundingBox();
+  const viewport = page.viewportSize();
+  expect(close.y + close.height).toBeLessThan(viewport.height);
+  expect(close.x + close.width).toBeLessThan(viewport.width);
+  expect(await page.locator('#noticeLines').evaluate((list) => list.scrollHeight > list.clientHeight)).toBe(true);
+  await page.keyboard.press('Escape');
+  await expect(page.locator('#notice')).toBeHidden();
+  expect((await controlValues(page)).magnetfeld).toBe(630);
+});
+
+test('the notice closes by itself on the next run the user starts', async ({ page, openPage }) => {
+  await openPage('?magnetfeld=abc');
+  await expect(page.locator('#notice')).toBeVisible();
+  await page.getByRole('button', { name: 'Beispiel' }).click();
+  await expect(page.locator('#notice')).toBeHidden();
+  await expectShowsControls(page, true);
+});
 
 test('only a bad parameter: the start state, without tracks', async ({ page, openPage }) => {
   await openPage('?target=abc');

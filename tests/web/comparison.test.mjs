@@ -5,7 +5,8 @@ import { readFile } from 'node:fs/promises';
 
 import {
   canvasBytesOf, canvasPixels, differingPixels, downloadFromMenu, expect, inside, kWidth, legendBox, openMenu,
-  programComparisonTracks, programOutputs, programReadoutBox, query, readoutBox, test, trackPixels,
+  kCommaCsvName, programComparisonTracks, programOutputs, programReadoutBox, query, readoutBox, saveTracksFromMenu, test,
+  trackPixels,
 } from './fixtures.mjs';
 import { decodePng } from './png.mjs';
 
@@ -37,6 +38,28 @@ async function expectLayers(page, live, held) {
     expect(samples.length).toBeGreaterThan(kSamples / 2);
     expect(samples.map((offset) => colourAt(canvas, offset))).toEqual(samples.map(() => colour));
   }
+}
+
+// Each line of the legend begins with a sample line in its tracks' colour, and its text is
+// grey on white, as dark at its darkest as the core's text colour, #1a1a1a.
+async function expectLegend(page) {
+  const canvas = await canvasPixels(page);
+  const box = await legendBox(page);
+  const sampleMiddle = (line) => (box.y + line * 16 + 7) * kWidth + box.x + 9;
+  expect([colourAt(canvas, sampleMiddle(0)), colourAt(canvas, sampleMiddle(1))]).toEqual([kBlue, kOrange]);
+  let darkest = 255;
+  const coloured = [];
+  for (let y = box.y; y < box.y + box.height; ++y) {
+    for (let x = box.x + 23; x < box.x + box.width; ++x) {
+      const [red, green, blue] = colourAt(canvas, y * kWidth + x);
+      if (Math.max(red, green, blue) - Math.min(red, green, blue) > 2) {
+        coloured.push([x, y]);
+      }
+      darkest = Math.min(darkest, green);
+    }
+  }
+  expect(coloured.slice(0, 5)).toEqual([]);
+  expect(darkest).toBeLessThanOrEqual(0x1a + 2);
 }
 
 async function expectMenuItems(page, enabled) {
@@ -75,7 +98,11 @@ test('the held example stays beneath the tracks without gradient through a rerun
     await expect.poll(() => new URL(page.url()).search).toBe(
       '?magnetfeld=630&dispersion=239&gradient=aus&target=650&vergleich=magnetfeld:630,dispersion:239,gradient:ein,target:650');
     await expectLayers(page, kExampleUniform, kExample);
-    const png = decodePng(await readFile(await (await downloadFromMenu(page, 'Bild speichern …')).path()));
+    await expectLegend(page);
+    const pictureDownload = await downloadFromMenu(page, 'Bild speichern …');
+    expect(pictureDownload.suggestedFilename()).toBe(
+      'bild_magnetfeld630_dispersion239_gradient-aus_target650_vergleich-gradient-ein.png');
+    const png = decodePng(await readFile(await pictureDownload.path()));
     expect(canvasBytesOf(png).equals(await canvasPixels(page)), 'the saved picture has the layer').toBe(true);
 
     await page.getByRole('button', { name: 'Info' }).click();
@@ -121,6 +148,7 @@ const kAddresses = [
     comparison: 'gradient:aus',
     held: { ...kStart, gradient: 'aus' },
     heldLines: '5 von 5 Teilchen\nx = 365\nFleckbreite: 1 px',
+    tracksName: 'bahnen_magnetfeld615_dispersion0_gradient-ein_target650_vergleich-gradient-aus.csv',
   },
   {
     name: 'the example with gradient and a higher target held beneath it without',
@@ -130,10 +158,11 @@ const kAddresses = [
     heldLines: '5 von 5 Teilchen\nx = 369 bis 373\nFleckbreite: 5 px',
     // The held target's corners, in the drawing area.
     outline: [[318, 592], [414, 592], [318, 603], [414, 603]],
+    tracksName: 'bahnen_magnetfeld630_dispersion239_gradient-aus_target650_vergleich-gradient-ein-target600.csv',
   },
 ];
 
-for (const { name, live, comparison, held, heldLines, outline = [] } of kAddresses) {
+for (const { name, live, comparison, held, heldLines, outline = [], tracksName } of kAddresses) {
   test(`the address holds a comparison, and the saved tracks equal the program's: ${name}`, async ({ page, openPage }) => {
     const liveQuery = live === kStart ? '?' : `${query(live)}&`;
     await openPage(`${liveQuery}vergleich=${comparison}`);
@@ -143,7 +172,9 @@ for (const { name, live, comparison, held, heldLines, outline = [] } of kAddress
     const canvas = await canvasPixels(page);
     expect(outline.map(([x, y]) => colourAt(canvas, y * kWidth + x))).toEqual(outline.map(() => kOrange));
 
-    const csv = await readFile(await (await downloadFromMenu(page, 'Bahnen speichern …')).path());
+    const { download } = await saveTracksFromMenu(page, kCommaCsvName);
+    expect(download.suggestedFilename()).toBe(tracksName);
+    const csv = await readFile(await download.path());
     expect(csv.equals(programComparisonTracks(live, comparison)), 'the saved tracks equal --vergleich --bahnen')
       .toBe(true);
     await expect.poll(() => new URL(page.url()).searchParams.get('vergleich')).toBe(

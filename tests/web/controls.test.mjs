@@ -118,6 +118,17 @@ test('"Info" covers the simulation; "Zurück" and Escape return to it and draw t
   await expectShowsControls(page, true);
 });
 
+test('Escape returns from the info panel after a click on its picture', async ({ page, openPage }) => {
+  await openPage();
+  await page.getByRole('button', { name: 'Info' }).click();
+  await page.locator('#Image3').click({ position: { x: 300, y: 200 } });
+  await expect(page.locator('#Button5')).not.toBeFocused();
+  await page.keyboard.press('Escape');
+  await expect(page.locator('#Panel3')).toBeHidden();
+  await expect(page.locator('#Button2')).toBeFocused();
+  await expectShowsControls(page, true);
+});
+
 test('"Ende" returns to the start: stored values, no tracks, the bare address', async ({ page, openPage }) => {
   const address = await openPage('?magnetfeld=700&dispersion=30&gradient=aus&target=500');
   await expectShowsControls(page, true);
@@ -169,7 +180,7 @@ test('Ctrl+S saves the picture, as "Bild speichern …" does', async ({ page, op
   await openPage('?magnetfeld=630');
   const download = page.waitForEvent('download');
   await page.keyboard.press('Control+S');
-  expect((await download).suggestedFilename()).toBe('umlenkmagnet.png');
+  expect((await download).suggestedFilename()).toBe('bild_magnetfeld630_dispersion0_gradient-ein_target650.png');
 });
 
 test('"Bild kopieren" puts the canvas on the clipboard', async ({ page, openPage, context }) => {
@@ -204,6 +215,67 @@ for (const [locale, readout] of [['de-DE', 'Geschwindigkeitsdispersion: 8,0 %'],
     const page = await openInContext({ locale }, '?dispersion=239');
     await expect(page.locator('#Label5')).toHaveText(readout);
     await expectShowsControls(page, true, locale === 'de-DE' ? ',' : '.');
+  });
+}
+
+// The value beside each caption and the slider's value text, as the window's tooltip writes
+// the value, in the browser's number format.
+const kValues = [
+  { locale: 'de-DE', query: '', values: ['0,615', 'monoenergetisch', '650'] },
+  { locale: 'de-DE', query: '?magnetfeld=630&dispersion=239&target=600', values: ['0,630', '8,0 %', '600'] },
+  { locale: 'en-US', query: '?magnetfeld=630&dispersion=239&target=600', values: ['0.630', '8.0 %', '600'] },
+  { locale: 'en-US', query: '?magnetfeld=2000&dispersion=300&target=400', values: ['2.000', '10.0 %', '400'] },
+];
+
+async function expectValues(page, values) {
+  for (const [index, [bar, label]] of [['ScrollBar1', 'Label8'], ['ScrollBar2', 'Label9'], ['ScrollBar3', 'Label10']].entries()) {
+    await expect(page.locator(`#${label}`)).toHaveText(values[index]);
+    await expect(page.locator(`#${bar}`)).toHaveAttribute('aria-valuetext', values[index]);
+  }
+}
+
+for (const { locale, query, values } of kValues) {
+  test(`the scroll bars' values beside their captions under ${locale}: ${query || 'start'}`, async ({ openInContext }) => {
+    const page = await openInContext({ locale }, query);
+    await expectValues(page, values);
+    // Each value stands inside the settings panel and overlaps no other control.
+    const panel = await page.locator('#Panel1').boundingBox();
+    const boxes = await page.locator('#Panel1 > :not(.visually-hidden), #Panel1 [role="radiogroup"] > *').evaluateAll(
+      (elements) => elements.map((element) => {
+        const range = document.createRange();
+        range.selectNodeContents(element);
+        const box = element.matches('.caption') ? range.getBoundingClientRect() : element.getBoundingClientRect();
+        return { id: element.id, x: box.x, y: box.y, width: box.width, height: box.height };
+      }));
+    for (const value of boxes.filter((box) => ['Label8', 'Label9', 'Label10'].includes(box.id))) {
+      expect(value.x).toBeGreaterThan(panel.x);
+      expect(value.x + value.width).toBeLessThan(panel.x + panel.width);
+      const overlapping = boxes.filter((other) => other.id !== value.id && other.x < value.x + value.width
+        && value.x < other.x + other.width && other.y < value.y + value.height && value.y < other.y + other.height);
+      expect(overlapping.map((other) => other.id), value.id).toEqual([]);
+    }
+    if (locale === 'en-US') {
+      return;
+    }
+    // Dragging ScrollBar2, the value follows every position on the way.
+    await page.evaluate(() => {
+      window.valuesSeen = [];
+      document.getElementById('ScrollBar2').addEventListener('input', (event) => window.valuesSeen.push([
+        Number(event.target.value), event.target.getAttribute('aria-valuetext'), document.getElementById('Label9').textContent]));
+    });
+    const box = await page.locator('#ScrollBar2').boundingBox();
+    await page.mouse.move(box.x + 2, box.y + box.height / 2);
+    await page.mouse.down();
+    for (let x = 10; x <= 100; x += 9) {
+      await page.mouse.move(box.x + x, box.y + box.height / 2);
+    }
+    await page.mouse.up();
+    const seen = await page.evaluate(() => window.valuesSeen);
+    expect(seen.length).toBeGreaterThan(5);
+    for (const [position, valueText, shown] of seen) {
+      const expected = position === 0 ? 'monoenergetisch' : `${(position / 30).toFixed(1).replace('.', ',')} %`;
+      expect([valueText, shown], `position ${position}`).toEqual([expected, expected]);
+    }
   });
 }
 

@@ -218,6 +218,28 @@ export async function downloadFromMenu(page, item) {
   return download;
 }
 
+export const kCommaCsvName = 'CSV (Komma)';
+export const kSpreadsheetCsvName = 'CSV für Tabellenkalkulation (Semikolon)';
+
+/// Chooses "Bahnen speichern …" and then the kind of CSV by its name; returns its download
+/// and the kinds in the order offered.
+export async function saveTracksFromMenu(page, kind) {
+  await openMenu(page);
+  await page.getByRole('menuitem', { name: 'Bahnen speichern …' }).click();
+  const choice = page.getByRole('dialog', { name: 'Bahnen speichern als' });
+  const offered = await choice.locator('#csvKindButtons button').allTextContents();
+  const download = page.waitForEvent('download');
+  await choice.getByRole('button', { name: kind, exact: true }).click();
+  return { download: await download, offered };
+}
+
+/// The program's tracks in the spreadsheet's CSV (--semikolon --bahnen -) for these
+/// settings, in a German locale, whose decimal separator is a comma.
+export function programSpreadsheetTracks(settings) {
+  return execFileSync(process.env.UMLENKMAGNET_EXECUTABLE, [...settingArguments(settings), '--semikolon', '--bahnen', '-'],
+    { stdio: 'pipe', env: { ...process.env, LC_ALL: 'de_DE.UTF-8' } });
+}
+
 // Runs in the page: whether the canvas shows what the controls say. The tracks the core
 // traces for the controls' values must be blue and be the only blue beyond the entry arrow;
 // the target's fill must lie at ScrollBar3's place, less the track pixels on it; the map

@@ -5,8 +5,8 @@
 import { readFile } from 'node:fs/promises';
 
 import {
-  canvasBytesOf, canvasPixels, differingPixels, downloadFromMenu, expect, programOutputs, programReadoutBox, query,
-  readoutBox, test,
+  canvasBytesOf, canvasPixels, differingPixels, downloadFromMenu, expect, kCommaCsvName, kSpreadsheetCsvName,
+  programOutputs, programReadoutBox, programSpreadsheetTracks, query, readoutBox, saveTracksFromMenu, test,
 } from './fixtures.mjs';
 import { decodePng } from './png.mjs';
 
@@ -32,8 +32,14 @@ for (const settings of kSettings) {
     const differences = differingPixels(canvas, program.picture, boxes);
     expect(differences.slice(0, 5), `${differences.length} pixels differ`).toEqual([]);
 
-    const csv = await readFile(await (await downloadFromMenu(page, 'Bahnen speichern …')).path());
+    const comma = await saveTracksFromMenu(page, kCommaCsvName);
+    // Under de-DE the decimal separator is a comma, so the spreadsheet's kind comes first.
+    expect(comma.offered).toEqual([kSpreadsheetCsvName, kCommaCsvName]);
+    const csv = await readFile(await comma.download.path());
     expect(csv.equals(program.tracks), 'the saved tracks equal --bahnen byte for byte').toBe(true);
+    const spreadsheet = await readFile(await (await saveTracksFromMenu(page, kSpreadsheetCsvName)).download.path());
+    expect(spreadsheet.equals(programSpreadsheetTracks(settings)),
+      'the spreadsheet\'s tracks equal --semikolon --bahnen in a German locale byte for byte').toBe(true);
 
     const png = decodePng(await readFile(await (await downloadFromMenu(page, 'Bild speichern …')).path()));
     expect(png.width).toBe(720);
