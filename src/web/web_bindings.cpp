@@ -410,12 +410,6 @@ EMSCRIPTEN_KEEPALIVE const char* um_diagram_axes_allowed()
     return returned(allowedDiagramAxes());
 }
 
-/// Whether the save dialog proposes the spreadsheet's kind of CSV for this decimal separator.
-EMSCRIPTEN_KEEPALIVE int um_spreadsheet_csv_is_default(const char* decimalSeparator)
-{
-    return spreadsheetCsvIsDefault(decimalSeparator) ? 1 : 0;
-}
-
 /// Length in bytes of the text the last call returned.
 EMSCRIPTEN_KEEPALIVE int um_text_length()
 {

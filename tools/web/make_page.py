@@ -4,7 +4,7 @@ Usage: make_page.py --source src/web --info-picture info.png --single-core core.
 
 - DIR/umlenkmagnet.html: one self-contained file for file://, with the style, the core
   (its WebAssembly inside its JavaScript), the page's scripts without their comment lines and the
-  info picture inlined.
+  info picture inlined, its pixels packed anew to take less room.
 - DIR/index.html with the style sheets, the scripts and info.png beside it, for serving; it loads
   umlenkmagnet-core.js, which the build puts into DIR with its umlenkmagnet-core.wasm. It
   also has a web app manifest with the icons and a service worker, so that it can be
@@ -18,6 +18,10 @@ import base64
 import json
 import os
 import shutil
+import struct
+import zlib
+
+from png_pixels import read_rgb
 
 MARKERS = ("<!--STYLE-->", "<!--SCRIPTS-->", "INFO_PICTURE")
 # The page's style sheets and scripts, in the order the page takes them.
@@ -49,6 +53,24 @@ def without_comment_lines(script):
         kept.append(line)
         in_template ^= line.count("`") % 2 == 1
     return "\n".join(kept)
+
+
+def smallest_png(path):
+    """The picture's pixels as an RGB PNG without row filters at zlib's strongest level: for the
+    picture in the single file, whose smooth shades pack far smaller so than with the filters
+    a picture library picks."""
+    width, height, pixels = read_rgb(path)
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        for red, green, blue in pixels[y * width:(y + 1) * width]:
+            rows += bytes((red, green, blue))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
 
 
 def write_replacing(path, text):
@@ -89,8 +111,7 @@ def main():
     script = "\n".join(without_comment_lines(source(name)) for name in SCRIPTS)
     with open(arguments.single_core, encoding="utf-8") as file:
         core = file.read()
-    with open(arguments.info_picture, "rb") as file:
-        picture = "data:image/png;base64," + base64.b64encode(file.read()).decode("ascii")
+    picture = "data:image/png;base64," + base64.b64encode(smallest_png(arguments.info_picture)).decode("ascii")
 
     output = arguments.output
     write_replacing(os.path.join(output, "umlenkmagnet.html"),
