@@ -7,6 +7,8 @@
 // trace in WebAssembly against the native BM_Trace/example from BENCH_JSON, the time from
 // navigation to the page's start state over file:// with the start's parts, and the single
 // file's size. Single steps are never timed: Firefox's clock ticks in whole milliseconds.
+// In Chromium it also times the diagram's curve along the field and the rerun while the
+// diagram is open.
 import { readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -19,6 +21,7 @@ const kWarmUpTraces = 3000;
 const kTraceBatch = 50;
 const kTraceBatches = 40;
 const kLoads = 9;
+const kCurves = 5;
 
 const [webDir, benchJson, ...chosen] = process.argv.slice(2);
 const engineNames = chosen.length > 0 ? chosen : Object.keys(kEngines);
@@ -70,6 +73,45 @@ function timeReruns({ steps, warmUp }) {
   for (let i = 0; i < steps; ++i) {
     step();
   }
+  return (performance.now() - start) / steps;
+}
+
+// Runs in the page: the diagram's whole curve along the field at dispersion 239 and target
+// 650, as the page computes it in slices between its events, from the choice of the axis
+// until it is drawn; and the same computation in one go, without the slices.
+async function timeCurves(count) {
+  const { diagram, core } = window.umlenkmagnet;
+  const sliced = [];
+  const whole = [];
+  for (let i = 0; i < count; ++i) {
+    diagram.show('dispersion');
+    await diagram.whenIdle();
+    let start = performance.now();
+    diagram.show('magnetfeld');
+    await diagram.whenIdle();
+    sliced.push(performance.now() - start);
+    start = performance.now();
+    core._um_diagram_follow(0, 630, 239, 1, 651 + (i % 2));
+    while (core._um_diagram_advance(2001)) {
+      // One call computes the rest.
+    }
+    whole.push(performance.now() - start);
+  }
+  return { sliced, whole };
+}
+
+// Runs in the page: 500 ScrollBar1 steps with the diagram open, each reshaping the curves
+// along the dispersion, timed as a whole until the diagram shows the last step's curves.
+async function timeRerunsWithDiagram(steps) {
+  const bar = document.getElementById('ScrollBar1');
+  const { diagram } = window.umlenkmagnet;
+  await diagram.whenIdle();
+  const start = performance.now();
+  for (let i = 1; i <= steps; ++i) {
+    bar.value = String(i);
+    bar.dispatchEvent(new Event('input', { bubbles: true }));
+  }
+  await diagram.whenIdle();
   return (performance.now() - start) / steps;
 }
 
@@ -131,6 +173,18 @@ for (const name of engineNames) {
       + `(+${ms(typical.core - typical.script)}), maps decoded ${ms(typical.maps)} (+${ms(typical.maps - typical.core)}), `
       + `start state shown ${ms(typical.ready)} (+${ms(typical.ready - typical.maps)}), `
       + `first paint ${Number.isNaN(typical.firstPaint) ? 'not reported' : ms(typical.firstPaint)}`);
+    if (name === 'chromium') {
+      await engine.open(`${address}?magnetfeld=630&dispersion=239&gradient=ein&target=650&achse=dispersion`);
+      const curves = await engine.evaluate(timeCurves, kCurves);
+      await engine.open(`${address}?achse=dispersion`);
+      const rerunWithDiagram = await engine.evaluate(timeRerunsWithDiagram, kSteps);
+      const curveMs = median(curves.sliced);
+      console.log(`  diagram's curve along the field (2 x 2001 runs) at dispersion 239, target 650, in the page's slices: `
+        + `median ${curveMs.toFixed(0)} ms of ${kCurves} (${verdict(curveMs <= 250)} 250 ms); in one go: `
+        + `${median(curves.whole).toFixed(0)} ms`);
+      console.log(`  rerun in the page with the diagram open, ${kSteps} ScrollBar1 steps timed as a whole until the diagram `
+        + `is drawn: ${rerunWithDiagram.toFixed(3)} ms a step (${verdict(rerunWithDiagram <= 1)} 1 ms)`);
+    }
   } finally {
     await engine.close();
   }

@@ -1,4 +1,6 @@
 #include "command_line.h"
+#include "diagram_csv.h"
+#include "diagram_picture.h"
 #include "output_file.h"
 #include "picture_png.h"
 #include "qt_translation.h"
@@ -6,6 +8,7 @@
 #include "tform1.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -53,6 +56,24 @@ void drawWithSettings(TForm1& form, const CommandLine& commandLine)
     form.applySettings(commandLine.settings);
 }
 
+// The diagram along the axis asked for, with the settings of the run, as picture and table.
+void addDiagramFiles(std::vector<OutputFile>& files, const TForm1& form, const CommandLine& commandLine)
+{
+    if (commandLine.diagramPath.isEmpty() && commandLine.diagramDataPath.isEmpty()) {
+        return;
+    }
+    const DiagramCurves curves = computeDiagram(form.fieldMap(), commandLine.diagramAxis, commandLine.settings);
+    if (!commandLine.diagramPath.isEmpty()) {
+        const DiagramDrawing drawing =
+            drawDiagram(curves, commandLine.settings, QLocale().decimalPoint().toStdString());
+        files.push_back({optionName(OptionKind::Diagram), commandLine.diagramPath, pngBytes(diagramPicture(drawing))});
+    }
+    if (!commandLine.diagramDataPath.isEmpty()) {
+        files.push_back({optionName(OptionKind::DiagramData), commandLine.diagramDataPath,
+                         QByteArray::fromStdString(diagramCsv(curves, commandLine.csvFormat))});
+    }
+}
+
 // One run without a window: the window is built offscreen so that the picture is
 // painted by the same code as on screen. The outputs are complete in memory before any is written.
 int runHeadless(int argc, char** argv, const CommandLine& commandLine)
@@ -75,6 +96,7 @@ int runHeadless(int argc, char** argv, const CommandLine& commandLine)
     if (!commandLine.tracksPath.isEmpty() && !tracksToStandardOutput) {
         files.push_back({optionName(OptionKind::Tracks), commandLine.tracksPath, form.tracksTable(commandLine.csvFormat)});
     }
+    addDiagramFiles(files, form, commandLine);
     if (const QString failure = writeAllOrNone(files); !failure.isEmpty()) {
         printError(failure);
         return kExitOutputFailed;

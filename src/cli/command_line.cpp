@@ -33,6 +33,9 @@ QString allowedOf(const OptionSpec& option)
     if (option.kind == OptionKind::Comparison) {
         return QString::fromStdString(comparisonAllowed());
     }
+    if (option.kind == OptionKind::DiagramAxis) {
+        return QString::fromStdString(allowedDiagramAxes());
+    }
     return option.setting ? QString::fromStdString(allowedValues(*option.setting)) : option.allowed;
 }
 
@@ -195,17 +198,41 @@ QString comparablePath(const QString& path)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
+void readDiagramAxis(const QCommandLineParser& parser, const OptionSpec& option, CommandLine& commandLine)
+{
+    const QString text = presentValue(parser, option);
+    const std::optional<Setting> axis = diagramAxisNamed(text.toStdString());
+    if (!axis) {
+        rejectValue(option, text, QStringLiteral("unbekannte Achse"));
+    }
+    commandLine.diagramAxis = *axis;
+}
+
 void rejectUnusableOutputs(const CommandLine& commandLine)
 {
-    if (commandLine.picturePath == QLatin1String(kStandardOutputPath)) {
-        rejectValue(optionOf(OptionKind::Picture), commandLine.picturePath,
-                    QStringLiteral("ein Bild kann nicht auf die Standardausgabe geschrieben werden"));
+    const std::pair<OptionKind, const QString*> outputs[] = {{OptionKind::Picture, &commandLine.picturePath},
+                                                             {OptionKind::Tracks, &commandLine.tracksPath},
+                                                             {OptionKind::Diagram, &commandLine.diagramPath},
+                                                             {OptionKind::DiagramData, &commandLine.diagramDataPath}};
+    for (const auto& [kind, path] : outputs) {
+        if (kind != OptionKind::Tracks && *path == QLatin1String(kStandardOutputPath)) {
+            rejectValue(optionOf(kind), *path,
+                        kind == OptionKind::DiagramData
+                            ? QStringLiteral("die Tabelle des Diagramms wird in eine Datei geschrieben")
+                            : QStringLiteral("ein Bild kann nicht auf die Standardausgabe geschrieben werden"));
+        }
     }
-    if (!commandLine.picturePath.isEmpty() && commandLine.tracksPath != QLatin1String(kStandardOutputPath)
-        && comparablePath(commandLine.picturePath) == comparablePath(commandLine.tracksPath)) {
-        throw UsageError(QStringLiteral("%1 und %2 nennen dieselbe Datei »%3«. Erlaubt: zwei verschiedene Dateien.")
-                             .arg(dashed(optionName(OptionKind::Picture)), dashed(optionName(OptionKind::Tracks)),
-                                  commandLine.tracksPath));
+    for (std::size_t i = 0; i < std::size(outputs); ++i) {
+        for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
+            const QString& first = *outputs[i].second;
+            const QString& second = *outputs[j].second;
+            if (!first.isEmpty() && second != QLatin1String(kStandardOutputPath)
+                && comparablePath(first) == comparablePath(second)) {
+                throw UsageError(
+                    QStringLiteral("%1 und %2 nennen dieselbe Datei »%3«. Erlaubt: zwei verschiedene Dateien.")
+                        .arg(dashed(optionName(outputs[i].first)), dashed(optionName(outputs[j].first)), second));
+            }
+        }
     }
 }
 
@@ -256,6 +283,14 @@ const QList<OptionSpec>& commandLineOptions()
         {OptionKind::Tracks, std::nullopt, {QStringLiteral("bahnen")}, QStringLiteral("DATEI"),
          QStringLiteral("Bahnpunkte als CSV; »-« schreibt sie auf die Standardausgabe"),
          QStringLiteral("ein Dateiname oder »-« für die Standardausgabe")},
+        {OptionKind::Diagram, std::nullopt, {QStringLiteral("diagramm")}, QStringLiteral("DATEI"),
+         QStringLiteral("Diagramm der Fleckbreite mit und ohne Gradient als PNG-Bild, 640 × 400"),
+         QStringLiteral("ein Dateiname")},
+        {OptionKind::DiagramData, std::nullopt, {QStringLiteral("diagramm-daten")}, QStringLiteral("DATEI"),
+         QStringLiteral("Werte des Diagramms als CSV, eine Zeile je Stellung der Achse"),
+         QStringLiteral("ein Dateiname")},
+        {OptionKind::DiagramAxis, std::nullopt, {QStringLiteral("achse")}, QStringLiteral("A"),
+         QStringLiteral("Achse des Diagramms: magnetfeld oder dispersion (Vorgabe dispersion)"), {}},
         {OptionKind::SpreadsheetCsv, std::nullopt, {QStringLiteral("semikolon")}, {},
          QStringLiteral("CSV für Tabellenkalkulation: Semikolons und das Dezimaltrennzeichen\n"
                         "der Spracheinstellung (LC_ALL, LC_NUMERIC, LANG) statt Kommas"),
@@ -328,6 +363,15 @@ CommandLine parseCommandLine(const QStringList& arguments, std::string_view deci
         case OptionKind::Tracks:
             commandLine.tracksPath = presentValue(parser, option);
             break;
+        case OptionKind::Diagram:
+            commandLine.diagramPath = presentValue(parser, option);
+            break;
+        case OptionKind::DiagramData:
+            commandLine.diagramDataPath = presentValue(parser, option);
+            break;
+        case OptionKind::DiagramAxis:
+            readDiagramAxis(parser, option, commandLine);
+            break;
         case OptionKind::SpreadsheetCsv:
             commandLine.csvFormat = spreadsheetCsv(decimalSeparator);
             break;
@@ -339,7 +383,8 @@ CommandLine parseCommandLine(const QStringList& arguments, std::string_view deci
     rejectUnusableOutputs(commandLine);
     rejectPositionalArguments(parser);
 
-    const bool anyOutput = !commandLine.picturePath.isEmpty() || !commandLine.tracksPath.isEmpty();
+    const bool anyOutput = !commandLine.picturePath.isEmpty() || !commandLine.tracksPath.isEmpty()
+        || !commandLine.diagramPath.isEmpty() || !commandLine.diagramDataPath.isEmpty();
     if (help) {
         commandLine.mode = StartMode::Help;
     } else {
@@ -367,9 +412,9 @@ QString usageText()
     };
     return QStringLiteral("Aufruf: umlenkmagnet [OPTIONEN]\n"
                           "\n"
-                          "Ohne Optionen öffnet sich das Fenster der Simulation. Mit %1 oder %2\n"
-                          "rechnet das Programm einen Durchlauf ohne Fenster, schreibt die Ausgaben\n"
-                          "und eine kurze Zusammenfassung und endet.\n"
+                          "Ohne Optionen öffnet sich das Fenster der Simulation. Mit einer der\n"
+                          "Ausgaben, etwa %1 oder %2, rechnet das Programm ohne Fenster, schreibt\n"
+                          "die Ausgaben und eine kurze Zusammenfassung und endet.\n"
                           "\n"
                           "Einstellungen:\n%3"
                           "\n"
@@ -381,9 +426,8 @@ QString usageText()
                           "konnte, 2 bei falschen Angaben.\n")
         .arg(dashed(optionName(OptionKind::Picture)), dashed(optionName(OptionKind::Tracks)),
              lines([](OptionKind kind) { return kind == OptionKind::Setting || kind == OptionKind::Comparison; }),
-             lines([](OptionKind kind) {
-                 return kind == OptionKind::Picture || kind == OptionKind::Tracks || kind == OptionKind::SpreadsheetCsv;
-             }),
+             lines([](OptionKind kind) { return kind != OptionKind::Setting && kind != OptionKind::Comparison
+                                                   && kind != OptionKind::Help; }),
              lines([](OptionKind kind) { return kind == OptionKind::Help; }));
 }
 

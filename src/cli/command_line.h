@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diagram_curves.h"
 #include "csv_format.h"
 #include "settings.h"
 
@@ -27,13 +28,16 @@ struct CommandLine {
     std::optional<TracerSettings> comparison;  // tracks to hold beneath the run's for comparison
     QString picturePath;  // empty: no picture
     QString tracksPath;   // empty: no track table; kStandardOutputPath: standard output
+    QString diagramPath;      // empty: no picture of the diagram
+    QString diagramDataPath;  // empty: no table of the diagram
+    Setting diagramAxis = kDefaultDiagramAxis;  // the setting the diagram runs along
     // The kind of CSV the tables are written in: commas, or with --semikolon semicolons and
     // the user's decimal separator.
     CsvFormat csvFormat = kCommaCsv;
 };
 
 // What an option of the command line is for.
-enum class OptionKind { Setting, Comparison, Picture, Tracks, SpreadsheetCsv, Help };
+enum class OptionKind { Setting, Comparison, Picture, Tracks, Diagram, DiagramData, DiagramAxis, SpreadsheetCsv, Help };
 
 // One option of the command line. This table drives the parser, the help text and the
 // messages, so that each option is described in one place.

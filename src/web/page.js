@@ -39,8 +39,9 @@
   // The core names the live tracks 0 and the comparison layer 1.
   const kLayers = [0, 1];
   const kComparisonLayer = 1;
-  // The address names the comparison so, beside the settings.
+  // The address names the comparison so, beside the settings, and the open diagram's axis.
   const kComparisonParameter = 'vergleich';
+  const kDiagramParameter = 'achse';
   // Browsers throttle faster changes of the address.
   const kAddressInterval = 250;
   // The live region speaks once the controls have been still this long.
@@ -67,6 +68,7 @@
   let addressTimer = 0;
   let sentenceTimer = 0;
   let focusBeforeMenu = null;
+  let diagram = null;
 
   const settingIndex = new Map();
   let scrollBars = [];
@@ -309,6 +311,7 @@
     showSpot();
     addressFollowsControls();
     speakWhenStill();
+    diagram.follow();
   }
 
   function ScrollBar1Change() {
@@ -342,6 +345,7 @@
 
   // A page cannot close its tab, so "Ende" returns it to the start, without a comparison.
   function Button3Click() {
+    diagram.close();
     showStartState();
     writeAddress('');
   }
@@ -390,6 +394,9 @@
       // Colons and commas may stand in a query as they are, which keeps the pairs readable.
       const comparison = encodeURIComponent(text(core._um_comparison_text())).replace(/%3A/g, ':').replace(/%2C/g, ',');
       parts.push(`${kComparisonParameter}=${comparison}`);
+    }
+    if (diagram.isOpen()) {
+      parts.push(`${kDiagramParameter}=${diagram.axis()}`);
     }
     return `?${parts.join('&')}`;
   }
@@ -447,6 +454,7 @@
     const problems = [];
     const accepted = new Map();
     let comparison = null;
+    let diagramAxis = null;
     const allowed = (index) => coreText('um_setting_allowed', ['number'], [index]);
     for (const name of names) {
       const values = parameters.get(name);
@@ -458,8 +466,17 @@
         }
         continue;
       }
+      if (name === kDiagramParameter) {
+        const axis = coreText('um_diagram_axis_named', ['string'], [values[values.length - 1]]);
+        if (values.length === 1 && axis) {
+          diagramAxis = axis;
+        } else {
+          problems.push(`»${name}=${quoted(values.join(','))}«: erlaubt ist ${text(core._um_diagram_axes_allowed())}, einmal.`);
+        }
+        continue;
+      }
       if (!settingIndex.has(name)) {
-        const known = [...settingIndex.keys(), kComparisonParameter].join(', ');
+        const known = [...settingIndex.keys(), kComparisonParameter, kDiagramParameter].join(', ');
         problems.push(`Unbekannter Parameter »${quoted(name)}«; erlaubt sind ${known}.`);
         continue;
       }
@@ -494,6 +511,9 @@
         const allowedPairs = text(core._um_comparison_allowed());
         problems.push(`»${kComparisonParameter}=${quoted(comparison)}«: ${reason}; erlaubt: ${allowedPairs}.`);
       }
+    }
+    if (diagramAxis) {
+      diagram.show(diagramAxis);
     }
     if (accepted.size > 0 || held) {
       Button1.click();
@@ -655,6 +675,9 @@
       paintChanges(core._um_clear_comparison());
       comparisonChanged();
     },
+    openDiagram() {
+      diagram.show(diagram.axis());
+    },
   };
 
   function setUpMenu() {
@@ -750,11 +773,16 @@
     root.dataset.arrangement = arrangement;
     root.style.setProperty('--fit-width', `${viewportWidth}px`);
     root.style.setProperty('--fit-height', `${viewportHeight}px`);
+    // An open diagram takes its share of the viewport first.
+    const room = diagram ? diagram.layoutRoom(arrangement, width, height, viewportWidth, viewportHeight)
+      : { left: 0, top: 0, width: viewportWidth, height: viewportHeight };
+    let layoutBox = null;
     if (arrangement === 'window') {
-      layoutScale = windowScale;
-      const left = (viewportWidth - width * layoutScale) / 2;
-      const top = (viewportHeight - height * layoutScale) / 2;
+      layoutScale = Math.min(room.width / width, room.height / height);
+      const left = room.left + (room.width - width * layoutScale) / 2;
+      const top = room.top + (room.height - height * layoutScale) / 2;
       Form1.style.transform = `translate(${left}px, ${top}px) scale(${layoutScale})`;
+      layoutBox = { right: left + width * layoutScale, bottom: top + height * layoutScale };
     } else {
       layoutScale = 1;
       Form1.style.transform = '';
@@ -764,6 +792,9 @@
     const devicePixels = shown.width * window.devicePixelRatio;
     Form1.classList.toggle('enlarged', devicePixels >= PaintBox1.width);
     fitPictureView(devicePixels < PaintBox1.width, shown);
+    if (diagram && diagram.isOpen()) {
+      diagram.placePanel(layoutBox, viewportWidth, viewportHeight);
+    }
   }
 
   // Where the drawing area is shown smaller than its pixels, some engines pick every
@@ -869,6 +900,17 @@
       }
     });
     setUpMenu();
+    diagram = window.createUmlenkmagnetDiagram(core, {
+      settingIndex,
+      controlSettings,
+      decimalSeparator: () => decimalSeparator,
+      drawingArea: PaintBox1,
+      layout: Form1,
+      download,
+      layoutChanged: fitToViewport,
+      addressChanged: addressFollowsControls,
+    });
+    window.umlenkmagnet.diagram = diagram;
 
     showStartState();
     applyAddress();

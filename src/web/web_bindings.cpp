@@ -3,11 +3,13 @@
 
 #include "comparison.h"
 #include "csv_format.h"
+#include "diagram_csv.h"
 #include "readout.h"
 #include "saved_file_name.h"
 #include "settings.h"
 #include "spot.h"
 #include "track_csv.h"
+#include "web_diagram.h"
 #include "web_edition.h"
 
 #include <emscripten/emscripten.h>
@@ -40,6 +42,13 @@ int changedRectCount(const std::vector<ChangedRect>& changes)
 WebEdition& edition()
 {
     static WebEdition instance;
+    return instance;
+}
+
+// The diagram computes with a tracer of its own over the edition's field map.
+WebDiagram& diagram()
+{
+    static WebDiagram instance(edition().fieldMap());
     return instance;
 }
 
@@ -353,6 +362,52 @@ EMSCRIPTEN_KEEPALIVE int um_track_pixels_in(int left, int top, int right, int bo
 EMSCRIPTEN_KEEPALIVE const Pixel* um_found_pixels()
 {
     return foundPixels().data();
+}
+
+/// Follows the controls in the diagram along the setting with this index (the field scale or
+/// the dispersion); returns 1 while its curves remain to be computed with um_diagram_advance().
+EMSCRIPTEN_KEEPALIVE int um_diagram_follow(int axis, int fieldScalePosition, int dispersionPosition, int gradientOn,
+                                           int targetTop)
+{
+    return diagram().follow(settingAt(axis), settingsOf(fieldScalePosition, dispersionPosition, gradientOn, targetTop))
+        ? 1
+        : 0;
+}
+
+/// Computes up to this many positions of the diagram's axis; returns 1 while any remain.
+EMSCRIPTEN_KEEPALIVE int um_diagram_advance(int positions)
+{
+    return diagram().advance(positions) ? 1 : 0;
+}
+
+/// The diagram as the page draws it, as JSON (see drawingJson), with this decimal separator.
+EMSCRIPTEN_KEEPALIVE const char* um_diagram_drawing(const char* decimalSeparator)
+{
+    return returned(drawingJson(diagram().drawing(decimalSeparator)));
+}
+
+/// The diagram's table as --diagramm-daten writes it, or with semicolons and this decimal
+/// separator; empty while its curves are computed. Its length is um_text_length().
+EMSCRIPTEN_KEEPALIVE const char* um_diagram_csv(int semicolons, const char* decimalSeparator)
+{
+    const DiagramCurves& curves = diagram().shownCurves();
+    if (!curves.complete()) {
+        return returned(std::string());
+    }
+    return returned(diagramCsv(curves, semicolons != 0 ? spreadsheetCsv(decimalSeparator) : kCommaCsv));
+}
+
+/// The diagram's axis named so in the address ("magnetfeld" or "dispersion"), or empty.
+EMSCRIPTEN_KEEPALIVE const char* um_diagram_axis_named(const char* name)
+{
+    const std::optional<Setting> axis = diagramAxisNamed(name);
+    return returned(axis ? std::string(settingName(*axis)) : std::string());
+}
+
+/// German description of the axes the address may name.
+EMSCRIPTEN_KEEPALIVE const char* um_diagram_axes_allowed()
+{
+    return returned(allowedDiagramAxes());
 }
 
 /// Length in bytes of the text the last call returned.

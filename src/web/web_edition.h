@@ -49,6 +49,7 @@ public:
     const Tracks& comparisonTracks() const { return m_comparisonTracer.tracks(); }
 
     const BeamTracer& tracer() const { return m_tracer; }
+    const FieldMap& fieldMap() const { return m_fieldMap; }
     const DrawingAreaPicture& picture() const { return m_picture; }
 
 private:

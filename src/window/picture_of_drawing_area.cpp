@@ -15,8 +15,9 @@ namespace {
 
 constexpr int kReadoutFontPixels = 13;
 
-// A text font as the layout gives it, fixed against everything the screen would change:
-// the desktop's font, its scale (which turns hinting off) and its subpixel order.
+} // namespace
+
+// A text font as the layout gives it, fixed for every screen.
 QFont pictureFont(int pixelSize)
 {
     QFont font(QStringLiteral("Sans Serif"));
@@ -26,8 +27,6 @@ QFont pictureFont(int pixelSize)
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
 }
-
-} // namespace
 
 QImage pictureOfDrawingArea(const DrawingAreaContent& content)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
@@ -21,6 +22,10 @@ struct DrawingAreaContent {
     QPoint readoutPosition;
     QString readout;
 };
+
+/// A text font fixed against everything the screen would change: the desktop's font, its
+/// scale (which turns hinting off) and its subpixel order. Saved pictures are set in it.
+QFont pictureFont(int pixelSize);
 
 /// The drawing area as a picture of the map's size, one pixel per map pixel. It is painted
 /// the same way whatever the screen: its text is set in a font fixed here, with the same

@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "colour_image.h"
+#include "diagram_window.h"
 #include "picture_of_drawing_area.h"
 #include "layout_factor.h"
 #include "layout_style.h"
@@ -131,6 +132,7 @@ TForm1::TForm1(QWidget* parent)
     connectHandlers();
     setUpContextMenu();
     setUpZoom();
+    setUpDiagram();
     setUpKeyboard();
     setUpValueTexts();
     setUpAccessibility();
@@ -259,6 +261,32 @@ void TForm1::Button1Click()
         drawComparison();
     }
     showMeasurements();
+    // The diagram computes on its own thread; the tracks are shown before it starts.
+    if (m_diagram != nullptr && m_diagram->isVisible()) {
+        m_diagram->follow(m_lastRunSettings);
+    }
+}
+
+// The diagram's entry comes last in the drawing area's menu, after the zoom.
+void TForm1::setUpDiagram()
+{
+    auto* diagram = new QAction(QStringLiteral("Diagramm …"), this);
+    diagram->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(diagram, &QAction::triggered, this, &TForm1::openDiagram);
+    m_drawingAreaMenu->addSeparator();
+    m_drawingAreaMenu->addAction(diagram);
+    addAction(diagram);
+}
+
+void TForm1::openDiagram()
+{
+    if (m_diagram == nullptr) {
+        m_diagram = new DiagramWindow(m_fieldMap, this);
+    }
+    m_diagram->follow(m_runCount > 0 ? m_lastRunSettings : settingsFromControls());
+    m_diagram->show();
+    m_diagram->raise();
+    m_diagram->activateWindow();
 }
 
 void TForm1::holdComparison()

@@ -25,6 +25,7 @@ class TForm1;
 
 namespace umlenkmagnet {
 
+class DiagramWindow;
 class LayoutStyle;
 class LayoutZoom;
 class ScaledLayout;
@@ -47,6 +48,9 @@ public:
 
     /// A click on "Start", as the user would make it.
     void start();
+
+    /// The field map the tracks are traced through.
+    const FieldMap& fieldMap() const { return m_fieldMap; }
 
     /// Tracks of the last run (empty before the first).
     const Tracks& lastTracks() const { return m_tracer.tracks(); }
@@ -90,6 +94,13 @@ public:
     /// The read-out "Am Target" as plain text, line by line.
     QString spotReadout() const;
 
+    /// Opens the diagram of the spot width in its window beside this one ("Diagramm …"), or
+    /// brings it to the front; it follows every run while it is open.
+    void openDiagram();
+
+    /// The diagram's window, once it was opened.
+    DiagramWindow* diagramWindow() const { return m_diagram; }
+
     /// The zoom the user chose ("Größer", "Kleiner", "Originalgröße"), 1 for the layout's own size.
     double zoom() const;
 
@@ -122,6 +133,8 @@ private:
 
     void setUpZoom();
     void updateZoomActions();
+
+    void setUpDiagram();
 
     void setUpKeyboard();
 
@@ -160,6 +173,7 @@ private:
     LayoutZoom* m_zoom = nullptr;
     LayoutStyle* m_style = nullptr;  // the layout's controls' style, also marks a focused scroll bar
     QString m_saveFolder;  // where the last save went in this run
+    DiagramWindow* m_diagram = nullptr;  // a window of its own, made when first opened
 };
 
 } // namespace umlenkmagnet

@@ -48,12 +48,12 @@ const kBad = [
   { name: 'plus sign quoted as typed', query: 'target=+5000', line: '»target=+5000«: außerhalb des erlaubten Bereichs; erlaubt ist eine ganze Zahl von 400 bis 660.' },
   { name: 'two signs', query: 'magnetfeld=+-5', line: '»magnetfeld=+-5«: keine ganze Zahl; erlaubt ist eine ganze Zahl von 0 bis 2000.' },
   { name: 'repeated', query: 'magnetfeld=1&magnetfeld=2', line: '»magnetfeld« steht mehrmals in der Adresse; erlaubt ist eine ganze Zahl von 0 bis 2000, einmal.' },
-  { name: 'unknown name', query: 'farbe=rot', line: 'Unbekannter Parameter »farbe«; erlaubt sind magnetfeld, dispersion, gradient, target, vergleich.' },
+  { name: 'unknown name', query: 'farbe=rot', line: 'Unbekannter Parameter »farbe«; erlaubt sind magnetfeld, dispersion, gradient, target, vergleich, achse.' },
   { name: 'comparison with an unknown setting', query: 'vergleich=farbe:rot', line: `»vergleich=farbe:rot«: unbekannte Einstellung »farbe«; erlaubt: ${kComparisonForm}.` },
   { name: 'comparison out of range', query: 'vergleich=gradient:aus,target:700', line: '»vergleich=gradient:aus,target:700«: target »700«: außerhalb des erlaubten Bereichs; erlaubt: target nimmt eine ganze Zahl von 400 bis 660.' },
   { name: 'comparison repeated', query: 'vergleich=gradient:aus&vergleich=gradient:ein', line: `»vergleich« steht mehrmals in der Adresse; erlaubt: ${kComparisonForm}, einmal.` },
   { name: 'script as a value', query: 'magnetfeld=%3Cscript%3Ealert(1)%3C%2Fscript%3E', line: '»magnetfeld=<script>alert(1)</script>«: keine ganze Zahl; erlaubt ist eine ganze Zahl von 0 bis 2000.' },
-  { name: 'markup as a name', query: '%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E=1', line: 'Unbekannter Parameter »<img src=x onerror=alert(1)>«; erlaubt sind magnetfeld, dispersion, gradient, target, vergleich.' },
+  { name: 'markup as a name', query: '%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E=1', line: 'Unbekannter Parameter »<img src=x onerror=alert(1)>«; erlaubt sind magnetfeld, dispersion, gradient, target, vergleich, achse.' },
   { name: 'overlong value', query: `magnetfeld=${'7'.repeat(300)}`, line: `»magnetfeld=${'7'.repeat(40)}…«: außerhalb des erlaubten Bereichs; erlaubt ist eine ganze Zahl von 0 bis 2000.` },
 ];
 

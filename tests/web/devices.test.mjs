@@ -2,7 +2,8 @@
 // content wider than the screen, touch, a coarse pointer), held upright and across: nothing
 // is cut off or scrolls sideways, the drawing area and the three bars are on screen
 // together, upright the drawing area takes the width, every control is finger-sized, and
-// turning the device fits the page anew. Touch drags on a bar never scroll.
+// turning the device fits the page anew; with the diagram open the same holds. Touch
+// drags on a bar never scroll.
 import { controlValues, expect, expectShowsControls, test } from './fixtures.mjs';
 
 const kControls = ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'RadioButton1Caption', 'RadioButton2Caption', 'Button1',
@@ -81,6 +82,68 @@ test.describe('phones and tablets', () => {
       await page.locator('#ScrollBar1').tap();
       await expectShowsControls(page, true);
     });
+  }
+
+  // Held upright the diagram follows below the controls at the full width; held across it
+  // lies over the drawing area with its way back. The page's rules hold for its controls too.
+  const kDiagramScreens = [
+    { viewport: { width: 390, height: 844 }, place: 'under', back: 'Schließen' },
+    { viewport: { width: 844, height: 390 }, place: 'over', back: 'Zurück' },
+  ];
+  for (const { viewport, place, back } of kDiagramScreens) {
+    test(`${viewport.width} × ${viewport.height} with the diagram open: it fits, ${place} the simulation, finger-sized`,
+      async ({ openInContext }) => {
+        const page = await openInContext({ viewport, isMobile: true, hasTouch: true, locale: 'de-DE' },
+          '?magnetfeld=630&dispersion=239&achse=dispersion');
+        await page.evaluate(() => window.umlenkmagnet.diagram.whenIdle());
+        await expect(page.locator('#diagramPanel')).toHaveAttribute('data-place', place);
+        const facts = await expectFits(page, viewport);
+        const diagram = await page.evaluate(() => {
+          const box = (element) => {
+            const shown = element.getBoundingClientRect();
+            return { x: shown.x + window.scrollX, y: shown.y + window.scrollY, width: shown.width, height: shown.height };
+          };
+          const panel = document.getElementById('diagramPanel');
+          return {
+            panel: box(panel),
+            canvas: box(document.getElementById('diagramCanvas')),
+            controls: [...panel.querySelectorAll('button, select')].map((element) => ({
+              id: element.id, button: element.tagName === 'BUTTON', ...box(element),
+            })),
+            scrollWidth: document.documentElement.scrollWidth,
+            clientWidth: document.documentElement.clientWidth,
+          };
+        });
+        const what = `${viewport.width} × ${viewport.height} with the diagram`;
+        expect(diagram.scrollWidth, `${what}: no sideways scroll`).toBeLessThanOrEqual(diagram.clientWidth);
+        for (const box of diagram.controls) {
+          expect(box.x, `${what}: ${box.id} inside the screen`).toBeGreaterThanOrEqual(0);
+          expect(box.x + box.width, `${what}: ${box.id} inside the screen`).toBeLessThanOrEqual(viewport.width + 0.5);
+          expect(Math.min(box.width, box.height), `${what}: ${box.id} finger-sized`).toBeGreaterThanOrEqual(kFinger);
+          if (box.button) {
+            expect(box.height, `${what}: ${box.id} high enough for a thumb`).toBeGreaterThanOrEqual(kCompactButtonHeight);
+          }
+        }
+        expect(diagram.canvas.width, `${what}: the drawing shown`).toBeGreaterThan(viewport.width / 3);
+        if (place === 'under') {
+          const lowest = Math.max(...Object.values(facts.controls).map((box) => box.y + box.height));
+          expect(diagram.panel.y, `${what}: below the controls`).toBeGreaterThanOrEqual(lowest);
+          expect(diagram.panel.x).toBe(0);
+          expect(diagram.panel.width, `${what}: at the full width`).toBeCloseTo(viewport.width, 0);
+        } else {
+          for (const side of ['x', 'y', 'width', 'height']) {
+            expect(diagram.panel[side], `${what}: over the drawing area (${side})`).toBeCloseTo(facts.canvas[side], 0);
+          }
+          expect(diagram.canvas.y + diagram.canvas.height, `${what}: the drawing within the drawing area`)
+            .toBeLessThanOrEqual(facts.canvas.y + facts.canvas.height + 0.5);
+        }
+        await page.locator('#diagramClose').scrollIntoViewIfNeeded();
+        await expect(page.locator('#diagramClose')).toHaveText(back);
+        await page.locator('#diagramClose').tap();
+        await expect(page.locator('#diagramPanel')).toBeHidden();
+        expect(page.url()).not.toContain('achse=');
+        await expectShowsControls(page, true);
+      });
   }
 
   test('upright, the info panel covers the screen at its full width with "Zurück" in sight', async ({ openInContext }) => {

@@ -376,7 +376,10 @@ int main(int argc, char* argv[])
     }
     QGuiApplication application(argc, argv);
     const QString outputPath = QString::fromLocal8Bit(argv[1]);
-    if (!renderPicture().save(outputPath, "PNG")) {
+    // The web page carries the picture inside its single file, so it is stored with the
+    // strongest compression (quality 0 is zlib's level 9 for PNG); its pixels stay the same.
+    constexpr int kSmallestFile = 0;
+    if (!renderPicture().save(outputPath, "PNG", kSmallestFile)) {
         std::fprintf(stderr, "Could not save the info picture to %s\n", argv[1]);
         return 1;
     }

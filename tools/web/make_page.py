@@ -3,7 +3,8 @@
 Usage: make_page.py --source src/web --info-picture info.png --single-core core.js [--icon icon-N.png ...] --output DIR
 
 - DIR/umlenkmagnet.html: one self-contained file for file://, with the style, the core
-  (its WebAssembly inside its JavaScript), the page's script and the info picture inlined.
+  (its WebAssembly inside its JavaScript), the page's scripts without their comment lines and the
+  info picture inlined, its pixels packed anew to take less room.
 - DIR/index.html with the style sheets, the scripts and info.png beside it, for serving; it loads
   umlenkmagnet-core.js, which the build puts into DIR with its umlenkmagnet-core.wasm. It
   also has a web app manifest with the icons and a service worker, so that it can be
@@ -17,11 +18,16 @@ import base64
 import json
 import os
 import shutil
+import struct
+import zlib
+
+from png_pixels import read_rgb
 
 MARKERS = ("<!--STYLE-->", "<!--SCRIPTS-->", "INFO_PICTURE")
 # The page's style sheets and scripts, in the order the page takes them.
 STYLES = ("page.css", "arrangements.css")
-SCRIPTS = ("page.js",)
+# The diagram's script defines what the page's script calls, so it comes first.
+SCRIPTS = ("diagram.js", "page.js")
 # What only the served page has: it can be installed and kept offline by a service worker,
 # whose list of files is filled in where it says PAGE_FILES.
 INSTALL_SCRIPT = "install.js"
@@ -33,6 +39,38 @@ SERVED_CORE = ("umlenkmagnet-core.js", "umlenkmagnet-core.wasm")
 def inline_script(text):
     # A script element ends at the first "</script", wherever it stands.
     return "<script>\n" + text.replace("</script", "<\\/script") + "\n</script>"
+
+
+def without_comment_lines(script):
+    """The script without the lines that hold only a comment, for the single file, which must
+    stay small; the served scripts keep them. Lines inside a template literal are kept, and
+    so is every line with code, whatever it holds after the code."""
+    kept = []
+    in_template = False
+    for line in script.split("\n"):
+        if not in_template and line.lstrip().startswith("//"):
+            continue
+        kept.append(line)
+        in_template ^= line.count("`") % 2 == 1
+    return "\n".join(kept)
+
+
+def smallest_png(path):
+    """The picture's pixels as an RGB PNG without row filters at zlib's strongest level: for the
+    picture in the single file, whose smooth shades pack far smaller so than with the filters
+    a picture library picks."""
+    width, height, pixels = read_rgb(path)
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        for red, green, blue in pixels[y * width:(y + 1) * width]:
+            rows += bytes((red, green, blue))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
 
 
 def write_replacing(path, text):
@@ -70,11 +108,10 @@ def main():
 
     template = source("page.html")
     style = "".join(source(name) for name in STYLES)
-    script = "\n".join(source(name) for name in SCRIPTS)
+    script = "\n".join(without_comment_lines(source(name)) for name in SCRIPTS)
     with open(arguments.single_core, encoding="utf-8") as file:
         core = file.read()
-    with open(arguments.info_picture, "rb") as file:
-        picture = "data:image/png;base64," + base64.b64encode(file.read()).decode("ascii")
+    picture = "data:image/png;base64," + base64.b64encode(smallest_png(arguments.info_picture)).decode("ascii")
 
     output = arguments.output
     write_replacing(os.path.join(output, "umlenkmagnet.html"),

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "diagram_curves.h"
+#include "diagram_drawing.h"
+
+#include <string>
+
+namespace umlenkmagnet {
+
+// The page's diagram: the curves it shows and the computation that follows the controls.
+// The page hands out the work in slices between its events; a computation that a newer
+// change makes stale is dropped, and the last complete curves stay shown meanwhile.
+class WebDiagram {
+public:
+    explicit WebDiagram(const FieldMap& fieldMap);
+
+    /// Follows the controls: the marker moves at once, and the curves for these settings
+    /// along this axis are asked for. Returns whether any remain to be computed.
+    bool follow(Setting axis, const TracerSettings& settings);
+
+    /// Computes up to this many positions of the axis. Returns whether any remain.
+    bool advance(int positions);
+
+    /// The drawing of the curves shown, with the marker at the settings followed.
+    DiagramDrawing drawing(std::string_view decimalSeparator) const;
+
+    /// The curves shown: the last complete ones along the axis, none while the first are computed.
+    const DiagramCurves& shownCurves() const { return m_shown; }
+
+private:
+    DiagramComputation m_computation;
+    DiagramCurves m_shown;
+    TracerSettings m_settings;
+};
+
+/// The drawing as JSON for the page's canvas: {"width","height","lines":[[colour,width,x,y,…]],
+/// "marks":[[x,y,radius,colour,hollow,width]],"texts":[[x,y,text,align,pixelSize,colour,upright]],
+/// "sentence"}, colours as 0x00BBGGRR and align 0 left, 1 centre, 2 right.
+std::string drawingJson(const DiagramDrawing& drawing);
+
+} // namespace umlenkmagnet

@@ -1,0 +1,162 @@
+#include "diagram_window.h"
+
+#include "diagram_csv.h"
+#include "diagram_picture.h"
+#include "diagram_view.h"
+#include "diagram_worker.h"
+#include "output_file.h"
+#include "picture_png.h"
+#include "save_file_names.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace umlenkmagnet {
+
+namespace {
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string decimalSeparator()
+{
+    return QLocale().decimalPoint().toStdString();
+}
+
+QString csvFilter(std::string_view name)
+{
+    return fromView(name) + QStringLiteral(" (*.csv)");
+}
+
+} // namespace
+
+DiagramWindow::DiagramWindow(const FieldMap& fieldMap, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_worker(new DiagramWorker(fieldMap, this))
+    , m_axisBox(new QComboBox(this))
+    , m_view(new DiagramView(this))
+{
+    setWindowTitle(QStringLiteral("Diagramm – Umlenkmagnet"));
+    m_axisBox->setObjectName(QStringLiteral("AxisBox"));
+    m_view->setObjectName(QStringLiteral("DiagramView"));
+    auto* axisLabel = new QLabel(QStringLiteral("&Achse:"), this);
+    axisLabel->setBuddy(m_axisBox);
+    // The scroll bars' own captions name the axes.
+    m_axisBox->addItem(QStringLiteral("Dispersion der Geschwindigkeiten"), static_cast<int>(Setting::Dispersion));
+    m_axisBox->addItem(QStringLiteral("Magnetfeld B"), static_cast<int>(Setting::FieldScale));
+    m_axisBox->setAccessibleName(QStringLiteral("Achse des Diagramms"));
+    auto* savePicture = new QPushButton(QStringLiteral("Bild speichern …"), this);
+    auto* saveData = new QPushButton(QStringLiteral("Daten speichern …"), this);
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(axisLabel);
+    controls->addWidget(m_axisBox);
+    controls->addStretch();
+    controls->addWidget(savePicture);
+    controls->addWidget(saveData);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(m_view, 1);
+
+    connect(m_axisBox, &QComboBox::currentIndexChanged, this,
+            [this] { setAxis(static_cast<Setting>(m_axisBox->currentData().toInt())); });
+    connect(savePicture, &QPushButton::clicked, this, [this] { askAndSave(SavedDiagram::Picture); });
+    connect(saveData, &QPushButton::clicked, this, [this] { askAndSave(SavedDiagram::Data); });
+    connect(m_worker, &DiagramWorker::curvesReady, this, &DiagramWindow::showCurves);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
+    m_curves.axis = m_axis;
+    redraw();
+}
+
+DiagramWindow::~DiagramWindow() = default;
+
+void DiagramWindow::follow(const TracerSettings& settings)
+{
+    m_settings = settings;
+    m_worker->request(m_axis, settings);
+    redraw();
+}
+
+void DiagramWindow::setAxis(Setting axis)
+{
+    if (axis == m_axis) {
+        return;
+    }
+    m_axis = axis;
+    m_axisBox->setCurrentIndex(m_axisBox->findData(static_cast<int>(axis)));
+    // Curves along the other axis say nothing here; the axes show until the new ones come.
+    m_curves = DiagramCurves{axis, m_settings, {}};
+    m_worker->request(m_axis, m_settings);
+    redraw();
+}
+
+void DiagramWindow::showCurves(const DiagramCurves& curves)
+{
+    // Curves that arrive after the axis changed belong to the old one.
+    if (curves.axis != m_axis) {
+        return;
+    }
+    m_curves = curves;
+    redraw();
+    emit curvesShown();
+}
+
+void DiagramWindow::redraw()
+{
+    m_drawing = drawDiagram(m_curves, m_settings, decimalSeparator());
+    m_view->show(m_drawing);
+}
+
+QString DiagramWindow::saveOutput(SavedDiagram kind, const QString& path, const CsvFormat& format) const
+{
+    const QByteArray contents = kind == SavedDiagram::Picture
+        ? pngBytes(diagramPicture(m_drawing))
+        : QByteArray::fromStdString(diagramCsv(m_curves, format));
+    return writeAllOrNone({OutputFile{QString(), path, contents}});
+}
+
+void DiagramWindow::askAndSave(SavedDiagram kind)
+{
+    const bool picture = kind == SavedDiagram::Picture;
+    const QString title = picture ? QStringLiteral("Diagramm als Bild speichern")
+                                  : QStringLiteral("Werte des Diagramms speichern");
+    const QDir folder(m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder);
+    const QString name = QStringLiteral("diagramm_%1.%2")
+                             .arg(fromView(settingName(m_axis)), picture ? QStringLiteral("png") : QStringLiteral("csv"));
+    const std::string separator = decimalSeparator();
+    const QString spreadsheet = csvFilter(kSpreadsheetCsvName);
+    const QString comma = csvFilter(kCommaCsvName);
+    QFileDialog dialog(this, title, folder.filePath(freeFileName(folder, name)));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (picture) {
+        dialog.setNameFilter(QStringLiteral("PNG-Bild (*.png)"));
+        dialog.setDefaultSuffix(QStringLiteral("png"));
+    } else {
+        dialog.setNameFilters({spreadsheet, comma});
+        dialog.selectNameFilter(spreadsheetCsvIsDefault(separator) ? spreadsheet : comma);
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = picture ? withPictureSuffix(dialog.selectedFiles().constFirst())
+                                 : dialog.selectedFiles().constFirst();
+    m_saveFolder = QFileInfo(path).absolutePath();
+    const CsvFormat format = dialog.selectedNameFilter() == spreadsheet ? spreadsheetCsv(separator) : kCommaCsv;
+    if (const QString failure = saveOutput(kind, path, format); !failure.isEmpty()) {
+        QMessageBox::warning(this, title, failure);
+    }
+}
+
+} // namespace umlenkmagnet

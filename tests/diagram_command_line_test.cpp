@@ -1,0 +1,168 @@
+// Runs the real program with the diagram's options and checks what it writes and how it ends.
+
+#include "colour_image.h"
+#include "diagram_csv.h"
+#include "diagram_picture.h"
+#include "program_run.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace umlenkmagnet;
+
+Q_DECLARE_METATYPE(TracerSettings)
+
+namespace {
+
+const FieldMap& fieldMap()
+{
+    static const FieldMap map(toColourValues(loadPicture(QStringLiteral(":/field_map_gradient.png"))));
+    return map;
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class DiagramCommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesPictureAndTable_data();
+    void writesPictureAndTable();
+    void rejectsBadInput_data();
+    void rejectsBadInput();
+};
+
+void DiagramCommandLineTest::writesPictureAndTable_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("axis");
+    QTest::addColumn<TracerSettings>("settings");
+    // The locale's name and its decimal separator, which the picture's numbers take; with
+    // --semikolon the table takes it too, and semicolons, otherwise commas and points.
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("decimalSeparator");
+    QTest::addColumn<bool>("semicolons");
+
+    const QString c = QStringLiteral("C.UTF-8");
+    const QString german = QStringLiteral("de_DE.UTF-8");
+    QTest::newRow("Vorgabe: Dispersion") << QStringList{"--magnetfeld", "630", "--dispersion", "239"}
+                                         << static_cast<int>(Setting::Dispersion) << settingsOf(630, 239, true, 650)
+                                         << c << "." << false;
+    QTest::newRow("Magnetfeld, Gradient aus")
+        << QStringList{"--dispersion", "239", "--gradient", "aus", "--achse", "magnetfeld", "--target", "600"}
+        << static_cast<int>(Setting::FieldScale) << settingsOf(615, 239, false, 600) << c << "." << false;
+    QTest::newRow("Dispersion ausdrücklich") << QStringList{"--achse=dispersion", "--target", "660"}
+                                             << static_cast<int>(Setting::Dispersion) << settingsOf(615, 0, true, 660)
+                                             << c << "." << false;
+    QTest::newRow("--semikolon deutsch") << QStringList{"--semikolon", "--magnetfeld", "630", "--dispersion", "239"}
+                                         << static_cast<int>(Setting::Dispersion) << settingsOf(630, 239, true, 650)
+                                         << german << "," << true;
+    QTest::newRow("--semikolon unter C") << QStringList{"--achse", "magnetfeld", "-semikolon", "--dispersion", "120"}
+                                         << static_cast<int>(Setting::FieldScale) << settingsOf(615, 120, true, 650)
+                                         << c << "." << true;
+    QTest::newRow("ohne --semikolon deutsch") << QStringList{"--magnetfeld", "630", "--dispersion", "239"}
+                                              << static_cast<int>(Setting::Dispersion)
+                                              << settingsOf(630, 239, true, 650) << german << "," << false;
+}
+
+// The table and the picture are the core's, drawn by the code the window's diagram uses.
+void DiagramCommandLineTest::writesPictureAndTable()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, axis);
+    QFETCH(TracerSettings, settings);
+    QFETCH(QString, locale);
+    QFETCH(QString, decimalSeparator);
+    QFETCH(bool, semicolons);
+
+    QTemporaryDir folder;
+    const QString picturePath = folder.filePath(QStringLiteral("diagramm.png"));
+    const QString tablePath = folder.filePath(QStringLiteral("diagramm.csv"));
+    QProcessEnvironment environment = programEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    const Outcome outcome = runToEnd(process, QStringLiteral(UMLENKMAGNET_EXECUTABLE),
+                                     arguments << QStringLiteral("--diagramm") << picturePath
+                                               << QStringLiteral("--diagramm-daten") << tablePath);
+
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.standardError, QByteArray());
+    const DiagramCurves curves = computeDiagram(fieldMap(), static_cast<Setting>(axis), settings);
+    QVERIFY(curves.complete());
+    const std::string separator = decimalSeparator.toStdString();
+    const CsvFormat format = semicolons ? spreadsheetCsv(separator) : kCommaCsv;
+    QCOMPARE(contentsOf(tablePath), QByteArray::fromStdString(diagramCsv(curves, format)));
+    QCOMPARE(contentsOf(tablePath).contains(';'), semicolons);
+    const QImage picture = QImage::fromData(contentsOf(picturePath), "PNG");
+    QCOMPARE(picture.size(), QSize(kDiagramWidth, kDiagramHeight));
+    const QImage expected = diagramPicture(drawDiagram(curves, settings, separator));
+    QVERIFY(picture.convertToFormat(QImage::Format_RGB32) == expected);
+    int blue = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            blue += picture.pixel(x, y) == qRgb(0, 0, 255) ? 1 : 0;
+        }
+    }
+    QVERIFY2(blue > 200, qPrintable(QString::number(blue)));
+}
+
+void DiagramCommandLineTest::rejectsBadInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const QString file = QStringLiteral("{ordner}/d.png");
+    QTest::newRow("unbekannte Achse") << QStringList{"--achse", "target", "--diagramm", file}
+                                      << "--achse »target«: unbekannte Achse. Erlaubt: »magnetfeld« oder »dispersion«.";
+    QTest::newRow("Achse groß geschrieben") << QStringList{"--achse", "Magnetfeld", "--diagramm", file}
+                                            << "--achse »Magnetfeld«: unbekannte Achse.";
+    QTest::newRow("Achse ohne Wert") << QStringList{"--diagramm", file, "--achse"}
+                                     << "--achse: Wert fehlt. Erlaubt: »magnetfeld« oder »dispersion«.";
+    QTest::newRow("Diagramm ohne Datei") << QStringList{"--diagramm"} << "--diagramm: Wert fehlt. Erlaubt: ein Dateiname.";
+    QTest::newRow("Diagramm auf die Standardausgabe")
+        << QStringList{"--diagramm", "-"} << "--diagramm »-«: ein Bild kann nicht auf die Standardausgabe geschrieben";
+    QTest::newRow("Daten auf die Standardausgabe")
+        << QStringList{"--diagramm-daten", "-"} << "--diagramm-daten »-«: die Tabelle des Diagramms";
+    QTest::newRow("dieselbe Datei") << QStringList{"--diagramm", file, "--diagramm-daten", file}
+                                    << "--diagramm und --diagramm-daten nennen dieselbe Datei";
+    QTest::newRow("dieselbe Datei wie das Bild") << QStringList{"--bild", file, "--diagramm", file}
+                                                 << "--bild und --diagramm nennen dieselbe Datei";
+    QTest::newRow("Einstellung falsch") << QStringList{"--dispersion", "301", "--diagramm-daten", file}
+                                        << "--dispersion »301«: außerhalb des erlaubten Bereichs";
+    QTest::newRow("Achse zweimal") << QStringList{"--achse", "dispersion", "--achse", "magnetfeld", "--diagramm", file}
+                                   << "--achse ist mehrfach angegeben";
+}
+
+void DiagramCommandLineTest::rejectsBadInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    QTemporaryDir folder;
+    for (QString& argument : arguments) {
+        argument.replace(QStringLiteral("{ordner}"), folder.path());
+    }
+    const Outcome outcome = runProgram(arguments);
+
+    QCOMPARE(outcome.exitCode, 2);
+    QCOMPARE(outcome.standardOutput, QByteArray());
+    const QString error = QString::fromUtf8(outcome.standardError);
+    QVERIFY2(error.startsWith(QStringLiteral("umlenkmagnet: ")) && error.count(QLatin1Char('\n')) == 1,
+             qPrintable(error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+QTEST_MAIN(DiagramCommandLineTest)
+#include "diagram_command_line_test.moc"

@@ -1,0 +1,148 @@
+// The diagram in the page: opened from the address or the drawing area's menu, beside the
+// simulation where there is room and over the drawing area where there is not, following
+// the controls, saying the core's sentence and saving the program's table.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { readFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+import AxeBuilder from '@axe-core/playwright';
+
+import { expect, openMenu, query, test } from './fixtures.mjs';
+
+const kExample = { magnetfeld: 630, dispersion: 239, gradient: 'ein', target: 650 };
+
+// The program's table (--diagramm-daten) for these settings along this axis.
+function programTable(settings, axis) {
+  const folder = mkdtempSync(join(tmpdir(), 'diagramm-'));
+  try {
+    const table = join(folder, 'diagramm.csv');
+    execFileSync(process.env.UMLENKMAGNET_EXECUTABLE, [
+      '--magnetfeld', String(settings.magnetfeld), '--dispersion', String(settings.dispersion),
+      '--gradient', settings.gradient, '--target', String(settings.target), '--achse', axis,
+      '--diagramm-daten', table,
+    ], { stdio: 'pipe' });
+    return readFileSync(table, 'utf8').split('\n').slice(0, -1);
+  } finally {
+    rmSync(folder, { recursive: true });
+  }
+}
+
+// What the sentence must say, worked out from the program's table: both widths at the
+// current position and the largest along the axis, in the page's German number format.
+function expectedSentence(settings, axis) {
+  const rows = programTable(settings, axis).slice(1).map((row) => row.split(','));
+  const position = axis === 'magnetfeld' ? settings.magnetfeld : settings.dispersion;
+  const words = (value) => (axis === 'magnetfeld' ? `Feldskala ${value}` : `Geschwindigkeitsdispersion ${value} %`);
+  const width = (cell) => (cell === '' ? 'kein Treffer' : `${cell} Pixel`);
+  const widest = (column) => {
+    let best = null;
+    for (const row of rows) {
+      if (row[column] !== '' && (best === null || Number(row[column]) > Number(best[column]))) {
+        best = row;
+      }
+    }
+    return best ? `${best[column]} Pixel bei ${words(best[1].replace('.', ','))}` : 'kein Treffer';
+  };
+  const row = rows.find((candidate) => Number(candidate[0]) === position);
+  return `Fleckbreite bei ${words(row[1].replace('.', ','))}: mit Gradient ${width(row[3])}, ohne Gradient `
+    + `${width(row[5])}. Größte Fleckbreite entlang der Achse: mit Gradient ${widest(3)}, ohne Gradient ${widest(5)}.`;
+}
+
+function whenIdle(page) {
+  return page.evaluate(() => window.umlenkmagnet.diagram.whenIdle());
+}
+
+async function boxOf(page, selector) {
+  return page.locator(selector).evaluate((element) => {
+    const { left, top, right, bottom } = element.getBoundingClientRect();
+    return { left, top, right, bottom };
+  });
+}
+
+async function expectNoSidewaysScroll(page) {
+  expect(await page.evaluate(() => document.scrollingElement.scrollWidth <= window.innerWidth)).toBe(true);
+}
+
+test('opens from the address beside the simulation and says the core\'s sentence', async ({ page, openPage }) => {
+  await openPage(`${query(kExample)}&achse=dispersion`);
+  await expect(page.locator('#diagramPanel')).toBeVisible();
+  await whenIdle(page);
+  await expect(page.locator('#diagramSentence')).toHaveText(expectedSentence(kExample, 'dispersion'));
+  expect(await page.locator('#diagramSentence').textContent()).toContain('mit Gradient 6 Pixel, ohne Gradient 31 Pixel');
+  await expect(page.locator('#diagramCanvas')).toHaveAttribute('aria-describedby', 'diagramSentence');
+  const panel = await boxOf(page, '#diagramPanel');
+  const layout = await boxOf(page, '#Form1');
+  expect(panel.left).toBeGreaterThanOrEqual(layout.right - 1);
+  expect(panel.right).toBeLessThanOrEqual(1280 + 1);
+  await expectNoSidewaysScroll(page);
+  await expect(page).toHaveURL(/achse=dispersion/);
+  const audit = await new AxeBuilder({ page }).include('#diagramPanel').analyze();
+  expect(audit.violations.filter((violation) => ['serious', 'critical'].includes(violation.impact))
+    .map((violation) => violation.id)).toEqual([]);
+});
+
+test('opens from the menu, follows the axis and the sliders, and closes', async ({ page, openPage }) => {
+  await openPage(query(kExample));
+  await expect(page.locator('#diagramPanel')).toBeHidden();
+  await openMenu(page);
+  await page.getByRole('menuitem', { name: 'Diagramm …' }).click();
+  await expect(page.locator('#diagramPanel')).toBeVisible();
+  await page.locator('#diagramAxis').selectOption('magnetfeld');
+  await expect(page).toHaveURL(/achse=magnetfeld/);
+  // A burst of field changes and a gradient switch: the diagram ends with the last settings.
+  await page.evaluate(() => {
+    const bar = document.getElementById('ScrollBar1');
+    for (let value = 600; value <= 640; value += 4) {
+      bar.value = String(value);
+      bar.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+    document.getElementById('RadioButton2').click();
+  });
+  await whenIdle(page);
+  const last = { ...kExample, magnetfeld: 640, gradient: 'aus' };
+  await expect(page.locator('#diagramSentence')).toHaveText(expectedSentence(last, 'magnetfeld'));
+  await page.locator('#ScrollBar3').evaluate((bar) => {
+    bar.value = '600';
+    bar.dispatchEvent(new Event('input', { bubbles: true }));
+  });
+  await whenIdle(page);
+  await expect(page.locator('#diagramSentence')).toHaveText(expectedSentence({ ...last, target: 600 }, 'magnetfeld'));
+  await page.getByRole('button', { name: 'Schließen' }).click();
+  await expect(page.locator('#diagramPanel')).toBeHidden();
+  await expect(page).not.toHaveURL(/achse=/);
+});
+
+test('saves the table the program writes', async ({ page, openPage }) => {
+  await openPage(`${query(kExample)}&achse=dispersion`);
+  await whenIdle(page);
+  const tables = {};
+  for (const kind of ['komma', 'semikolon']) {
+    await page.locator('#diagramCsvKind').selectOption(kind);
+    const download = page.waitForEvent('download');
+    await page.getByRole('button', { name: 'Daten speichern …' }).click();
+    tables[kind] = (await readFile(await (await download).path())).toString('utf8');
+  }
+  expect(tables.komma).toBe(`${programTable(kExample, 'dispersion').join('\n')}\n`);
+  expect(tables.semikolon).toContain('\n239;8,0;5;6;5;31\n');
+});
+
+test('lies over the drawing area where the screen has no room, with a way back', async ({ openInContext }) => {
+  const page = await openInContext({ viewport: { width: 900, height: 500 }, locale: 'de-DE' },
+    `${query(kExample)}&achse=dispersion`);
+  await expect(page.locator('#diagramPanel')).toHaveAttribute('data-place', 'over');
+  const panel = await boxOf(page, '#diagramPanel');
+  const area = await boxOf(page, '#PaintBox1');
+  expect(panel.left).toBeGreaterThanOrEqual(area.left - 1);
+  expect(panel.right).toBeLessThanOrEqual(area.right + 1);
+  await expectNoSidewaysScroll(page);
+  await page.getByRole('button', { name: 'Zurück' }).first().click();
+  await expect(page.locator('#diagramPanel')).toBeHidden();
+});
+
+test('a wrong axis in the address gets a notice and opens no diagram', async ({ page, openPage }) => {
+  await openPage('?achse=target');
+  await expect(page.locator('#noticeLines')).toHaveText('»achse=target«: erlaubt ist »magnetfeld« oder »dispersion«, einmal.');
+  await expect(page.locator('#diagramPanel')).toBeHidden();
+});
