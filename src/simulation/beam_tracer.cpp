@@ -215,7 +215,8 @@ std::size_t stepTogether(Particle* moving, const Course& course, Recorder& recor
         tracks[k] = particles[k].track;
     }
     std::array<Place, N> out{};
-    while (!anyEnded) {
+    // The steps below set anyEnded through the lambda's reference, which the check cannot see.
+    while (!anyEnded) {  // NOLINT(bugprone-infinite-loop)
         const std::size_t rounds = recorder.makeRoom(tracks, out);
         std::size_t round = 0;
         [&]<std::size_t... K>(std::index_sequence<K...>) {
@@ -286,9 +287,9 @@ BeamTracer::BeamTracer(const FieldMap& fieldMap)
     : m_fieldMap(&fieldMap)
     , m_fieldByPaletteIndex(fieldMap.palette().size(), 0.0)
 {
-    for (std::size_t i = 0; i < m_tracks.size(); ++i) {
-        m_tracks[i].points.reserve(kTypicalSteps);
-        m_tracks[i].planePoints.reserve(kTypicalSteps);
+    for (Track& track : m_tracks) {
+        track.points.reserve(kTypicalSteps);
+        track.planePoints.reserve(kTypicalSteps);
     }
 }
 

@@ -77,7 +77,12 @@ test.describe('phones and tablets', () => {
       await expect(page.locator('#Label7Lines')).toHaveText(/Fleckbreite: 6 px/);
       const turned = { width: screen.height, height: screen.width };
       await page.setViewportSize(turned);
-      await expect.poll(() => page.evaluate(() => document.documentElement.clientWidth)).toBe(turned.width);
+      // The page fits itself anew on the resize event, which may come after the new width.
+      await expect.poll(() => page.evaluate(() => [document.documentElement.clientWidth, window.innerWidth]))
+        .toEqual([turned.width, turned.width]);
+      if (turned.height > turned.width) {
+        await expect.poll(() => page.evaluate(() => document.documentElement.dataset.arrangement)).toBe('upright');
+      }
       await expectFits(page, turned);
       await page.locator('#ScrollBar1').tap();
       await expectShowsControls(page, true);
