@@ -136,17 +136,21 @@ export function canvasBytesOf(png) {
   return bytes;
 }
 
+/// Runs in the page: the canvas's pixels as RGBA bytes, row by row, in base64, which every
+/// engine's driver hands back as a plain string.
+export function canvasBase64() {
+  const canvas = document.getElementById('PaintBox1');
+  const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  let binary = '';
+  for (let at = 0; at < bytes.length; at += 0x8000) {
+    binary += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+  }
+  return btoa(binary);
+}
+
 /// The canvas's pixels as RGBA bytes, row by row.
 export async function canvasPixels(page) {
-  const base64 = await page.evaluate(() => {
-    const canvas = document.getElementById('PaintBox1');
-    const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let binary = '';
-    for (let at = 0; at < bytes.length; at += 0x8000) {
-      binary += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
-    }
-    return btoa(binary);
-  });
+  const base64 = await page.evaluate(canvasBase64);
   return Buffer.from(base64, 'base64');
 }
 

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 
 import {
-  canvasProblems, differingPixels, kCommaCsvName, pageAddress, programComparisonTracks, programOutputs, programReadoutBox, query,
+  canvasBase64, canvasProblems, differingPixels, kCommaCsvName, pageAddress, programComparisonTracks, programOutputs, programReadoutBox, query,
 } from '../fixtures.mjs';
 import { decodePng } from '../png.mjs';
 
@@ -85,16 +85,6 @@ function catchDownloads() {
 
 async function lastDownload() {
   const bytes = new Uint8Array(await window.caughtDownloads.at(-1).arrayBuffer());
-  let binary = '';
-  for (let at = 0; at < bytes.length; at += 0x8000) {
-    binary += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
-  }
-  return btoa(binary);
-}
-
-function canvasBase64() {
-  const canvas = document.getElementById('PaintBox1');
-  const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
   let binary = '';
   for (let at = 0; at < bytes.length; at += 0x8000) {
     binary += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
