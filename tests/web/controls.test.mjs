@@ -289,10 +289,15 @@ test('the live region says where the tracks end once the controls are still, not
       .observe(document.getElementById('trackSentence'), { childList: true, characterData: true, subtree: true });
   });
   await page.getByRole('button', { name: 'Beispiel' }).click();
+  // Ten steps in one go, as a held key gives them: presses sent one by one from the test can
+  // come further apart than the pause the live region waits for on a busy machine.
   await page.locator('#ScrollBar1').focus();
-  for (let i = 0; i < 10; ++i) {
-    await page.keyboard.press('ArrowRight');
-  }
+  await page.evaluate(() => {
+    const bar = document.getElementById('ScrollBar1');
+    for (let i = 0; i < 10; ++i) {
+      bar.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight', bubbles: true, cancelable: true }));
+    }
+  });
   await expect(sentence).toHaveText('Alle 5 Teilchen treffen das Target zwischen x = 368 und x = 373, Fleckbreite 6 Pixel.');
   expect(await page.evaluate(() => window.sentencesSaid)).toHaveLength(1);
   await page.getByRole('button', { name: 'Ende' }).click();
