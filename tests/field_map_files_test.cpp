@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QString>
 
+#include <ostream>
 #include <string>
 
 using namespace umlenkmagnet;
@@ -25,6 +26,11 @@ const FieldMapFile kFieldMapFiles[] = {
     {"field_map_gradient.png", kGradientFieldMap},
     {"field_map_uniform.png", kUniformFieldMap},
 };
+
+void PrintTo(const FieldMapFile& file, std::ostream* out)
+{
+    *out << file.name;
+}
 
 class EmbeddedFieldMaps : public ::testing::TestWithParam<FieldMapFile> {};
 
