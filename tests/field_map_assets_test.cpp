@@ -1,7 +1,6 @@
-#include "colour_image.h"
+#include "embedded_picture.h"
 #include "field_map.h"
 #include "field_map_art.h"
-#include "test_maps.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +8,16 @@
 #include <set>
 
 using namespace umlenkmagnet;
-using umlenkmagnet::testing::assetPath;
 
 namespace {
 
-std::vector<ColourValue> committed(const char* name)
+// A committed field map as the build embeds it, which field_map_files_test holds to the
+// file in assets/ as Qt reads it.
+std::vector<ColourValue> committed(const EmbeddedPicture& picture)
 {
-    const QImage image = loadPicture(assetPath(name));
-    EXPECT_EQ(image.width(), kMapWidth);
-    EXPECT_EQ(image.height(), kMapHeight);
-    EXPECT_FALSE(image.hasAlphaChannel());
-    return toColourValues(image);
+    EXPECT_EQ(picture.width, kMapWidth);
+    EXPECT_EQ(picture.height, kMapHeight);
+    return decodePicture(picture);
 }
 
 ColourValue at(const std::vector<ColourValue>& map, int x, int y)
@@ -40,15 +38,15 @@ constexpr ColourValue kHalo = 0xFFFEFE;
 
 TEST(FieldMapAssets, GeneratorReproducesTheCommittedPictures)
 {
-    EXPECT_EQ(committed("field_map_gradient.png"), art::paintFieldMap(art::MagnetFill::Gradient));
-    EXPECT_EQ(committed("field_map_uniform.png"), art::paintFieldMap(art::MagnetFill::Uniform));
+    EXPECT_EQ(committed(kGradientFieldMap), art::paintFieldMap(art::MagnetFill::Gradient));
+    EXPECT_EQ(committed(kUniformFieldMap), art::paintFieldMap(art::MagnetFill::Uniform));
 }
 
 class GradientGreyLevel : public ::testing::TestWithParam<std::tuple<int, int, int>> {};
 
 TEST_P(GradientGreyLevel, MatchesTheMagnetsRamp)
 {
-    static const auto map = committed("field_map_gradient.png");
+    static const auto map = committed(kGradientFieldMap);
     const auto [x, y, level] = GetParam();
     EXPECT_EQ(at(map, x, y), greyValue(level)) << "pixel " << x << ", " << y;
 }
@@ -64,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Pixels, GradientGreyLevel,
 
 TEST(FieldMapAssets, GradientMapHoldsOnlyWhiteGreysAndTheArrowColours)
 {
-    const auto map = committed("field_map_gradient.png");
+    const auto map = committed(kGradientFieldMap);
     int darkest = 255;
     std::set<ColourValue> arrowColours;
     for (ColourValue c : map) {
@@ -81,7 +79,7 @@ TEST(FieldMapAssets, GradientMapHoldsOnlyWhiteGreysAndTheArrowColours)
 
 TEST(FieldMapAssets, FillLevelDependsOnlyOnXMinusY)
 {
-    const auto map = committed("field_map_gradient.png");
+    const auto map = committed(kGradientFieldMap);
     // Along x - y = 295 through the centre, well inside the outline.
     for (int y = 130; y <= 300; ++y) {
         EXPECT_EQ(at(map, 295 + y, y), greyValue(135)) << "y " << y;
@@ -92,23 +90,28 @@ TEST(FieldMapAssets, FillLevelDependsOnlyOnXMinusY)
 
 TEST(FieldMapAssets, Row360IsWhiteFromTheStartPointToTheMagnet)
 {
-    for (const char* name : {"field_map_gradient.png", "field_map_uniform.png"}) {
-        const auto map = committed(name);
+    const struct {
+        const char* name;
+        const EmbeddedPicture& picture;
+        ColourValue arrowShaft;
+    } maps[] = {{"field_map_gradient.png", kGradientFieldMap, kBlue}, {"field_map_uniform.png", kUniformFieldMap, kNearBlue}};
+    for (const auto& [name, picture, arrowShaft] : maps) {
+        const auto map = committed(picture);
         int x = 41;
         while (x < kMapWidth && at(map, x, 360) == kWhite) {
             ++x;
         }
         EXPECT_GE(x, 440) << name;
         EXPECT_LE(x, 444) << name;
-        EXPECT_EQ(at(map, 20, 360), name == std::string("field_map_gradient.png") ? kBlue : kNearBlue);
+        EXPECT_EQ(at(map, 20, 360), arrowShaft) << name;
         EXPECT_EQ(at(map, 1, 359) & 0xFF0000, 0xFF0000) << "shaft begins at column 1";
     }
 }
 
 TEST(FieldMapAssets, UniformMapIsGrey154InsideTheSameOutline)
 {
-    const auto gradient = committed("field_map_gradient.png");
-    const auto uniform = committed("field_map_uniform.png");
+    const auto gradient = committed(kGradientFieldMap);
+    const auto uniform = committed(kUniformFieldMap);
     EXPECT_EQ(at(uniform, 507, 212), greyValue(154));
     EXPECT_EQ(at(uniform, 700, 211), greyValue(154));
     EXPECT_EQ(at(uniform, 350, 215), greyValue(154));

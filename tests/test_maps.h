@@ -1,22 +1,16 @@
 #pragma once
 
-#include "colour_image.h"
+#include "embedded_picture.h"
 #include "field_map.h"
-
-#include <QString>
 
 namespace umlenkmagnet::testing {
 
-/// Path of a committed picture in the assets folder.
-inline QString assetPath(const char* name)
-{
-    return QStringLiteral(UMLENKMAGNET_ASSETS_DIR "/") + QLatin1String(name);
-}
-
-/// The committed field map with the rising field, as the tracer reads it.
+/// The committed field map with the rising field, as the tracer reads it: built in from
+/// assets/ by the same step as the web edition's maps, so that the core's tests need no
+/// picture decoder (field_map_files_test holds it to the file as Qt reads it).
 inline const FieldMap& gradientMap()
 {
-    static const FieldMap map(toColourValues(loadPicture(assetPath("field_map_gradient.png"))));
+    static const FieldMap map(decodePicture(kGradientFieldMap));
     return map;
 }
 

@@ -1,9 +1,8 @@
-// The web edition's plain C++ part, built natively: the field maps it embeds equal the
-// assets as Qt reads them, and its picture of the drawing area, with and without a
-// comparison layer, restores exactly what a run changes.
+// The web edition's plain C++ part, built natively: the field maps it embeds refuse damaged
+// code, and its picture of the drawing area, with and without a comparison layer, restores
+// exactly what a run changes.
 #include "drawing_area_picture.h"
 #include "embedded_picture.h"
-#include "test_maps.h"
 #include "web_edition.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +12,6 @@
 #include <stdexcept>
 
 using namespace umlenkmagnet;
-using umlenkmagnet::testing::assetPath;
 
 namespace {
 
@@ -42,11 +40,6 @@ void setTracks(std::vector<std::uint32_t>& pixels, const Tracks& tracks, std::ui
             setInside(pixels, p.x, p.y, value);
         }
     }
-}
-
-std::vector<ColourValue> asset(const char* name)
-{
-    return toColourValues(loadPicture(assetPath(name)));
 }
 
 // What the drawing area shows, worked out pixel by pixel: the map, the target over it
@@ -110,12 +103,6 @@ bool changesInside(const std::vector<std::uint32_t>& before, const std::vector<s
 
 } // namespace
 
-TEST(EmbeddedFieldMaps, EqualTheAssetsAsQtReadsThem)
-{
-    EXPECT_EQ(decodePicture(kGradientFieldMap), asset("field_map_gradient.png"));
-    EXPECT_EQ(decodePicture(kUniformFieldMap), asset("field_map_uniform.png"));
-}
-
 TEST(EmbeddedFieldMaps, DamagedCodeIsRefused)
 {
     EmbeddedPicture cut = kGradientFieldMap;
@@ -129,8 +116,8 @@ TEST(EmbeddedFieldMaps, DamagedCodeIsRefused)
 
 TEST(WebEdition, PictureFollowsRunsAndRestoresWhatTheyChanged)
 {
-    const std::vector<ColourValue> gradient = asset("field_map_gradient.png");
-    const std::vector<ColourValue> uniform = asset("field_map_uniform.png");
+    const std::vector<ColourValue> gradient = decodePicture(kGradientFieldMap);
+    const std::vector<ColourValue> uniform = decodePicture(kUniformFieldMap);
     WebEdition edition;
     const DrawingAreaPicture& picture = edition.picture();
     EXPECT_EQ(shown(picture), expectedPicture(gradient, TargetRect{}, nullptr));
@@ -159,8 +146,8 @@ TEST(WebEdition, PictureFollowsRunsAndRestoresWhatTheyChanged)
 
 TEST(WebEdition, ComparisonLayerLiesBeneathTheTracksUntilCleared)
 {
-    const std::vector<ColourValue> gradient = asset("field_map_gradient.png");
-    const std::vector<ColourValue> uniform = asset("field_map_uniform.png");
+    const std::vector<ColourValue> gradient = decodePicture(kGradientFieldMap);
+    const std::vector<ColourValue> uniform = decodePicture(kUniformFieldMap);
     WebEdition edition;
     const DrawingAreaPicture& picture = edition.picture();
     const std::vector<std::uint32_t> start = shown(picture);

@@ -3,12 +3,13 @@
 // "Ende". The read-out "Am Target", the live region, the address and the saved tracks carry it.
 import { readFile } from 'node:fs/promises';
 
+import { PNG } from 'pngjs';
+
 import {
   canvasBytesOf, canvasPixels, differingPixels, downloadFromMenu, expect, inside, kWidth, legendBox, openMenu,
   kCommaCsvName, programComparisonTracks, programOutputs, programReadoutBox, query, readoutBox, saveTracksFromMenu, test,
   trackPixels,
 } from './fixtures.mjs';
-import { decodePng } from './png.mjs';
 
 const kStart = { magnetfeld: 615, dispersion: 0, gradient: 'ein', target: 650 };
 const kExample = { magnetfeld: 630, dispersion: 239, gradient: 'ein', target: 650 };
@@ -102,7 +103,7 @@ test('the held example stays beneath the tracks without gradient through a rerun
     const pictureDownload = await downloadFromMenu(page, 'Bild speichern …');
     expect(pictureDownload.suggestedFilename()).toBe(
       'bild_magnetfeld630_dispersion239_gradient-aus_target650_vergleich-gradient-ein.png');
-    const png = decodePng(await readFile(await pictureDownload.path()));
+    const png = PNG.sync.read(await readFile(await pictureDownload.path()));
     expect(canvasBytesOf(png).equals(await canvasPixels(page)), 'the saved picture has the layer').toBe(true);
 
     await page.getByRole('button', { name: 'Info' }).click();

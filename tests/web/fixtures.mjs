@@ -7,8 +7,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { expect, test as base } from '@playwright/test';
-
-import { decodePng } from './png.mjs';
+import { PNG } from 'pngjs';
 
 export { expect };
 
@@ -104,7 +103,7 @@ export function programOutputs(settings) {
     renameSync(tracks + partial + '.csv', tracks);
     renameSync(picture + partial + '.png', picture);
   }
-  return { picture: decodePng(readFileSync(picture)), tracks: readFileSync(tracks) };
+  return { picture: PNG.sync.read(readFileSync(picture)), tracks: readFileSync(tracks) };
 }
 
 /// The program's tracks (--bahnen, bytes) for these settings with this comparison (--vergleich).
@@ -126,12 +125,11 @@ export function trackPixels(csv) {
   return pixels;
 }
 
-/// A PNG's pixels as a canvas holds them: RGBA, fully opaque.
+/// A decoded PNG's pixels as a canvas holds them: RGBA, fully opaque.
 export function canvasBytesOf(png) {
-  const bytes = Buffer.alloc(png.width * png.height * 4);
-  for (let i = 0; i < png.width * png.height; ++i) {
-    png.rgb.copy(bytes, i * 4, i * 3, i * 3 + 3);
-    bytes[i * 4 + 3] = 255;
+  const bytes = Buffer.from(png.data);
+  for (let alpha = 3; alpha < bytes.length; alpha += 4) {
+    bytes[alpha] = 255;
   }
   return bytes;
 }
@@ -178,8 +176,8 @@ export function programReadoutBox(picture) {
   let right = kReadoutLeft;
   for (let y = kReadoutTop; y < kReadoutTop + kReadoutHeight; ++y) {
     for (let x = kReadoutLeft; x < kWidth; ++x) {
-      const at = (y * picture.width + x) * 3;
-      if (picture.rgb[at] < 128 && picture.rgb[at + 1] < 128 && picture.rgb[at + 2] < 128) {
+      const at = (y * picture.width + x) * 4;
+      if (picture.data[at] < 128 && picture.data[at + 1] < 128 && picture.data[at + 2] < 128) {
         right = Math.max(right, x + 1);
       }
     }
@@ -191,7 +189,8 @@ export function inside(box, x, y) {
   return x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height;
 }
 
-/// Pixels where the canvas (RGBA) and the picture (RGB) differ outside the given boxes.
+/// Pixels where the canvas and the decoded PNG picture, both RGBA, differ in colour outside
+/// the given boxes.
 export function differingPixels(canvas, picture, boxes) {
   const differences = [];
   for (let y = 0; y < kHeight; ++y) {
@@ -199,10 +198,9 @@ export function differingPixels(canvas, picture, boxes) {
       if (boxes.some((box) => inside(box, x, y))) {
         continue;
       }
-      const c = (y * kWidth + x) * 4;
-      const p = (y * kWidth + x) * 3;
-      if (canvas[c] !== picture.rgb[p] || canvas[c + 1] !== picture.rgb[p + 1] || canvas[c + 2] !== picture.rgb[p + 2]) {
-        differences.push({ x, y, page: [...canvas.subarray(c, c + 3)], program: [...picture.rgb.subarray(p, p + 3)] });
+      const at = (y * kWidth + x) * 4;
+      if (canvas[at] !== picture.data[at] || canvas[at + 1] !== picture.data[at + 1] || canvas[at + 2] !== picture.data[at + 2]) {
+        differences.push({ x, y, page: [...canvas.subarray(at, at + 3)], program: [...picture.data.subarray(at, at + 3)] });
       }
     }
   }

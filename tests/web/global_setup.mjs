@@ -5,14 +5,12 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { addressOf, serveFolder } from '../../tools/web/serve.mjs';
+import { builtWebEdition } from './web_build.mjs';
 
 export default async function globalSetup() {
-  const webDir = process.env.UMLENKMAGNET_WEB_DIR;
+  const webDir = builtWebEdition();
+  process.env.UMLENKMAGNET_WEB_DIR = webDir;
   const program = process.env.UMLENKMAGNET_EXECUTABLE;
-  if (!webDir || !existsSync(join(webDir, 'umlenkmagnet.html')) || !existsSync(join(webDir, 'index.html'))) {
-    throw new Error(`The web edition is not built in ${webDir}: run "cmake --preset web && cmake --build --preset web"`
-      + ' (scripts/test does it first).');
-  }
   if (!program || !existsSync(program)) {
     throw new Error(`The program ${program} is not built.`);
   }

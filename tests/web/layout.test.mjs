@@ -5,9 +5,9 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import AxeBuilder from '@axe-core/playwright';
+import { PNG } from 'pngjs';
 
 import { expect, expectShowsControls, test } from './fixtures.mjs';
-import { decodePng } from './png.mjs';
 
 const kLayout = { width: 1009, height: 697 };
 
@@ -68,10 +68,10 @@ test('the info picture shows the pixels of the asset', async ({ page, openPage }
     }
     return btoa(binary);
   }), 'base64');
-  const asset = decodePng(readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../../assets/info.png')));
+  const asset = PNG.sync.read(readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../../assets/info.png')));
   let differing = 0;
   for (let i = 0; i < asset.width * asset.height; ++i) {
-    if (shown[i * 4] !== asset.rgb[i * 3] || shown[i * 4 + 1] !== asset.rgb[i * 3 + 1] || shown[i * 4 + 2] !== asset.rgb[i * 3 + 2]) {
+    if (shown[i * 4] !== asset.data[i * 4] || shown[i * 4 + 1] !== asset.data[i * 4 + 1] || shown[i * 4 + 2] !== asset.data[i * 4 + 2]) {
       ++differing;
     }
   }

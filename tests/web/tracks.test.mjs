@@ -4,11 +4,12 @@
 // WebAssembly equals the native one.
 import { readFile } from 'node:fs/promises';
 
+import { PNG } from 'pngjs';
+
 import {
   canvasBytesOf, canvasPixels, differingPixels, downloadFromMenu, expect, kCommaCsvName, kSpreadsheetCsvName,
   programOutputs, programReadoutBox, programSpreadsheetTracks, query, readoutBox, saveTracksFromMenu, test,
 } from './fixtures.mjs';
-import { decodePng } from './png.mjs';
 
 const kSettings = [
   { name: 'start settings', magnetfeld: 615, dispersion: 0, gradient: 'ein', target: 650 },
@@ -41,7 +42,7 @@ for (const settings of kSettings) {
     expect(spreadsheet.equals(programSpreadsheetTracks(settings)),
       'the spreadsheet\'s tracks equal --semikolon --bahnen in a German locale byte for byte').toBe(true);
 
-    const png = decodePng(await readFile(await (await downloadFromMenu(page, 'Bild speichern …')).path()));
+    const png = PNG.sync.read(await readFile(await (await downloadFromMenu(page, 'Bild speichern …')).path()));
     expect(png.width).toBe(720);
     expect(canvasBytesOf(png).equals(canvas), 'the saved picture has the canvas\'s pixels').toBe(true);
   });

@@ -3,10 +3,11 @@
 // that the suite stays quick in three engines.
 import assert from 'node:assert/strict';
 
+import { PNG } from 'pngjs';
+
 import {
   canvasBase64, canvasProblems, differingPixels, kCommaCsvName, pageAddress, programComparisonTracks, programOutputs, programReadoutBox, query,
 } from '../fixtures.mjs';
-import { decodePng } from '../png.mjs';
 
 const kStart = { magnetfeld: 615, dispersion: 0, target: 650, gradient: 'ein' };
 const kGermanReadout = 'Geschwindigkeitsdispersion: 8,0 %';
@@ -142,15 +143,15 @@ async function savedTracks(engine) {
 // some engines).
 async function thumbPlace(engine) {
   const box = await engine.evaluate(boxOf, 'ScrollBar3');
-  const shot = decodePng(await engine.screenshot());
+  const shot = PNG.sync.read(await engine.screenshot());
   const scale = shot.width / box.viewportWidth;
   const x = Math.round((box.x + box.width / 2) * scale);
   const top = Math.ceil(box.y * scale) + 2;
   const bottom = Math.floor((box.y + box.height) * scale) - 2;
   const rows = [];
   for (let y = top; y <= bottom; ++y) {
-    const at = (y * shot.width + x) * 3;
-    if (shot.rgb[at] >= 238 && shot.rgb[at + 1] >= 238 && shot.rgb[at + 2] >= 238) {
+    const at = (y * shot.width + x) * 4;
+    if (shot.data[at] >= 238 && shot.data[at + 1] >= 238 && shot.data[at + 2] >= 238) {
       rows.push(y);
     }
   }

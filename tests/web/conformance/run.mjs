@@ -1,8 +1,9 @@
 // Runs the conformance cases in one engine with Node's test runner.
 //
 // Usage: node tests/web/conformance/run.mjs chromium|firefox|webkit
-// It needs UMLENKMAGNET_WEB_DIR (the built web edition) and UMLENKMAGNET_EXECUTABLE (the
-// program, whose outputs the page must equal); WebKit needs an X server (DISPLAY).
+// It needs the built web edition (build/web, or the folder in UMLENKMAGNET_WEB_DIR) and
+// UMLENKMAGNET_EXECUTABLE (the program, whose outputs the page must equal); WebKit needs an
+// X server (DISPLAY).
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -10,11 +11,19 @@ import { after, before, test } from 'node:test';
 
 import { kCases } from './cases.mjs';
 import { kEngines } from './engines.mjs';
+import { builtWebEdition } from '../web_build.mjs';
 
 const [engineName] = process.argv.slice(2);
 if (!(engineName in kEngines)) {
   console.error(`usage: node run.mjs ${Object.keys(kEngines).join('|')}`);
   process.exit(2);
+}
+
+try {
+  process.env.UMLENKMAGNET_WEB_DIR = builtWebEdition();
+} catch (error) {
+  console.error(error.message);
+  process.exit(1);
 }
 
 const cache = mkdtempSync(join(tmpdir(), 'umlenkmagnet-conformance-'));
