@@ -4,13 +4,14 @@
 #include "comparison.h"
 #include "csv_format.h"
 #include "diagram_csv.h"
+#include "embedded_picture.h"
 #include "readout.h"
 #include "saved_file_name.h"
 #include "settings.h"
+#include "simulation_model.h"
 #include "spot.h"
 #include "track_csv.h"
 #include "web_diagram.h"
-#include "web_edition.h"
 
 #include <emscripten/emscripten.h>
 
@@ -39,9 +40,11 @@ int changedRectCount(const std::vector<ChangedRect>& changes)
     return static_cast<int>(changes.size());
 }
 
-WebEdition& edition()
+// The model of what the page shows, over the field maps built into the module; the
+// uniform map is decoded when first shown, which spares the page's start that work.
+SimulationModel& edition()
 {
-    static WebEdition instance;
+    static SimulationModel instance(decodePicture(kGradientFieldMap), [] { return decodePicture(kUniformFieldMap); });
     return instance;
 }
 
