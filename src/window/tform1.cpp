@@ -138,6 +138,7 @@ TForm1::TForm1(QWidget* parent)
     setUpScrollBar(ui->ScrollBar3, kTargetTopRange);
     const TargetRect target;
     ui->Shape1->setGeometry(target.left, target.top, target.width, target.height);
+    ui->Shape1->setBrushColor(QColor(toQRgb(kTargetFill)));
     // The legend names the runs in the drawing area's white corner, as every front end places it.
     ui->Label6->move(kDrawingAreaOffset + kLegendLeft, kDrawingAreaOffset + kLegendTop);
     // The drawing area shows the model's layers over the map and the target that Image1,
