@@ -233,7 +233,7 @@ TEST(SimulationModel, ComparisonLayerLiesBeneathTheTracksUntilCleared)
 }
 
 // One step of a front end and what the model then describes: which menu entries can be
-// chosen, the read-out, and whether the legend and the comparison's "Am Target" show.
+// chosen, the read-out, and whether the legend shows.
 struct DescriptionStep {
     const char* name;
     void (*act)(SimulationModel&);
@@ -253,7 +253,7 @@ TEST(SimulationModel, DescribesTheTextsAndMenusOfWhatItShows)
         {"run the start values", [](SimulationModel& m) { m.run(TracerSettings{}); }, {true, true, true},
          "monoenergetisch", true},
         {"show no tracks", [](SimulationModel& m) { m.showWithoutTracks(TracerSettings{}); }, {false, false, true},
-         "monoenergetisch", false},
+         "monoenergetisch", true},
         {"clear the comparison", [](SimulationModel& m) { m.clearComparison(); }, {false, false, false},
          "monoenergetisch", false},
     };
@@ -265,7 +265,8 @@ TEST(SimulationModel, DescribesTheTextsAndMenusOfWhatItShows)
         EXPECT_EQ(model.readout(","), step.readout);
         const SpotReadout spot = model.spotReadout();
         EXPECT_EQ(spot.heading, "Am Target");
-        EXPECT_EQ(spot.lines, spotReadoutLines(measureSpot(model.tracer().tracks())));
+        EXPECT_EQ(spot.lines, model.shownSettings() ? spotReadoutLines(measureSpot(model.tracer().tracks()))
+                                                    : std::vector<std::string>{});
         EXPECT_EQ(spot.comparisonHeading, model.comparisonSettings() ? "Vergleich" : "");
         EXPECT_EQ(spot.comparisonLines, model.comparisonSettings()
                                             ? spotReadoutLines(measureSpot(model.comparisonTracks()))
@@ -273,7 +274,9 @@ TEST(SimulationModel, DescribesTheTextsAndMenusOfWhatItShows)
         const std::vector<std::string> legend = model.legendLines(",");
         ASSERT_EQ(legend.size(), step.comparisonShown ? 2u : 0u);
         if (step.comparisonShown) {
-            EXPECT_EQ(legend[0], legendLine("Bahnen", *model.shownSettings(), measureSpot(model.tracer().tracks()), ","));
+            EXPECT_EQ(legend[0], model.shownSettings() ? legendLine("Bahnen", *model.shownSettings(),
+                                                                    measureSpot(model.tracer().tracks()), ",")
+                                                       : "");
             EXPECT_EQ(legend[1], "Vergleich: Feld 0,630 · Dispersion 8,0 % · Gradient ein · Target 650 · Fleckbreite "
                                      + std::to_string(measureSpot(model.comparisonTracks()).width()) + " px");
         }

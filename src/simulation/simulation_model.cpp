@@ -73,16 +73,20 @@ std::string SimulationModel::readout(std::string_view decimalSeparator) const
 
 std::vector<std::string> SimulationModel::legendLines(std::string_view decimalSeparator) const
 {
-    if (!m_comparisonSettings || !m_shownSettings) {
+    if (!m_comparisonSettings) {
         return {};
     }
-    return {legendLine(kLiveLabel, *m_shownSettings, measureSpot(m_tracer.tracks()), decimalSeparator),
+    return {m_shownSettings ? legendLine(kLiveLabel, *m_shownSettings, measureSpot(m_tracer.tracks()), decimalSeparator)
+                            : std::string(),
             legendLine(kComparisonLabel, *m_comparisonSettings, measureSpot(comparisonTracks()), decimalSeparator)};
 }
 
 SpotReadout SimulationModel::spotReadout() const
 {
-    SpotReadout readout{kSpotHeading, spotReadoutLines(measureSpot(m_tracer.tracks())), {}, {}};
+    SpotReadout readout{kSpotHeading, {}, {}, {}};
+    if (m_shownSettings) {
+        readout.lines = spotReadoutLines(measureSpot(m_tracer.tracks()));
+    }
     if (m_comparisonSettings) {
         readout.comparisonHeading = kComparisonLabel;
         readout.comparisonLines = spotReadoutLines(measureSpot(comparisonTracks()));

@@ -98,11 +98,12 @@ public:
     /// "monoenergetisch" before the first.
     std::string readout(std::string_view decimalSeparator) const;
 
-    /// The legend's lines while a comparison is held: the live tracks' first, then the
-    /// comparison's; none without a comparison or without tracks shown.
+    /// The legend's lines while a comparison is held: the live tracks' first, empty while
+    /// none are shown, then the comparison's; none without a comparison.
     std::vector<std::string> legendLines(std::string_view decimalSeparator) const;
 
-    /// The read-out "Am Target" of the tracks shown and of the comparison held.
+    /// The read-out "Am Target" of the tracks shown, without lines while none are shown, and
+    /// of the comparison held.
     SpotReadout spotReadout() const;
 
     /// Which entries of the drawing area's menu can be chosen now.

@@ -92,22 +92,6 @@ constexpr int kComparisonLayer = 1;
 // The page names the comma CSV 0 and the spreadsheet's 1.
 constexpr int kSpreadsheetKind = 1;
 
-// How the legend names a layer.
-const char* layerLabel(int layer)
-{
-    return layer == kComparisonLayer ? "Vergleich" : "Bahnen";
-}
-
-const Tracks& layerTracks(int layer)
-{
-    return layer == kComparisonLayer ? edition().comparisonTracks() : edition().tracer().tracks();
-}
-
-const std::optional<TracerSettings>& layerSettings(int layer)
-{
-    return layer == kComparisonLayer ? edition().comparisonSettings() : edition().shownSettings();
-}
-
 // Pixels found for the page, for um_found_pixels().
 std::vector<Pixel>& foundPixels()
 {
@@ -298,11 +282,9 @@ EMSCRIPTEN_KEEPALIVE int um_hold_parsed_comparison()
 /// its lines joined by newlines; empty where that layer has no tracks.
 EMSCRIPTEN_KEEPALIVE const char* um_spot_lines(int layer)
 {
+    const SpotReadout spot = edition().spotReadout();
     std::string text;
-    if (!layerSettings(layer)) {
-        return returned(text);
-    }
-    for (const std::string& line : spotReadoutLines(measureSpot(layerTracks(layer)))) {
+    for (const std::string& line : layer == kComparisonLayer ? spot.comparisonLines : spot.lines) {
         text += text.empty() ? line : "\n" + line;
     }
     return returned(text);
@@ -315,15 +297,12 @@ EMSCRIPTEN_KEEPALIVE int um_layer_colour(int layer)
 }
 
 /// The legend's line for the live tracks (layer 0) or the comparison (layer 1), with this
-/// decimal separator; empty where that layer has no tracks.
+/// decimal separator, as the model describes it; empty where that layer has no tracks, and
+/// both are empty without a comparison.
 EMSCRIPTEN_KEEPALIVE const char* um_legend_line(int layer, const char* decimalSeparator)
 {
-    const std::optional<TracerSettings>& settings = layerSettings(layer);
-    if (!settings) {
-        return returned(std::string());
-    }
-    return returned(legendLine(layerLabel(layer), *settings,
-                               measureSpot(layerTracks(layer)), decimalSeparator));
+    const std::vector<std::string> lines = edition().legendLines(decimalSeparator);
+    return returned(lines.empty() ? std::string() : lines.at(static_cast<std::size_t>(layer)));
 }
 
 /// Where the legend stands in the drawing area: 0 left, 1 top, 2 the height of a line,
