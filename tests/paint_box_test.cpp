@@ -1,6 +1,9 @@
-// The drawing area shows exactly what drawing every segment with its own QPainter::drawLine
-// shows, and repaintChanges() alone brings the screen up to date after each run.
+// The drawing area shows the model's tracks exactly as drawing every segment with its own
+// QPainter::drawLine shows them, the comparison layer beneath them, and repainting the
+// changed areas the model hands out alone brings the screen up to date after each run.
 #include "colour_image.h"
+#include "comparison.h"
+#include "drawing_area_picture.h"
 #include "paint_box.h"
 
 #include <QPainter>
@@ -17,7 +20,7 @@ Q_DECLARE_METATYPE(Walks)
 
 namespace {
 
-constexpr QSize kArea(96, 80);
+constexpr QSize kArea(kMapWidth, kMapHeight);
 constexpr QRgb kBackground = qRgb(200, 210, 220);
 
 QImage background()
@@ -27,38 +30,40 @@ QImage background()
     return image;
 }
 
-QImage drawnSegmentBySegment(const Walks& walks, int penWidth)
+void drawSegmentBySegment(QImage& image, const Walks& walks, ColourValue colour)
 {
-    QImage image = background();
     QPainter painter(&image);
-    painter.setPen(QPen(QColor(toQRgb(kTrackBlue)), penWidth));
+    painter.setPen(QPen(QColor(toQRgb(colour)), 1));
     for (const Walk& walk : walks) {
         for (std::size_t i = 1; i < walk.size(); ++i) {
             painter.drawLine(QPoint(walk[i - 1].x, walk[i - 1].y), QPoint(walk[i].x, walk[i].y));
         }
     }
+}
+
+QImage drawnSegmentBySegment(const Walks& walks, const Walks& held = {})
+{
+    QImage image = background();
+    drawSegmentBySegment(image, held, kComparisonOrange);
+    drawSegmentBySegment(image, walks, kTrackBlue);
     return image;
 }
 
-void drawAsPolylines(PaintBox& box, const Walks& walks, int penWidth)
+// Up to five walks as the tracks of a run.
+Tracks tracksOf(const Walks& walks)
 {
-    box.refresh();
-    box.setPen(penWidth, kTrackBlue);
-    for (const Walk& walk : walks) {
-        box.polyline(walk);
+    Tracks tracks;
+    for (std::size_t i = 0; i < walks.size(); ++i) {
+        tracks.at(i).points = walks[i];
     }
+    return tracks;
 }
 
-void drawLineByLine(PaintBox& box, const Walks& walks, int penWidth)
+// A picture over a white map, whose layers alone the drawing area shows.
+DrawingAreaPicture whitePicture()
 {
-    box.refresh();
-    box.setPen(penWidth, kTrackBlue);
-    for (const Walk& walk : walks) {
-        box.moveTo(walk.front().x, walk.front().y);
-        for (std::size_t i = 1; i < walk.size(); ++i) {
-            box.lineTo(walk[i].x, walk[i].y);
-        }
-    }
+    std::vector<ColourValue> white(static_cast<std::size_t>(kMapWidth) * kMapHeight, kWhite);
+    return DrawingAreaPicture(white, [white] { return white; }, TargetRect{});
 }
 
 // What the box paints over the background, by itself.
@@ -77,60 +82,63 @@ class PaintBoxTest : public QObject {
 private slots:
     void drawsWhatDrawLineDraws_data();
     void drawsWhatDrawLineDraws();
-    void refreshWipesTheEarlierLines();
+    void newTracksWipeTheEarlierOnes();
     void repaintChangesBringsTheScreenUpToDate();
 };
 
 void PaintBoxTest::drawsWhatDrawLineDraws_data()
 {
     QTest::addColumn<Walks>("walks");
-    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<Walks>("held");
 
     const Walk allDirections{{40, 40}, {41, 40}, {42, 41}, {42, 42}, {41, 43}, {40, 43}, {39, 42}, {39, 41}, {40, 40}};
-    QTest::newRow("a step to every neighbour") << Walks{allDirections} << 1;
-    QTest::newRow("ending upwards") << Walks{{{10, 40}, {11, 40}, {12, 39}, {12, 38}}} << 1;
-    QTest::newRow("ending to the left") << Walks{{{30, 20}, {30, 21}, {29, 22}, {28, 22}, {27, 22}}} << 1;
-    QTest::newRow("ending diagonally up and left") << Walks{{{60, 60}, {61, 60}, {60, 59}}} << 1;
-    QTest::newRow("staying put") << Walks{{{50, 10}, {50, 10}, {51, 10}, {51, 10}, {51, 10}}} << 1;
-    QTest::newRow("a single point") << Walks{{{70, 70}, {70, 70}}} << 1;
+    QTest::newRow("a step to every neighbour") << Walks{allDirections} << Walks{};
+    QTest::newRow("ending upwards") << Walks{{{10, 40}, {11, 40}, {12, 39}, {12, 38}}} << Walks{};
+    QTest::newRow("ending to the left") << Walks{{{30, 20}, {30, 21}, {29, 22}, {28, 22}, {27, 22}}} << Walks{};
+    QTest::newRow("ending diagonally up and left") << Walks{{{60, 60}, {61, 60}, {60, 59}}} << Walks{};
+    QTest::newRow("staying put") << Walks{{{50, 10}, {50, 10}, {51, 10}, {51, 10}, {51, 10}}} << Walks{};
+    QTest::newRow("a single point") << Walks{{{70, 70}, {70, 70}}} << Walks{};
     QTest::newRow("out over every edge") << Walks{{{1, 30}, {0, 30}, {-1, 30}},
-                                                  {{94, 30}, {95, 31}, {96, 32}},
+                                                  {{718, 30}, {719, 31}, {720, 32}},
                                                   {{20, 1}, {21, 0}, {22, -1}},
-                                                  {{20, 78}, {20, 79}, {20, 80}}}
-                                           << 1;
-    QTest::newRow("several tracks over one another") << Walks{allDirections, {{38, 40}, {39, 40}, {40, 40}, {41, 41}}} << 1;
-    QTest::newRow("long segments") << Walks{{{5, 5}, {60, 30}, {20, 70}, {90, 75}}} << 1;
-    QTest::newRow("a wide pen") << Walks{allDirections} << 3;
+                                                  {{20, 678}, {20, 679}, {20, 680}}}
+                                           << Walks{};
+    QTest::newRow("several tracks over one another")
+        << Walks{allDirections, {{38, 40}, {39, 40}, {40, 40}, {41, 41}}} << Walks{};
+    QTest::newRow("held tracks beneath the live ones")
+        << Walks{allDirections} << Walks{{{36, 41}, {37, 41}, {38, 41}, {39, 41}, {40, 41}, {41, 41}, {42, 41}}};
 }
 
 void PaintBoxTest::drawsWhatDrawLineDraws()
 {
     QFETCH(Walks, walks);
-    QFETCH(int, penWidth);
-    const QImage expected = drawnSegmentBySegment(walks, penWidth);
-    PaintBox byPolyline;
-    byPolyline.resize(kArea);
-    PaintBox byLine;
-    byLine.resize(kArea);
+    QFETCH(Walks, held);
+    DrawingAreaPicture picture = whitePicture();
+    if (!held.empty()) {
+        // The held target lies where the live one does, so that only the held tracks show.
+        picture.showComparison(tracksOf(held), TargetRect{});
+    }
+    picture.drawTracks(tracksOf(walks));
+    PaintBox box;
+    box.resize(kArea);
+    box.showLayersOf(picture);
 
-    drawAsPolylines(byPolyline, walks, penWidth);
-    drawLineByLine(byLine, walks, penWidth);
-
-    QCOMPARE(rendered(byPolyline), expected);
-    QCOMPARE(rendered(byLine), expected);
+    QCOMPARE(rendered(box), drawnSegmentBySegment(walks, held));
 }
 
-void PaintBoxTest::refreshWipesTheEarlierLines()
+void PaintBoxTest::newTracksWipeTheEarlierOnes()
 {
     const Walks first{{{5, 5}, {6, 6}, {7, 7}, {8, 8}}, {{60, 10}, {61, 10}}};
     const Walks second{{{30, 50}, {31, 50}, {32, 51}}};
+    DrawingAreaPicture picture = whitePicture();
     PaintBox box;
     box.resize(kArea);
-    drawAsPolylines(box, first, 1);
+    box.showLayersOf(picture);
+    picture.drawTracks(tracksOf(first));
 
-    drawAsPolylines(box, second, 1);
+    picture.drawTracks(tracksOf(second));
 
-    QCOMPARE(rendered(box), drawnSegmentBySegment(second, 1));
+    QCOMPARE(rendered(box), drawnSegmentBySegment(second));
 }
 
 void PaintBoxTest::repaintChangesBringsTheScreenUpToDate()
@@ -141,8 +149,10 @@ void PaintBoxTest::repaintChangesBringsTheScreenUpToDate()
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, QColor(kBackground));
     window.setPalette(palette);
+    DrawingAreaPicture picture = whitePicture();
     auto* box = new PaintBox(&window);
     box->resize(kArea);
+    box->showLayersOf(picture);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -151,18 +161,18 @@ void PaintBoxTest::repaintChangesBringsTheScreenUpToDate()
         diagonal.push_back({i, i});
     }
     Walk row;
-    for (int x = 90; x >= 0; --x) {
+    for (int x = 700; x >= 0; --x) {
         row.push_back({x, 70});
     }
     // Runs one after another, each wiping the one before: lines far apart, lines crossing
     // the old ones, and none at all.
-    const std::vector<Walks> runs{{diagonal}, {{{80, 5}, {81, 6}, {82, 6}}}, {row, diagonal}, {}};
+    const std::vector<Walks> runs{{diagonal}, {{{600, 500}, {601, 501}, {602, 501}}}, {row, diagonal}, {}};
     for (const Walks& run : runs) {
-        drawAsPolylines(*box, run, 1);
-        box->repaintChanges();
+        picture.drawTracks(tracksOf(run));
+        box->repaintChanges(picture.takeChanges());
 
         const QImage screen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(screen.copy(QRect(QPoint(0, 0), kArea)), drawnSegmentBySegment(run, 1));
+        QCOMPARE(screen.copy(QRect(QPoint(0, 0), kArea)), drawnSegmentBySegment(run));
     }
 }
 

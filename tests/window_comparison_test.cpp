@@ -139,8 +139,8 @@ void WindowComparisonTest::holdsTheExampleBeneathTheUniformField()
 {
     holdExampleThenSwitchGradientOff();
 
-    QVERIFY(m_form->comparison().has_value());
-    QCOMPARE(m_form->comparison()->settings, settingsOf(630, 239, true, 650));
+    QVERIFY(m_form->model().comparisonSettings().has_value());
+    QCOMPARE(*m_form->model().comparisonSettings(), settingsOf(630, 239, true, 650));
     const QString readout = m_form->spotReadout();
     QVERIFY2(readout.startsWith(QStringLiteral("Am Target\n5 von 5 Teilchen\nx = 354 bis 384\nFleckbreite: 31 px")),
              qPrintable(readout));
@@ -151,7 +151,7 @@ void WindowComparisonTest::holdsTheExampleBeneathTheUniformField()
     QVERIFY2(legend.contains(QStringLiteral("Vergleich: Feld 0.630 · Dispersion 8.0 % · Gradient ein")), qPrintable(legend));
 
     const QImage picture = m_form->drawingAreaImage();
-    const QList<QPoint> held = heldOnlyPoints(m_form->comparison()->tracks, m_form->lastTracks());
+    const QList<QPoint> held = heldOnlyPoints(m_form->model().comparisonTracks(), m_form->lastTracks());
     QVERIFY(held.size() >= 5);
     for (const QPoint p : held) {
         QCOMPARE(picture.pixel(p), kOrange);
@@ -181,7 +181,7 @@ void WindowComparisonTest::legendReadsOnAProjector()
 void WindowComparisonTest::staysThroughInfoAndRepaints()
 {
     holdExampleThenSwitchGradientOff();
-    const QList<QPoint> held = heldOnlyPoints(m_form->comparison()->tracks, m_form->lastTracks());
+    const QList<QPoint> held = heldOnlyPoints(m_form->model().comparisonTracks(), m_form->lastTracks());
     QVERIFY(!held.isEmpty());
 
     control<QAbstractButton>(*m_form, "Button2")->click();
@@ -202,7 +202,7 @@ void WindowComparisonTest::clearsTheLayer()
 
     m_form->clearComparison();
 
-    QVERIFY(!m_form->comparison().has_value());
+    QVERIFY(!m_form->model().comparisonSettings().has_value());
     QVERIFY(!control<QLabel>(*m_form, "Label6")->isVisible());
     QVERIFY(!m_form->spotReadout().contains(QStringLiteral("Vergleich")));
     const QImage picture = m_form->drawingAreaImage();

@@ -458,9 +458,10 @@ void WindowTest::stackingOrder()
             bottomFirst << child->objectName();
         }
     }
-    // The comparison layer and its legend lie between the target and the live tracks.
-    const QStringList expected{"Image2",    "Image1", "Shape1", "PaintBox2", "Label6", "PaintBox1",
-                               "Label5",    "Panel1", "Panel2", "Panel3"};
+    // The drawing area shows the comparison layer and the live tracks over the map and the
+    // target; the legend lies over it and puts back the live tracks that cross it.
+    const QStringList expected{"Image2", "Image1", "Shape1", "PaintBox1", "Label6",
+                               "Label5", "Panel1", "Panel2", "Panel3"};
     QCOMPARE(bottomFirst, expected);
 }
 

@@ -11,6 +11,7 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <optional>
 
 using namespace umlenkmagnet;
 
@@ -86,7 +87,11 @@ int runHeadless(int argc, char** argv, const CommandLine& commandLine)
     prepareApplication(app);
     TForm1 form;
     drawWithSettings(form, commandLine);
-    const HeldTracks* held = form.comparison() ? &*form.comparison() : nullptr;
+    const SimulationModel& model = form.model();
+    std::optional<HeldTracks> held;
+    if (model.comparisonSettings()) {
+        held = HeldTracks{*model.comparisonSettings(), model.comparisonTracks()};
+    }
 
     std::vector<OutputFile> files;
     if (!commandLine.picturePath.isEmpty()) {
@@ -102,7 +107,7 @@ int runHeadless(int argc, char** argv, const CommandLine& commandLine)
         return kExitOutputFailed;
     }
     if (!print(stdout, tracksToStandardOutput ? form.tracksTable(commandLine.csvFormat)
-                                              : runSummary(form.readout(), form.lastTracks(), held).toUtf8())) {
+                                              : runSummary(form.readout(), form.lastTracks(), held ? &*held : nullptr).toUtf8())) {
         printError(QStringLiteral("Die Standardausgabe lässt sich nicht schreiben."));
         return kExitOutputFailed;
     }

@@ -4,13 +4,14 @@
 #include "comparison.h"
 #include "csv_format.h"
 #include "diagram_csv.h"
+#include "embedded_picture.h"
 #include "readout.h"
 #include "saved_file_name.h"
 #include "settings.h"
+#include "simulation_model.h"
 #include "spot.h"
 #include "track_csv.h"
 #include "web_diagram.h"
-#include "web_edition.h"
 
 #include <emscripten/emscripten.h>
 
@@ -39,9 +40,11 @@ int changedRectCount(const std::vector<ChangedRect>& changes)
     return static_cast<int>(changes.size());
 }
 
-WebEdition& edition()
+// The model of what the page shows, over the field maps built into the module; the
+// uniform map is decoded when first shown, which spares the page's start that work.
+SimulationModel& edition()
 {
-    static WebEdition instance;
+    static SimulationModel instance(decodePicture(kGradientFieldMap), [] { return decodePicture(kUniformFieldMap); });
     return instance;
 }
 
@@ -88,22 +91,6 @@ constexpr int kComparisonLayer = 1;
 
 // The page names the comma CSV 0 and the spreadsheet's 1.
 constexpr int kSpreadsheetKind = 1;
-
-// How the legend names a layer.
-const char* layerLabel(int layer)
-{
-    return layer == kComparisonLayer ? "Vergleich" : "Bahnen";
-}
-
-const Tracks& layerTracks(int layer)
-{
-    return layer == kComparisonLayer ? edition().comparisonTracks() : edition().tracer().tracks();
-}
-
-const std::optional<TracerSettings>& layerSettings(int layer)
-{
-    return layer == kComparisonLayer ? edition().comparisonSettings() : edition().shownSettings();
-}
 
 // Pixels found for the page, for um_found_pixels().
 std::vector<Pixel>& foundPixels()
@@ -295,11 +282,9 @@ EMSCRIPTEN_KEEPALIVE int um_hold_parsed_comparison()
 /// its lines joined by newlines; empty where that layer has no tracks.
 EMSCRIPTEN_KEEPALIVE const char* um_spot_lines(int layer)
 {
+    const SpotReadout spot = edition().spotReadout();
     std::string text;
-    if (!layerSettings(layer)) {
-        return returned(text);
-    }
-    for (const std::string& line : spotReadoutLines(measureSpot(layerTracks(layer)))) {
+    for (const std::string& line : layer == kComparisonLayer ? spot.comparisonLines : spot.lines) {
         text += text.empty() ? line : "\n" + line;
     }
     return returned(text);
@@ -312,15 +297,12 @@ EMSCRIPTEN_KEEPALIVE int um_layer_colour(int layer)
 }
 
 /// The legend's line for the live tracks (layer 0) or the comparison (layer 1), with this
-/// decimal separator; empty where that layer has no tracks.
+/// decimal separator, as the model describes it; empty where that layer has no tracks, and
+/// both are empty without a comparison.
 EMSCRIPTEN_KEEPALIVE const char* um_legend_line(int layer, const char* decimalSeparator)
 {
-    const std::optional<TracerSettings>& settings = layerSettings(layer);
-    if (!settings) {
-        return returned(std::string());
-    }
-    return returned(legendLine(layerLabel(layer), *settings,
-                               measureSpot(layerTracks(layer)), decimalSeparator));
+    const std::vector<std::string> lines = edition().legendLines(decimalSeparator);
+    return returned(lines.empty() ? std::string() : lines.at(static_cast<std::size_t>(layer)));
 }
 
 /// Where the legend stands in the drawing area: 0 left, 1 top, 2 the height of a line,

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace umlenkmagnet {
 
@@ -44,6 +45,12 @@ void LegendLabel::setLines(const QStringList& lines)
     update();
 }
 
+void LegendLabel::setTrackPixels(std::vector<Pixel> pixels)
+{
+    m_trackPixels = std::move(pixels);
+    update();
+}
+
 QSize LegendLabel::sizeHint() const
 {
     return legendSize(QFontMetrics(font()), m_lines, scale());
@@ -59,6 +66,13 @@ void LegendLabel::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     paint(painter, QPoint(0, 0), m_lines, font(), scale());
+    // Each pixel of a track fills the window pixels its map pixel covers, as the drawing area shows it.
+    const double factor = scale();
+    const QColor blue(toQRgb(kTrackBlue));
+    for (const Pixel& p : m_trackPixels) {
+        const QRectF mapPixel((p.x - kLegendLeft) * factor, (p.y - kLegendTop) * factor, factor, factor);
+        painter.fillRect(mapPixel.toAlignedRect(), blue);
+    }
 }
 
 QRect LegendLabel::paint(QPainter& painter, QPoint topLeft, const QStringList& lines, const QFont& font, double scale)

@@ -1,30 +1,29 @@
 #include "paint_box.h"
 
-#include "colour_image.h"
+#include "drawing_area_picture.h"
+#include "field_map.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace umlenkmagnet {
 
 namespace {
 
 constexpr QRgb kTransparent = 0;
-// Each repaint of a rectangle costs about as much on its own as painting this many more
-// pixels, so neighbouring rectangles are joined while that adds fewer.
-constexpr int kRepaintSlackPixels = 16384;
 // Qt hands a fill of 96 lines or more out to threads, which costs far more than it saves
-// on rectangles this small. The read-out and the target lie over the drawing area and cut
-// the lines they cross in two, 28 lines at most, so a rectangle spans at most 64 lines.
-constexpr int kRepaintBandTiles = 4;
+// on rectangles this small, so a tall changed area is repainted in bands of fewer lines.
+constexpr int kRepaintBandRows = 64;
 
-bool neighbours(QPoint a, QPoint b)
+// A pixel of the model's picture, red, green, blue and alpha byte by byte, as Qt's premultiplied
+// ARGB: every pixel there is opaque or wholly transparent, so premultiplying changes nothing.
+QRgb premultipliedArgb(std::uint32_t canvasPixel)
 {
-    return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1;
+    const auto byte = [canvasPixel](int index) { return static_cast<int>((canvasPixel >> (8 * index)) & 0xFF); };
+    return qRgba(byte(0), byte(1), byte(2), byte(3));
 }
 
 } // namespace
@@ -34,87 +33,25 @@ PaintBox::PaintBox(QWidget* parent)
 {
 }
 
-void PaintBox::refresh()
+void PaintBox::showLayersOf(const DrawingAreaPicture& picture)
 {
-    if (fitCanvasToSize()) {
-        return;
-    }
-    for (const QRect& rect : m_drawnTiles.rowRuns()) {
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            const auto rowStart = m_pixels.begin() + y * static_cast<std::ptrdiff_t>(m_canvasWidth);
-            std::fill(rowStart + rect.left(), rowStart + rect.right() + 1, kTransparent);
-        }
-    }
-    m_wipedTiles.merge(m_drawnTiles);
-    m_drawnTiles.clear();
+    m_picture = &picture;
+    // The canvas's byte order, red, green, blue and alpha, is Qt's RGBA8888.
+    m_canvas = QImage(reinterpret_cast<const uchar*>(picture.layerPixels()), kMapWidth, kMapHeight,
+                      QImage::Format_RGBA8888_Premultiplied);
+    m_shrunkStale = true;
 }
 
-void PaintBox::setPen(int width, ColourValue colour)
+void PaintBox::repaintChanges(const std::vector<ChangedRect>& changes)
 {
-    m_pen = QPen(QColor(toQRgb(colour)), width);
-    m_penPixel = qPremultiply(m_pen.color().rgba());
-    m_thinPen = width <= 1;
-}
-
-void PaintBox::moveTo(int x, int y)
-{
-    fitCanvasToSize();
-    m_current = QPoint(x, y);
-    m_currentPlotted = false;
-}
-
-void PaintBox::plot(QPoint p)
-{
-    const auto x = static_cast<std::size_t>(static_cast<unsigned>(p.x()));
-    const auto y = static_cast<std::size_t>(static_cast<unsigned>(p.y()));
-    if (x < m_canvasWidth && y < m_canvasHeight) {
-        m_pixels[y * m_canvasWidth + x] = m_penPixel;
-        m_drawnTiles.mark(p);
-    }
-}
-
-void PaintBox::drawLineTo(QPoint end)
-{
-    // Tracks step to a neighbouring pixel or stay put, and such a line one pixel wide
-    // sets just its two end pixels. Setting a pixel again is cheaper than asking first.
-    if (m_thinPen && neighbours(m_current, end)) {
-        if (!m_currentPlotted) {
-            plot(m_current);
-        }
-        plot(end);
-    } else {
-        paintLine(m_current, end);
-    }
-    m_current = end;
-    m_currentPlotted = true;
-}
-
-void PaintBox::lineTo(int x, int y)
-{
-    drawLineTo(QPoint(x, y));
-}
-
-void PaintBox::polyline(std::span<const Pixel> points)
-{
-    if (points.empty()) {
-        return;
-    }
-    moveTo(points.front().x, points.front().y);
-    for (const Pixel& p : points.subspan(1)) {
-        drawLineTo(QPoint(p.x, p.y));
-    }
-}
-
-void PaintBox::repaintChanges()
-{
-    TileGrid changed = m_wipedTiles;
-    changed.merge(m_drawnTiles);
-    m_wipedTiles.clear();
     m_shrunkStale = true;
     // One rectangle at a time: painting a region of many would make Qt clip every line
     // to it and hand the work out to threads.
-    for (const QRect& rect : changed.cover(kRepaintBandTiles, kRepaintSlackPixels)) {
-        repaint(toWindow(rect));
+    for (const ChangedRect& change : changes) {
+        for (int top = change.top; top < change.bottom; top += kRepaintBandRows) {
+            const int bottom = std::min(top + kRepaintBandRows, static_cast<int>(change.bottom));
+            repaint(toWindow(QRect(change.left, top, change.right - change.left, bottom - top)));
+        }
     }
 }
 
@@ -128,12 +65,14 @@ void PaintBox::setScale(QSize layoutSize, double factor)
     m_factor = factor;
     m_ratio = ratio;
     m_shrunkStale = true;
-    fitCanvasToSize();
     update();
 }
 
 void PaintBox::paintEvent(QPaintEvent* event)
 {
+    if (m_canvas.isNull()) {
+        return;
+    }
     QPainter painter(this);
     if (m_factor == 1.0) {
         for (const QRect& rect : event->region()) {
@@ -163,11 +102,6 @@ void PaintBox::paintEvent(QPaintEvent* event)
     }
 }
 
-QSize PaintBox::canvasSize() const
-{
-    return m_layoutSize.isValid() ? m_layoutSize : size();
-}
-
 double PaintBox::deviceScale() const
 {
     return m_factor * devicePixelRatioF();
@@ -183,6 +117,8 @@ QRect PaintBox::toWindow(const QRect& mapPixels) const
         .toAlignedRect();
 }
 
+// Only the layers' own pixels are moved, the comparison's first and the tracks over them,
+// so that the work follows the length of the tracks, not the size of the picture.
 void PaintBox::shrinkLines()
 {
     const double ratio = devicePixelRatioF();
@@ -195,49 +131,15 @@ void PaintBox::shrinkLines()
     m_shrunk.setDevicePixelRatio(ratio);
     const double across = static_cast<double>(size.width()) / m_canvas.width();
     const double down = static_cast<double>(size.height()) / m_canvas.height();
-    for (const QRect& run : m_drawnTiles.rowRuns()) {
-        for (int y = run.top(); y <= run.bottom(); ++y) {
-            const QRgb* row = m_pixels.data() + y * static_cast<std::ptrdiff_t>(m_canvasWidth);
-            const int shrunkY = static_cast<int>((y + 0.5) * down);
-            auto* shrunkRow = reinterpret_cast<QRgb*>(m_shrunk.scanLine(shrunkY));
-            for (int x = run.left(); x <= run.right(); ++x) {
-                if (row[x] != kTransparent) {
-                    shrunkRow[static_cast<int>((x + 0.5) * across)] = row[x];
-                }
-            }
+    const std::uint32_t* layers = m_picture->layerPixels();
+    for (const std::vector<Pixel>* pixels : {&m_picture->comparisonPixels(), &m_picture->trackPixels()}) {
+        for (const Pixel& p : *pixels) {
+            auto* shrunkRow = reinterpret_cast<QRgb*>(m_shrunk.scanLine(static_cast<int>((p.y + 0.5) * down)));
+            shrunkRow[static_cast<int>((p.x + 0.5) * across)] =
+                premultipliedArgb(layers[static_cast<std::size_t>(p.y) * kMapWidth + static_cast<std::size_t>(p.x)]);
         }
     }
     m_shrunkStale = false;
-}
-
-void PaintBox::paintLine(QPoint from, QPoint to)
-{
-    if (m_canvas.isNull()) {
-        return;
-    }
-    QPainter painter(&m_canvas);
-    painter.setPen(m_pen);
-    painter.drawLine(from, to);
-    const int reach = m_pen.width() / 2 + 1;
-    m_drawnTiles.mark(QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach));
-}
-
-bool PaintBox::fitCanvasToSize()
-{
-    const QSize size = canvasSize();
-    if (m_canvas.size() == size) {
-        return false;
-    }
-    m_pixels.assign(static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()), kTransparent);
-    m_canvas = QImage(reinterpret_cast<uchar*>(m_pixels.data()), size.width(), size.height(),
-                      QImage::Format_ARGB32_Premultiplied);
-    m_canvasWidth = static_cast<std::size_t>(size.width());
-    m_canvasHeight = static_cast<std::size_t>(size.height());
-    m_drawnTiles = TileGrid(size);
-    m_wipedTiles = TileGrid(size);
-    m_shrunkStale = true;
-    update();
-    return true;
 }
 
 } // namespace umlenkmagnet

@@ -1,13 +1,13 @@
 #include "picture_of_drawing_area.h"
 
+#include "colour_image.h"
 #include "comparison.h"
 #include "legend_label.h"
-#include "target_shape.h"
+#include "simulation_model.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-
 
 namespace umlenkmagnet {
 
@@ -28,29 +28,30 @@ QFont pictureFont(int pixelSize)
     return font;
 }
 
-QImage pictureOfDrawingArea(const DrawingAreaContent& content)
+QImage pictureOfDrawingArea(const SimulationModel& model, const DrawingAreaTexts& texts)
 {
-    QImage picture(content.map.size(), QImage::Format_RGB32);
-    picture.fill(Qt::white);
+    // The model's pixels are red, green, blue and alpha byte by byte, as Qt's RGBA8888.
+    QImage picture = QImage(reinterpret_cast<const uchar*>(model.picture().pixels()), kMapWidth, kMapHeight,
+                            QImage::Format_RGBA8888)
+                         .convertToFormat(QImage::Format_RGB32);
     QPainter painter(&picture);
-    painter.drawPixmap(0, 0, content.map);
-    TargetShape::paint(painter, content.target, content.targetColour);
-    if (!content.comparisonLines.isNull()) {
-        painter.drawImage(0, 0, content.comparisonLines);
-    }
-    if (!content.legend.isEmpty()) {
+    if (!texts.legend.isEmpty()) {
         // The legend lies over the held tracks and beneath the live ones.
-        LegendLabel::paint(painter, QPoint(kLegendLeft, kLegendTop), content.legend, pictureFont(kLegendFontPixels), 1.0);
+        const QRect box = LegendLabel::paint(painter, QPoint(kLegendLeft, kLegendTop), texts.legend,
+                                             pictureFont(kLegendFontPixels), 1.0);
+        painter.setPen(QColor(toQRgb(kTrackBlue)));
+        for (const Pixel& p : model.trackPixelsIn({box.left(), box.top(), box.right() + 1, box.bottom() + 1})) {
+            painter.drawPoint(p.x, p.y);
+        }
     }
-    painter.drawImage(0, 0, content.lines);
 
     const QFont font = pictureFont(kReadoutFontPixels);
-    const QRect readout(content.readoutPosition,
-                        QFontMetrics(font).boundingRect(QRect(), Qt::TextSingleLine, content.readout).size());
+    const QRect readout(texts.readoutPosition,
+                        QFontMetrics(font).boundingRect(QRect(), Qt::TextSingleLine, texts.readout).size());
     painter.fillRect(readout, Qt::white);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(readout, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, content.readout);
+    painter.drawText(readout, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, texts.readout);
     return picture;
 }
 

@@ -1,5 +1,7 @@
 #include "target_shape.h"
 
+#include "colour_image.h"
+
 #include <QPainter>
 
 namespace umlenkmagnet {
@@ -25,7 +27,7 @@ void TargetShape::paintEvent(QPaintEvent*)
 void TargetShape::paint(QPainter& painter, const QRect& rect, const QColor& fill)
 {
     painter.save();
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(QPen(QColor(toQRgb(kTargetOutline)), 1));
     painter.setBrush(fill);
     // An aliased outline reaches one pixel beyond the rectangle's right and bottom edges.
     painter.drawRect(rect.adjusted(0, 0, -1, -1));

@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "colour_image.h"
+#include "comparison.h"
 #include "diagram_window.h"
 #include "picture_of_drawing_area.h"
 #include "layout_factor.h"
@@ -70,9 +71,30 @@ void setUpScrollBar(QScrollBar* bar, const SettingRange& range)
     bar->setValue(range.defaultValue);
 }
 
-FieldMap loadGradientFieldMap()
+std::vector<ColourValue> gradientMapColours()
 {
-    return FieldMap(toColourValues(loadPicture(QStringLiteral(":/field_map_gradient.png"))));
+    return toColourValues(loadPicture(QStringLiteral(":/field_map_gradient.png")));
+}
+
+std::vector<ColourValue> uniformMapColours()
+{
+    return toColourValues(loadPicture(QStringLiteral(":/field_map_uniform.png")));
+}
+
+// Where the legend can lie in the drawing area, whatever the width of its text: its two
+// lines, as far as the area reaches to the right.
+ChangedRect legendReach()
+{
+    return {kLegendLeft, kLegendTop, kMapWidth, kLegendTop + 2 * kLegendLineHeight};
+}
+
+QStringList toQStrings(const std::vector<std::string>& lines)
+{
+    QStringList list;
+    for (const std::string& line : lines) {
+        list << QString::fromStdString(line);
+    }
+    return list;
 }
 
 // The keys of a scroll bar with the focus: left and up step towards the minimum,
@@ -104,8 +126,7 @@ QAbstractSlider::SliderAction scrollActionForKey(int key)
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TForm1>())
-    , m_fieldMap(loadGradientFieldMap())
-    , m_tracer(m_fieldMap)
+    , m_model(gradientMapColours(), uniformMapColours)
 {
     // Screen readers hear the scroll bars' values as the labels beside them show them.
     ScrollBarAccessible::install();
@@ -117,8 +138,12 @@ TForm1::TForm1(QWidget* parent)
     setUpScrollBar(ui->ScrollBar3, kTargetTopRange);
     const TargetRect target;
     ui->Shape1->setGeometry(target.left, target.top, target.width, target.height);
+    ui->Shape1->setBrushColor(QColor(toQRgb(kTargetFill)));
     // The legend names the runs in the drawing area's white corner, as every front end places it.
     ui->Label6->move(kDrawingAreaOffset + kLegendLeft, kDrawingAreaOffset + kLegendTop);
+    // The drawing area shows the model's layers over the map and the target that Image1,
+    // Image2 and Shape1 show.
+    ui->PaintBox1->showLayersOf(m_model.picture());
     applyFonts();
     for (QScrollBar* bar : {ui->ScrollBar1, ui->ScrollBar2, ui->ScrollBar3}) {
         bar->installEventFilter(this);
@@ -215,17 +240,8 @@ QString TForm1::readout() const
 QImage TForm1::drawingAreaImage() const
 {
     const QPoint origin = m_layout->geometry(ui->PaintBox1).topLeft();
-    const QLabel* map = ui->Image2->isVisibleTo(this) ? ui->Image2 : ui->Image1;
-    return pictureOfDrawingArea({
-        m_layout->picture(map),
-        m_layout->geometry(ui->Shape1).translated(-origin),
-        ui->Shape1->brushColor(),
-        ui->PaintBox2->lines(),
-        legendLines(),
-        ui->PaintBox1->lines(),
-        m_layout->geometry(ui->Label5).topLeft() - origin,
-        ui->Label5->text(),
-    });
+    return pictureOfDrawingArea(m_model, {legendLines(), m_layout->geometry(ui->Label5).topLeft() - origin,
+                                          ui->Label5->text()});
 }
 
 double TForm1::zoom() const
@@ -253,17 +269,11 @@ TracerSettings TForm1::settingsFromControls() const
 void TForm1::Button1Click()
 {
     ++m_runCount;
-    m_lastRunSettings = settingsFromControls();
-    m_tracer.run(m_lastRunSettings, *ui->PaintBox1);
-    ui->PaintBox1->repaintChanges();
-    // The held target's outline shows only while the live target lies elsewhere.
-    if (m_comparison && comparisonTargetShown() != m_comparisonTargetDrawn) {
-        drawComparison();
-    }
+    ui->PaintBox1->repaintChanges(m_model.run(settingsFromControls()));
     showMeasurements();
     // The diagram computes on its own thread; the tracks are shown before it starts.
     if (m_diagram != nullptr && m_diagram->isVisible()) {
-        m_diagram->follow(m_lastRunSettings);
+        m_diagram->follow(*m_model.shownSettings());
     }
 }
 
@@ -281,9 +291,9 @@ void TForm1::setUpDiagram()
 void TForm1::openDiagram()
 {
     if (m_diagram == nullptr) {
-        m_diagram = new DiagramWindow(m_fieldMap, this);
+        m_diagram = new DiagramWindow(m_model.fieldMap(), this);
     }
-    m_diagram->follow(m_runCount > 0 ? m_lastRunSettings : settingsFromControls());
+    m_diagram->follow(m_model.shownSettings().value_or(settingsFromControls()));
     m_diagram->show();
     m_diagram->raise();
     m_diagram->activateWindow();
@@ -291,79 +301,52 @@ void TForm1::openDiagram()
 
 void TForm1::holdComparison()
 {
-    if (m_runCount == 0) {
-        return;
-    }
-    m_comparison = HeldTracks{m_lastRunSettings, lastTracks()};
-    drawComparison();
+    ui->PaintBox1->repaintChanges(m_model.holdShownTracks());
     showMeasurements();
-    m_clearAction->setEnabled(true);
 }
 
 void TForm1::clearComparison()
 {
-    m_comparison.reset();
-    drawComparison();
+    ui->PaintBox1->repaintChanges(m_model.clearComparison());
     showMeasurements();
-    m_clearAction->setEnabled(false);
-}
-
-bool TForm1::comparisonTargetShown() const
-{
-    return m_comparison && !(m_comparison->settings.target == m_lastRunSettings.target);
-}
-
-// The comparison layer is a drawing area of its own beneath the live one: it scales with
-// the layout as the live tracks do and is repainted only where its lines change.
-void TForm1::drawComparison()
-{
-    PaintBox& layer = *ui->PaintBox2;
-    layer.refresh();
-    m_comparisonTargetDrawn = comparisonTargetShown();
-    if (m_comparison) {
-        layer.setPen(1, kComparisonOrange);
-        for (const Track& track : m_comparison->tracks) {
-            layer.polyline(track.points);
-        }
-        if (m_comparisonTargetDrawn) {
-            layer.polyline(targetOutline(m_comparison->settings.target));
-        }
-    }
-    layer.repaintChanges();
 }
 
 QStringList TForm1::legendLines() const
 {
-    if (!m_comparison) {
-        return {};
-    }
-    const std::string separator = decimalSeparatorOf(QLocale());
-    return {QString::fromStdString(legendLine("Bahnen", m_lastRunSettings, measureSpot(lastTracks()), separator)),
-            QString::fromStdString(legendLine("Vergleich", m_comparison->settings,
-                                              measureSpot(m_comparison->tracks), separator))};
+    return toQStrings(m_model.legendLines(decimalSeparatorOf(QLocale())));
 }
 
-// The read-out "Am Target" and, with a comparison, the legend, after every run and change of the layer.
+// The read-out "Am Target", the legend and the menu's states, after every run and change of the layer.
 void TForm1::showMeasurements()
 {
-    const auto lines = [](const Tracks& tracks) {
+    const auto lines = [](const std::vector<std::string>& spotLines) {
         QStringList text;
-        for (const std::string& line : spotReadoutLines(measureSpot(tracks))) {
+        for (const std::string& line : spotLines) {
             text << QString::fromStdString(line).toHtmlEscaped();
         }
         return text.join(QStringLiteral("<br>"));
     };
-    const QString orange = QColor(toQRgb(kComparisonOrange)).name();
-    QString readout = QStringLiteral("Am Target<br>%1").arg(lines(lastTracks()));
-    if (m_comparison) {
-        readout += QStringLiteral("<br><br><span style=\"color:%1\">Vergleich<br>%2</span>")
-                       .arg(orange, lines(m_comparison->tracks));
+    const SpotReadout spot = m_model.spotReadout();
+    QString readout = QStringLiteral("%1<br>%2").arg(QString::fromStdString(spot.heading), lines(spot.lines));
+    if (!spot.comparisonHeading.empty()) {
+        const QString orange = QColor(toQRgb(kComparisonOrange)).name();
+        readout += QStringLiteral("<br><br><span style=\"color:%1\">%2<br>%3</span>")
+                       .arg(orange, QString::fromStdString(spot.comparisonHeading), lines(spot.comparisonLines));
     }
     ui->Label7->setText(readout);
 
     const QStringList legend = legendLines();
     ui->Label6->setVisible(!legend.isEmpty());
     ui->Label6->setLines(legend);
+    if (!legend.isEmpty()) {
+        // The live tracks lie over the legend; it puts back those that cross it.
+        ui->Label6->setTrackPixels(m_model.trackPixelsIn(legendReach()));
+    }
+
+    const MenuStates menus = m_model.menuStates();
+    m_saveTracksAction->setEnabled(menus.saveTracks);
+    m_holdAction->setEnabled(menus.holdComparison);
+    m_clearAction->setEnabled(menus.clearComparison);
 }
 
 QString TForm1::spotReadout() const
@@ -381,8 +364,7 @@ void TForm1::ScrollBar1Change()
 void TForm1::ScrollBar2Change()
 {
     ui->Button1->click();
-    ui->Label5->setText(QString::fromStdString(
-        dispersionReadout(ui->ScrollBar2->value(), m_tracer.dispersionFraction(), decimalSeparatorOf(QLocale()))));
+    ui->Label5->setText(QString::fromStdString(m_model.readout(decimalSeparatorOf(QLocale()))));
     ui->Label5->adjustSize();
 }
 
@@ -494,14 +476,12 @@ void TForm1::setUpContextMenu()
     connect(savePicture, &QAction::triggered, this, [this] { askAndSave(SavedOutput::Picture); });
     m_saveTracksAction = new QAction(QStringLiteral("Bahnen speichern …"), this);
     connect(m_saveTracksAction, &QAction::triggered, this, [this] { askAndSave(SavedOutput::Tracks); });
-    // There are no tracks to save before the first run.
+    // There are no tracks to save before the first run; every run sets the menu's states anew.
     m_saveTracksAction->setEnabled(false);
-    connect(ui->Button1, &QPushButton::clicked, m_saveTracksAction, [this] { m_saveTracksAction->setEnabled(true); });
 
     m_holdAction = new QAction(QStringLiteral("Zum Vergleich festhalten"), this);
     connect(m_holdAction, &QAction::triggered, this, &TForm1::holdComparison);
     m_holdAction->setEnabled(false);
-    connect(ui->Button1, &QPushButton::clicked, m_holdAction, [this] { m_holdAction->setEnabled(true); });
     m_clearAction = new QAction(QStringLiteral("Vergleich löschen"), this);
     connect(m_clearAction, &QAction::triggered, this, &TForm1::clearComparison);
     m_clearAction->setEnabled(false);
@@ -546,7 +526,8 @@ void TForm1::copyPicture() const
 
 QByteArray TForm1::tracksTable(const CsvFormat& format) const
 {
-    return QByteArray::fromStdString(tracksCsv(lastTracks(), m_comparison ? &m_comparison->tracks : nullptr, format));
+    const Tracks* comparison = m_model.comparisonSettings() ? &m_model.comparisonTracks() : nullptr;
+    return QByteArray::fromStdString(tracksCsv(lastTracks(), comparison, format));
 }
 
 QString TForm1::saveOutput(SavedOutput kind, const QString& path, const CsvFormat& format) const
@@ -568,7 +549,7 @@ void TForm1::askAndSave(SavedOutput kind)
     const std::string decimalSeparator = decimalSeparatorOf(QLocale());
     const SaveDialogTexts texts = saveDialogTexts(kind, decimalSeparator);
     const QDir folder(m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder);
-    const TracerSettings* comparison = m_comparison ? &m_comparison->settings : nullptr;
+    const TracerSettings* comparison = m_model.comparisonSettings() ? &*m_model.comparisonSettings() : nullptr;
     const QString proposed =
         freeFileName(folder, QString::fromStdString(proposedFileName(kind, settingsFromControls(), comparison)));
     QFileDialog dialog(this, texts.title, folder.filePath(proposed));
@@ -613,7 +594,6 @@ void TForm1::setUpZoom()
     connect(m_zoom, &LayoutZoom::factorChanged, this, [this](double factor) {
         m_style->setFactor(factor);
         ui->PaintBox1->setScale(m_layout->geometry(ui->PaintBox1).size(), factor);
-        ui->PaintBox2->setScale(m_layout->geometry(ui->PaintBox2).size(), factor);
         updateZoomActions();
     });
     m_largerAction = new QAction(QStringLiteral("Größer"), this);
@@ -726,8 +706,6 @@ void TForm1::setUpAccessibility()
          QStringLiteral("Feldkarte des Umlenkmagneten mit gleichförmigem Feld")},
         {ui->Shape1, QStringLiteral("Target"), QStringLiteral("Das Target, auf das die Elektronen treffen sollen")},
         {ui->Label5, {}, QStringLiteral("Geschwindigkeitsdispersion der gezeichneten Bahnen")},
-        {ui->PaintBox2, QStringLiteral("Vergleich"),
-         QStringLiteral("Festgehaltene Bahnen in Orange unter den aktuellen, zum Vergleich")},
         {ui->Label6, QStringLiteral("Legende"), QStringLiteral("Einstellungen und Fleckbreite der Bahnen und des Vergleichs")},
         {ui->Label7, QStringLiteral("Am Target"),
          QStringLiteral("Wie viele Teilchen das Target treffen, wo und wie breit der Fleck ist")},

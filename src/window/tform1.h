@@ -1,17 +1,16 @@
 #pragma once
 
 #include "beam_tracer.h"
-#include "comparison.h"
 #include "csv_format.h"
 #include "field_map.h"
 #include "save_file_names.h"
+#include "simulation_model.h"
 
 #include <QImage>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 
 class QAction;
 class QLabel;
@@ -32,7 +31,8 @@ class ScaledLayout;
 
 // The program's one window: the field map with the drawing area, the settings
 // and button panels and the info panel. The controls are the settings; every
-// handler that changes one ends with a click on "Start" made by the program.
+// handler that changes one ends with a click on "Start" made by the program, and
+// Button1Click hands them to the model, runs it and shows what it changed.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -50,10 +50,13 @@ public:
     void start();
 
     /// The field map the tracks are traced through.
-    const FieldMap& fieldMap() const { return m_fieldMap; }
+    const FieldMap& fieldMap() const { return m_model.fieldMap(); }
 
     /// Tracks of the last run (empty before the first).
-    const Tracks& lastTracks() const { return m_tracer.tracks(); }
+    const Tracks& lastTracks() const { return m_model.shownTracks(); }
+
+    /// What the window shows: the settings of the last run, the comparison held and the picture.
+    const SimulationModel& model() const { return m_model; }
 
     /// The dispersion read-out as the window shows it.
     QString readout() const;
@@ -84,9 +87,6 @@ public:
 
     /// Removes the comparison layer ("Vergleich löschen").
     void clearComparison();
-
-    /// The tracks held for comparison, if any.
-    const std::optional<HeldTracks>& comparison() const { return m_comparison; }
 
     /// The value shown beside the scroll bar's caption, such as "0,630", "8,0 %" or "650".
     QString shownValue(const QScrollBar* bar) const;
@@ -138,8 +138,6 @@ private:
 
     void setUpKeyboard();
 
-    void drawComparison();
-    bool comparisonTargetShown() const;
     void showMeasurements();
     QStringList legendLines() const;
     void shieldCoveredControls(bool shielded);
@@ -156,16 +154,12 @@ private:
     void Button5Click();
 
     std::unique_ptr<Ui::TForm1> ui;
-    FieldMap m_fieldMap;
-    BeamTracer m_tracer;
+    SimulationModel m_model;
     int m_runCount = 0;
     std::unique_ptr<QMenu> m_drawingAreaMenu;  // a window of its own, not one of the form's controls
     QAction* m_saveTracksAction = nullptr;
     QAction* m_holdAction = nullptr;
     QAction* m_clearAction = nullptr;
-    TracerSettings m_lastRunSettings;  // the settings of the tracks shown
-    std::optional<HeldTracks> m_comparison;
-    bool m_comparisonTargetDrawn = false;  // the held target's outline is on the comparison layer
     QAction* m_largerAction = nullptr;
     QAction* m_smallerAction = nullptr;
     QAction* m_originalSizeAction = nullptr;

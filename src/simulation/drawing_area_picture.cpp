@@ -14,9 +14,7 @@ namespace {
 
 constexpr std::size_t kPixelCount = static_cast<std::size_t>(kMapWidth) * kMapHeight;
 constexpr std::uint32_t kOpaque = 0xFF000000;
-// The target's fill as the window's layout gives it (red 64, green 128, blue 128); its outline is black.
-constexpr ColourValue kTargetFill = colourValue(64, 128, 128);
-constexpr ColourValue kTargetOutline = colourValue(0, 0, 0);
+constexpr std::uint32_t kTransparent = 0;
 
 // A colour value is 0x00BBGGRR, so in little-endian memory it reads red, green, blue:
 // only the alpha byte is missing for ImageData.
@@ -121,6 +119,7 @@ DrawingAreaPicture::DrawingAreaPicture(const std::vector<ColourValue>& gradientM
     , m_target(target)
     , m_background(kPixelCount)
     , m_frame(kPixelCount)
+    , m_layers(kPixelCount, kTransparent)
     , m_changes(kMapWidth, kMapHeight)
 {
     paintBackground(wholeArea());
@@ -187,7 +186,9 @@ void DrawingAreaPicture::plotTracks()
 {
     const std::uint32_t blue = canvasPixel(kTrackBlue);
     for (const Pixel& p : m_trackPixels) {
-        m_frame[offsetOf(p.x, p.y)] = blue;
+        const std::size_t offset = offsetOf(p.x, p.y);
+        m_frame[offset] = blue;
+        m_layers[offset] = blue;
     }
 }
 
@@ -196,9 +197,15 @@ void DrawingAreaPicture::clearTracks()
     for (const Pixel& p : m_trackPixels) {
         const std::size_t offset = offsetOf(p.x, p.y);
         m_frame[offset] = m_background[offset];
+        m_layers[offset] = kTransparent;
         m_changes.mark(p.x, p.y);
     }
     m_trackPixels.clear();
+    // The layer beneath shows again where the tracks crossed it.
+    const std::uint32_t orange = canvasPixel(kComparisonOrange);
+    for (const Pixel& p : m_layerPixels) {
+        m_layers[offsetOf(p.x, p.y)] = orange;
+    }
 }
 
 void DrawingAreaPicture::showComparison(const Tracks& tracks, const TargetRect& target)
@@ -242,6 +249,7 @@ void DrawingAreaPicture::replaceLayer()
         const std::size_t offset = offsetOf(p.x, p.y);
         m_background[offset] = barePixel(p.x, p.y);
         m_frame[offset] = m_background[offset];
+        m_layers[offset] = kTransparent;
         m_changes.mark(p.x, p.y);
     }
     m_layerPixels = m_heldTrackPixels;
@@ -256,6 +264,7 @@ void DrawingAreaPicture::replaceLayer()
         const std::size_t offset = offsetOf(p.x, p.y);
         m_background[offset] = orange;
         m_frame[offset] = orange;
+        m_layers[offset] = orange;
         m_changes.mark(p.x, p.y);
     }
 }

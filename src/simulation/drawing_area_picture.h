@@ -11,13 +11,14 @@
 
 namespace umlenkmagnet {
 
-// What the web page's drawing area shows, 720 x 680 pixels in the byte order of a canvas's
-// ImageData (red, green, blue, alpha), bottom first: the field map shown, the target, the
-// comparison layer in orange (held tracks, and the held target's outline where it lay
-// elsewhere) and the tracks of the last run in blue. The legend and the read-out lie
-// above it and are drawn by the page. It remembers the track and layer pixels so that a
-// change restores just those, and collects where it changed so that the page copies only
-// those parts onto its canvas.
+// What the drawing area shows, 720 x 680 pixels in the byte order of a canvas's ImageData
+// (red, green, blue, alpha), bottom first: the field map shown, the target, the comparison
+// layer in orange (held tracks, and the held target's outline where it lay elsewhere) and
+// the tracks of the last run in blue. The legend and the read-out lie above it and are set
+// by the front ends in their own fonts. Beside the whole picture it keeps its two upper
+// layers alone, transparent elsewhere, for a front end that shows the map and the target
+// itself. It remembers the track and layer pixels so that a change restores just those,
+// and collects where it changed so that a front end copies only those parts.
 class DrawingAreaPicture {
 public:
     /// The field map with gradient, and what makes the uniform one, as colour values, 720 x 680
@@ -49,6 +50,15 @@ public:
     /// The pixels, row by row, four bytes each.
     const std::uint32_t* pixels() const { return m_frame.data(); }
 
+    /// The comparison layer and the tracks alone, row by row, four bytes each as pixels()
+    /// gives them, and fully transparent wherever neither lies.
+    const std::uint32_t* layerPixels() const { return m_layers.data(); }
+
+    /// The pixels of the tracks shown inside the picture, and those of the comparison layer
+    /// (held tracks and outline): where layerPixels() is not transparent.
+    const std::vector<Pixel>& trackPixels() const { return m_trackPixels; }
+    const std::vector<Pixel>& comparisonPixels() const { return m_layerPixels; }
+
     /// Rectangles that cover what changed since the last call, which then starts afresh.
     const std::vector<ChangedRect>& takeChanges() { return m_changes.take(); }
 
@@ -66,6 +76,7 @@ private:
     TargetRect m_target;
     std::vector<std::uint32_t> m_background;  // map, target and comparison layer
     std::vector<std::uint32_t> m_frame;       // background and tracks
+    std::vector<std::uint32_t> m_layers;      // comparison layer and tracks, transparent elsewhere
     std::vector<Pixel> m_trackPixels;         // the track pixels inside the picture
     std::vector<Pixel> m_heldTrackPixels;     // the comparison's track pixels inside the picture
     std::optional<TargetRect> m_heldTarget;   // the comparison's target while one is held

@@ -14,6 +14,8 @@ struct ChangedRect {
 
     bool empty() const { return right <= left || bottom <= top; }
     std::int64_t area() const { return empty() ? 0 : std::int64_t{right - left} * (bottom - top); }
+
+    friend bool operator==(const ChangedRect&, const ChangedRect&) = default;
 };
 
 // Where a picture changed, kept per band of rows as the columns from the leftmost to the

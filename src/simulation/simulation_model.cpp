@@ -1,0 +1,103 @@
+#include "simulation_model.h"
+
+#include "comparison.h"
+#include "readout.h"
+#include "spot.h"
+
+#include <utility>
+
+namespace umlenkmagnet {
+
+namespace {
+
+constexpr char kLiveLabel[] = "Bahnen";
+constexpr char kComparisonLabel[] = "Vergleich";
+constexpr char kSpotHeading[] = "Am Target";
+
+} // namespace
+
+SimulationModel::SimulationModel(const std::vector<ColourValue>& gradientMap,
+                                 std::function<std::vector<ColourValue>()> makeUniformMap)
+    : m_fieldMap(gradientMap)
+    , m_tracer(m_fieldMap)
+    , m_comparisonTracer(m_fieldMap)
+    , m_picture(gradientMap, std::move(makeUniformMap), TargetRect{})
+{
+}
+
+const std::vector<ChangedRect>& SimulationModel::run(const TracerSettings& settings)
+{
+    m_picture.showBackground(settings.gradientOn, settings.target);
+    m_picture.drawTracks(m_tracer.trace(settings));
+    m_shownSettings = settings;
+    return m_picture.takeChanges();
+}
+
+const std::vector<ChangedRect>& SimulationModel::showWithoutTracks(const TracerSettings& settings)
+{
+    m_picture.showBackground(settings.gradientOn, settings.target);
+    m_picture.clearTracks();
+    m_shownSettings.reset();
+    return m_picture.takeChanges();
+}
+
+const std::vector<ChangedRect>& SimulationModel::holdComparison(const TracerSettings& settings)
+{
+    m_picture.showComparison(m_comparisonTracer.trace(settings), settings.target);
+    m_comparisonSettings = settings;
+    return m_picture.takeChanges();
+}
+
+// The tracer traces the same settings to the same tracks, so tracing the shown settings
+// again gives the tracks shown, whatever was traced without drawing since.
+const std::vector<ChangedRect>& SimulationModel::holdShownTracks()
+{
+    if (!m_shownSettings) {
+        return m_picture.takeChanges();
+    }
+    return holdComparison(*m_shownSettings);
+}
+
+const std::vector<ChangedRect>& SimulationModel::clearComparison()
+{
+    m_picture.clearComparison();
+    m_comparisonSettings.reset();
+    return m_picture.takeChanges();
+}
+
+std::string SimulationModel::readout(std::string_view decimalSeparator) const
+{
+    const int position = m_shownSettings ? m_shownSettings->dispersionPosition : 0;
+    return dispersionReadout(position, m_tracer.dispersionFraction(), decimalSeparator);
+}
+
+std::vector<std::string> SimulationModel::legendLines(std::string_view decimalSeparator) const
+{
+    if (!m_comparisonSettings) {
+        return {};
+    }
+    return {m_shownSettings ? legendLine(kLiveLabel, *m_shownSettings, measureSpot(m_tracer.tracks()), decimalSeparator)
+                            : std::string(),
+            legendLine(kComparisonLabel, *m_comparisonSettings, measureSpot(comparisonTracks()), decimalSeparator)};
+}
+
+SpotReadout SimulationModel::spotReadout() const
+{
+    SpotReadout readout{kSpotHeading, {}, {}, {}};
+    if (m_shownSettings) {
+        readout.lines = spotReadoutLines(measureSpot(m_tracer.tracks()));
+    }
+    if (m_comparisonSettings) {
+        readout.comparisonHeading = kComparisonLabel;
+        readout.comparisonLines = spotReadoutLines(measureSpot(comparisonTracks()));
+    }
+    return readout;
+}
+
+MenuStates SimulationModel::menuStates() const
+{
+    const bool shown = m_shownSettings.has_value();
+    return {shown, shown, m_comparisonSettings.has_value()};
+}
+
+} // namespace umlenkmagnet

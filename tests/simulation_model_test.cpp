@@ -1,0 +1,284 @@
+// The model every front end shows: its picture of the drawing area, with and without a
+// comparison layer, restores exactly what a run changes, its upper layers alone are the
+// picture's comparison and tracks, and it describes the texts and menu states that go
+// with what it shows. It runs over the field maps built into the web edition, which
+// web_edition_test holds to the assets.
+#include "comparison.h"
+#include "drawing_area_picture.h"
+#include "embedded_picture.h"
+#include "readout.h"
+#include "simulation_model.h"
+#include "spot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace umlenkmagnet;
+
+namespace {
+
+constexpr std::uint32_t kOpaqueBlue = 0xFFFF0000;
+constexpr std::uint32_t kOpaqueBlack = 0xFF000000;
+constexpr std::uint32_t kOpaqueTargetFill = 0xFF808040;
+constexpr std::uint32_t kOpaqueOrange = 0xFF009FE6;
+
+// A comparison layer as the picture should show it.
+struct Held {
+    const Tracks* tracks;
+    TargetRect target;
+};
+
+void setInside(std::vector<std::uint32_t>& pixels, int x, int y, std::uint32_t value)
+{
+    if (x >= 0 && x < kMapWidth && y >= 0 && y < kMapHeight) {
+        pixels[static_cast<std::size_t>(y) * kMapWidth + x] = value;
+    }
+}
+
+void setTracks(std::vector<std::uint32_t>& pixels, const Tracks& tracks, std::uint32_t value)
+{
+    for (const Track& track : tracks) {
+        for (const Pixel& p : track.points) {
+            setInside(pixels, p.x, p.y, value);
+        }
+    }
+}
+
+const std::vector<ColourValue>& gradientColours()
+{
+    static const std::vector<ColourValue> map = decodePicture(kGradientFieldMap);
+    return map;
+}
+
+const std::vector<ColourValue>& uniformColours()
+{
+    static const std::vector<ColourValue> map = decodePicture(kUniformFieldMap);
+    return map;
+}
+
+SimulationModel makeModel()
+{
+    return SimulationModel(gradientColours(), [] { return uniformColours(); });
+}
+
+// The upper layers as the picture should show them over whatever lies beneath: a
+// comparison's tracks and, where its target lay higher or lower than the live one, that
+// target's edge in orange, the tracks over all.
+void paintLayers(std::vector<std::uint32_t>& pixels, const TargetRect& target, const Tracks* tracks, const Held* held)
+{
+    if (held) {
+        setTracks(pixels, *held->tracks, kOpaqueOrange);
+        const int heldLeft = held->target.left - kDrawingAreaOffset;
+        const int heldTop = held->target.top - kDrawingAreaOffset;
+        for (int y = heldTop; held->target.top != target.top && y < heldTop + held->target.height; ++y) {
+            for (int x = heldLeft; x < heldLeft + held->target.width; ++x) {
+                if (x == heldLeft || y == heldTop || x == heldLeft + held->target.width - 1
+                    || y == heldTop + held->target.height - 1) {
+                    setInside(pixels, x, y, kOpaqueOrange);
+                }
+            }
+        }
+    }
+    if (tracks) {
+        setTracks(pixels, *tracks, kOpaqueBlue);
+    }
+}
+
+// What the drawing area shows, worked out pixel by pixel: the map, the target over it
+// (black outline, fill inside), and the layers over both.
+std::vector<std::uint32_t> expectedPicture(const std::vector<ColourValue>& map, const TargetRect& target,
+                                           const Tracks* tracks, const Held* held = nullptr)
+{
+    std::vector<std::uint32_t> pixels(map.size());
+    for (std::size_t i = 0; i < map.size(); ++i) {
+        pixels[i] = static_cast<std::uint32_t>(map[i]) | 0xFF000000;
+    }
+    const int left = target.left - kDrawingAreaOffset;
+    const int top = target.top - kDrawingAreaOffset;
+    for (int y = top; y < top + target.height; ++y) {
+        for (int x = left; x < left + target.width; ++x) {
+            const bool edge = x == left || y == top || x == left + target.width - 1 || y == top + target.height - 1;
+            pixels[static_cast<std::size_t>(y) * kMapWidth + x] = edge ? kOpaqueBlack : kOpaqueTargetFill;
+        }
+    }
+    paintLayers(pixels, target, tracks, held);
+    return pixels;
+}
+
+// The layers alone, transparent wherever neither lies.
+std::vector<std::uint32_t> expectedLayers(const TargetRect& target, const Tracks* tracks, const Held* held = nullptr)
+{
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kMapWidth) * kMapHeight, 0);
+    paintLayers(pixels, target, tracks, held);
+    return pixels;
+}
+
+std::vector<std::uint32_t> layers(const DrawingAreaPicture& picture)
+{
+    return {picture.layerPixels(), picture.layerPixels() + static_cast<std::size_t>(kMapWidth) * kMapHeight};
+}
+
+std::vector<std::uint32_t> shown(const DrawingAreaPicture& picture)
+{
+    return {picture.pixels(), picture.pixels() + static_cast<std::size_t>(kMapWidth) * kMapHeight};
+}
+
+// Whether every pixel that differs between the two pictures lies inside one of the rectangles.
+bool changesInside(const std::vector<std::uint32_t>& before, const std::vector<std::uint32_t>& after,
+                   const std::vector<ChangedRect>& rects)
+{
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const auto x = static_cast<int>(i % kMapWidth);
+        const auto y = static_cast<int>(i / kMapWidth);
+        const auto covers = [x, y](const ChangedRect& r) {
+            return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+        };
+        if (before[i] != after[i] && std::none_of(rects.begin(), rects.end(), covers)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(SimulationModel, PictureFollowsRunsAndRestoresWhatTheyChanged)
+{
+    const std::vector<ColourValue>& gradient = gradientColours();
+    const std::vector<ColourValue>& uniform = uniformColours();
+    SimulationModel edition = makeModel();
+    const DrawingAreaPicture& picture = edition.picture();
+    EXPECT_EQ(shown(picture), expectedPicture(gradient, TargetRect{}, nullptr));
+    EXPECT_EQ(layers(picture), expectedLayers(TargetRect{}, nullptr));
+
+    // Each run changes the tracks; the second also switches the map and moves the target,
+    // the third switches back and moves the target again.
+    TracerSettings uniformHigh = exampleSettings();
+    uniformHigh.gradientOn = false;
+    uniformHigh.target.top = 400;
+    TracerSettings noFieldLow = exampleSettings();
+    noFieldLow.fieldScalePosition = 0;
+    noFieldLow.target.top = 660;
+    for (const TracerSettings& settings : {exampleSettings(), uniformHigh, noFieldLow}) {
+        const std::vector<std::uint32_t> before = shown(picture);
+        const std::vector<std::uint32_t> layersBefore = layers(picture);
+        const std::vector<ChangedRect> changes = edition.run(settings);
+        EXPECT_EQ(shown(picture),
+                  expectedPicture(settings.gradientOn ? gradient : uniform, settings.target, &edition.tracer().tracks()));
+        EXPECT_EQ(layers(picture), expectedLayers(settings.target, &edition.tracer().tracks()));
+        EXPECT_TRUE(changesInside(before, shown(picture), changes));
+        EXPECT_TRUE(changesInside(layersBefore, layers(picture), changes));
+    }
+
+    const std::vector<std::uint32_t> before = shown(picture);
+    const std::vector<std::uint32_t> layersBefore = layers(picture);
+    const std::vector<ChangedRect> changes = edition.showWithoutTracks(TracerSettings{});
+    EXPECT_EQ(shown(picture), expectedPicture(gradient, TargetRect{}, nullptr));
+    EXPECT_EQ(layers(picture), expectedLayers(TargetRect{}, nullptr));
+    EXPECT_TRUE(changesInside(before, shown(picture), changes));
+    EXPECT_TRUE(changesInside(layersBefore, layers(picture), changes));
+}
+
+TEST(SimulationModel, ComparisonLayerLiesBeneathTheTracksUntilCleared)
+{
+    const std::vector<ColourValue>& gradient = gradientColours();
+    const std::vector<ColourValue>& uniform = uniformColours();
+    SimulationModel edition = makeModel();
+    const DrawingAreaPicture& picture = edition.picture();
+    const std::vector<std::uint32_t> start = shown(picture);
+    edition.holdShownTracks();
+    EXPECT_FALSE(edition.comparisonSettings());
+    EXPECT_EQ(shown(picture), start);
+
+    edition.run(exampleSettings());
+    edition.trace(TracerSettings{});
+    std::vector<std::uint32_t> before = shown(picture);
+    std::vector<ChangedRect> changes = edition.holdShownTracks();
+    ASSERT_EQ(edition.comparisonSettings(), exampleSettings());
+    const Tracks held = edition.comparisonTracks();
+    const Held layer{&held, exampleSettings().target};
+    EXPECT_EQ(held[0].points, BeamTracer(FieldMap(gradient)).trace(exampleSettings())[0].points);
+    edition.run(exampleSettings());
+    EXPECT_EQ(shown(picture), expectedPicture(gradient, TargetRect{}, &edition.tracer().tracks(), &layer));
+    EXPECT_EQ(layers(picture), expectedLayers(TargetRect{}, &edition.tracer().tracks(), &layer));
+    EXPECT_TRUE(changesInside(before, shown(picture), changes));
+
+    // The live target moves away from the held one and back: the held outline shows, then goes.
+    TracerSettings uniformHigh = exampleSettings();
+    uniformHigh.gradientOn = false;
+    uniformHigh.target.top = 600;
+    TracerSettings uniformAtHeldTarget = uniformHigh;
+    uniformAtHeldTarget.target.top = exampleSettings().target.top;
+    for (const TracerSettings& settings : {uniformHigh, uniformAtHeldTarget, exampleSettings()}) {
+        before = shown(picture);
+        std::vector<std::uint32_t> layersBefore = layers(picture);
+        changes = edition.run(settings);
+        EXPECT_EQ(shown(picture), expectedPicture(settings.gradientOn ? gradient : uniform, settings.target,
+                                                  &edition.tracer().tracks(), &layer));
+        EXPECT_EQ(layers(picture), expectedLayers(settings.target, &edition.tracer().tracks(), &layer));
+        EXPECT_TRUE(changesInside(before, shown(picture), changes));
+        EXPECT_TRUE(changesInside(layersBefore, layers(picture), changes));
+    }
+
+    edition.run(uniformHigh);
+    before = shown(picture);
+    const std::vector<std::uint32_t> layersBefore = layers(picture);
+    changes = edition.clearComparison();
+    EXPECT_FALSE(edition.comparisonSettings());
+    EXPECT_EQ(shown(picture), expectedPicture(uniform, uniformHigh.target, &edition.tracer().tracks()));
+    EXPECT_EQ(layers(picture), expectedLayers(uniformHigh.target, &edition.tracer().tracks()));
+    EXPECT_TRUE(changesInside(before, shown(picture), changes));
+    EXPECT_TRUE(changesInside(layersBefore, layers(picture), changes));
+}
+
+// One step of a front end and what the model then describes: which menu entries can be
+// chosen, the read-out, and whether the legend shows.
+struct DescriptionStep {
+    const char* name;
+    void (*act)(SimulationModel&);
+    MenuStates menus;
+    const char* readout;
+    bool comparisonShown;
+};
+
+TEST(SimulationModel, DescribesTheTextsAndMenusOfWhatItShows)
+{
+    const DescriptionStep steps[] = {
+        {"start", [](SimulationModel&) {}, {false, false, false}, "monoenergetisch", false},
+        {"run the example", [](SimulationModel& m) { m.run(exampleSettings()); }, {true, true, false},
+         "Geschwindigkeitsdispersion: 8,0 %", false},
+        {"hold it", [](SimulationModel& m) { m.holdShownTracks(); }, {true, true, true},
+         "Geschwindigkeitsdispersion: 8,0 %", true},
+        {"run the start values", [](SimulationModel& m) { m.run(TracerSettings{}); }, {true, true, true},
+         "monoenergetisch", true},
+        {"show no tracks", [](SimulationModel& m) { m.showWithoutTracks(TracerSettings{}); }, {false, false, true},
+         "monoenergetisch", true},
+        {"clear the comparison", [](SimulationModel& m) { m.clearComparison(); }, {false, false, false},
+         "monoenergetisch", false},
+    };
+    SimulationModel model = makeModel();
+    for (const DescriptionStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act(model);
+        EXPECT_EQ(model.menuStates(), step.menus);
+        EXPECT_EQ(model.readout(","), step.readout);
+        const SpotReadout spot = model.spotReadout();
+        EXPECT_EQ(spot.heading, "Am Target");
+        EXPECT_EQ(spot.lines, model.shownSettings() ? spotReadoutLines(measureSpot(model.tracer().tracks()))
+                                                    : std::vector<std::string>{});
+        EXPECT_EQ(spot.comparisonHeading, model.comparisonSettings() ? "Vergleich" : "");
+        EXPECT_EQ(spot.comparisonLines, model.comparisonSettings()
+                                            ? spotReadoutLines(measureSpot(model.comparisonTracks()))
+                                            : std::vector<std::string>{});
+        const std::vector<std::string> legend = model.legendLines(",");
+        ASSERT_EQ(legend.size(), step.comparisonShown ? 2u : 0u);
+        if (step.comparisonShown) {
+            EXPECT_EQ(legend[0], model.shownSettings() ? legendLine("Bahnen", *model.shownSettings(),
+                                                                    measureSpot(model.tracer().tracks()), ",")
+                                                       : "");
+            EXPECT_EQ(legend[1], "Vergleich: Feld 0,630 · Dispersion 8,0 % · Gradient ein · Target 650 · Fleckbreite "
+                                     + std::to_string(measureSpot(model.comparisonTracks()).width()) + " px");
+        }
+    }
+}
