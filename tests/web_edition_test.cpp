@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::uint32_t kOpaqueBlue = 0xFFFF0000;
 constexpr std::uint32_t kOpaqueBlack = 0xFF000000;
-constexpr std::uint32_t kOpaqueTargetFill = 0xFF808040;
+constexpr std::uint32_t kOpaqueTargetFill = 0xFF000000U | static_cast<std::uint32_t>(kTargetFill);
 constexpr std::uint32_t kOpaqueOrange = 0xFF009FE6;
 
 // A comparison layer as the picture should show it.

@@ -9,6 +9,8 @@ using ColourValue = std::int32_t;
 
 inline constexpr ColourValue kWhite = 0xFFFFFF;
 inline constexpr ColourValue kTrackBlue = 0xFF0000;
+// The target's fill in every front end, a dark teal inside its one-pixel black outline.
+inline constexpr ColourValue kTargetFill = 0x808040;
 
 // The mark of a checked radio button in every front end: a filled dot of this blue, which
 // stands out on the white of the button and beside the dark panels.

@@ -14,8 +14,7 @@ namespace {
 
 constexpr std::size_t kPixelCount = static_cast<std::size_t>(kMapWidth) * kMapHeight;
 constexpr std::uint32_t kOpaque = 0xFF000000;
-// The target's fill as the window's layout gives it (red 64, green 128, blue 128); its outline is black.
-constexpr ColourValue kTargetFill = colourValue(64, 128, 128);
+// The target's outline; its fill is the core's.
 constexpr ColourValue kTargetOutline = colourValue(0, 0, 0);
 
 // A colour value is 0x00BBGGRR, so in little-endian memory it reads red, green, blue:

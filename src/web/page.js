@@ -657,8 +657,8 @@
         // eslint-disable-next-line compat/compat
         await navigator.clipboard.write([new ClipboardItem({ 'image/png': canvasPng() })]);
       } catch (refusal) {
-        showNotice(['Der Browser lässt das Bild nicht in die Zwischenablage. '
-          + '„Bild speichern …“ speichert es als Datei.']);
+        const savePicture = menu.querySelector('[data-action="savePicture"]').firstChild.textContent;
+        showNotice([`Der Browser lässt das Bild nicht in die Zwischenablage. „${savePicture}“ speichert es als Datei.`]);
       }
     },
     async savePicture() {

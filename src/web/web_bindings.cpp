@@ -4,6 +4,7 @@
 #include "comparison.h"
 #include "csv_format.h"
 #include "diagram_csv.h"
+#include "interface_texts.h"
 #include "readout.h"
 #include "saved_file_name.h"
 #include "settings.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace umlenkmagnet;
@@ -90,9 +92,9 @@ constexpr int kComparisonLayer = 1;
 constexpr int kSpreadsheetKind = 1;
 
 // How the legend names a layer.
-const char* layerLabel(int layer)
+std::string_view layerLabel(int layer)
 {
-    return layer == kComparisonLayer ? "Vergleich" : "Bahnen";
+    return (layer == kComparisonLayer ? kComparisonText : kLiveTracksText).text;
 }
 
 const Tracks& layerTracks(int layer)

@@ -1,11 +1,14 @@
 #include "target_shape.h"
 
+#include "colour_image.h"
+
 #include <QPainter>
 
 namespace umlenkmagnet {
 
 TargetShape::TargetShape(QWidget* parent)
     : QWidget(parent)
+    , m_brushColor(toQRgb(kTargetFill))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
