@@ -99,7 +99,7 @@ const accessible = (control) => kTexts.accessible.find((entry) => entry.control 
 // The controls the page describes as the window does, and those it names so.
 const kDescribed = ['PaintBox1', 'ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'RadioButton1', 'RadioButton2', 'Button1',
   'Button2', 'Button4', 'Button5'];
-const kNamed = ['PaintBox1', 'Panel1', 'Panel2', 'drawingAreaMenu'];
+const kNamed = ['PaintBox1', 'Panel1', 'Panel2'];
 
 test('the page shows the core\'s texts: the menu, the headings and what screen readers hear', async ({ page, openPage }) => {
   await openPage('?vergleich=gradient:aus');
@@ -117,6 +117,7 @@ test('the page shows the core\'s texts: the menu, the headings and what screen r
   await expect(page.locator('#Label7ComparisonHeading')).toHaveText(kTexts.texts.comparison);
 
   await page.locator('#PaintBox1').click({ button: 'right' });
+  await expect(page.getByRole('menu')).toHaveAccessibleName(accessible('drawingAreaMenu').name);
   const items = await page.getByRole('menuitem').evaluateAll((elements) => elements.map((element) => element.firstChild.textContent));
   const { texts } = kTexts;
   expect(items).toEqual([texts.copyPicture, texts.savePicture, texts.saveTracks, texts.holdComparison,
