@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace umlenkmagnet {
@@ -31,14 +31,14 @@ inline constexpr InterfaceText kOriginalSizeText{"originalSize", "Originalgröß
 // The diagram's buttons; it saves its picture as the drawing area's menu does.
 inline constexpr InterfaceText kSaveDataText{"saveData", "Daten speichern …"};
 
-// The read-out "Am Target" and the names of the two layers of tracks, which head the
-// read-out's parts and begin the legend's lines.
+// The heading of the read-out at the target and the names of the two layers of tracks,
+// which head the read-out's parts and begin the legend's lines.
 inline constexpr InterfaceText kAtTargetText{"atTarget", "Am Target"};
 inline constexpr InterfaceText kLiveTracksText{"liveTracks", "Bahnen"};
 inline constexpr InterfaceText kComparisonText{"comparison", "Vergleich"};
 
 /// The texts above, for the page's build step.
-inline constexpr std::array kInterfaceTexts{
+inline constexpr InterfaceText kInterfaceTexts[] = {
     kCopyPictureText, kSavePictureText, kSaveTracksText,   kHoldComparisonText, kClearComparisonText,
     kOpenDiagramText, kLargerText,      kSmallerText,      kOriginalSizeText,   kSaveDataText,
     kAtTargetText,    kLiveTracksText,  kComparisonText,
@@ -94,5 +94,22 @@ inline constexpr AccessibleText kAccessibleTexts[] = {
      "Flussdichte, Aufsicht von hell nach dunkel schattiert und Seitenansicht mit gekrümmten Polschuhen."},
     {"Button5", "", "Schließt das Erklärungsbild und zeichnet die Bahnen neu"},
 };
+
+/// Whether no two entries of the table share the key that the page asks by.
+template <typename Entry, std::size_t count, typename Key>
+constexpr bool keysDiffer(const Entry (&table)[count], Key key)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t j = i + 1; j < count; ++j) {
+            if (table[i].*key == table[j].*key) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+static_assert(keysDiffer(kInterfaceTexts, &InterfaceText::name), "two interface texts share a name");
+static_assert(keysDiffer(kAccessibleTexts, &AccessibleText::control), "a control is described twice");
 
 } // namespace umlenkmagnet

@@ -280,7 +280,7 @@
     }
   }
 
-  // The read-out "Am Target": where the live tracks end (nothing before the first run) and,
+  // The read-out at the target: where the live tracks end (nothing before the first run) and,
   // while a comparison is held, where its tracks end.
   function showSpot() {
     setText(Label7Lines, coreText('um_spot_lines', ['number'], [0]));
@@ -595,7 +595,7 @@
 
   // ---- The kinds of CSV ------------------------------------------------------------------
 
-  // "Bahnen speichern …" asks which kind of CSV to write, as the window's save dialog does:
+  // Saving the tracks from the menu asks which kind of CSV to write, as the window's save dialog does:
   // the spreadsheet's first where the browser's decimal separator is a comma. Plain buttons
   // work in every browser, where a file picker with types would not.
   const kCommaKind = 0;

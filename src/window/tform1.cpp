@@ -358,7 +358,7 @@ QStringList TForm1::legendLines() const
                                               measureSpot(m_comparison->tracks), separator))};
 }
 
-// The read-out "Am Target" and, with a comparison, the legend, after every run and change of the layer.
+// The read-out at the target and, with a comparison, the legend, after every run and change of the layer.
 void TForm1::showMeasurements()
 {
     const auto lines = [](const Tracks& tracks) {
@@ -656,7 +656,7 @@ void TForm1::zoomTo(double zoom)
     updateZoomActions();
 }
 
-// "Größer" is offered while a larger step would show, "Kleiner" above the smallest step;
+// Enlarging is offered while a larger step would show, shrinking above the smallest step;
 // a new size of the window changes what shows.
 void TForm1::updateZoomActions()
 {
