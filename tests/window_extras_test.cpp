@@ -9,6 +9,7 @@
 #include "program_run.h"
 #include "qt_translation.h"
 #include "form_control.h"
+#include "interface_texts.h"
 #include "tform1.h"
 
 #include <QAccessible>
@@ -124,6 +125,8 @@ private slots:
     void tabWalk();
     void accessibleTexts_data();
     void accessibleTexts();
+    void coreAccessibleTexts_data();
+    void coreAccessibleTexts();
     void germanQtTexts_data();
     void germanQtTexts();
 
@@ -499,6 +502,40 @@ void WindowExtrasTest::accessibleTexts()
 
     QCOMPARE(accessibleText(target, QAccessible::Name), name);
     QVERIFY(!accessibleText(target, QAccessible::Description).isEmpty());
+}
+
+// Every control the core's table describes is in the window and says what the table says,
+// the drawing area's menu, a window of its own, included.
+void WindowExtrasTest::coreAccessibleTexts_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    for (const AccessibleText& text : kAccessibleTexts) {
+        const QString control = QString::fromUtf8(text.control);
+        QTest::newRow(qPrintable(control)) << control << QString::fromUtf8(text.name)
+                                           << QString::fromUtf8(text.description);
+    }
+}
+
+void WindowExtrasTest::coreAccessibleTexts()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QWidget* widget = control == m_form->objectName() ? m_form.get() : m_form->findChild<QWidget*>(control);
+    for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+        if (widget == nullptr && topLevel->objectName() == control) {
+            widget = topLevel;
+        }
+    }
+    QVERIFY2(widget != nullptr, qPrintable(control));
+
+    if (!name.isEmpty()) {
+        QCOMPARE(accessibleText(widget, QAccessible::Name), name);
+    }
+    QCOMPARE(accessibleText(widget, QAccessible::Description), description);
 }
 
 void WindowExtrasTest::germanQtTexts_data()

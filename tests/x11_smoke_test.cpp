@@ -6,6 +6,8 @@
 // QT_SCALE_FACTOR. Whatever the screen, the screenshot must show the whole drawing area
 // with the target and the button panel; a click on "Start" and then on "Beispiel", made
 // through the X server, must draw one track and then the example's five.
+#include "colour.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -32,7 +34,8 @@ constexpr QPoint kExampleCentre{736 + 24 + 41, 584 + 56 + 12};
 // A spot of the button panel between its buttons, and the panel's colour there.
 constexpr QPoint kBetweenButtons{736 + 130, 584 + 48};
 const QColor kPanelColour{0x3c, 0x3c, 0x3c};
-const QColor kTargetColour{64, 128, 128};
+const QColor kTargetColour{umlenkmagnet::redOf(umlenkmagnet::kTargetFill), umlenkmagnet::greenOf(umlenkmagnet::kTargetFill),
+                           umlenkmagnet::blueOf(umlenkmagnet::kTargetFill)};
 const QColor kTrackBlue{0, 0, 255};
 // The magnet, where the tracks turn; the example's five tracks cover far more of it than one.
 constexpr QRect kMagnet{8 + 300, 8, 420, 360};

@@ -35,7 +35,6 @@ constexpr QRect kMapCrop{(kSceneLeft + kSceneRight - kCropSide) / 2, 0, kCropSid
 
 constexpr QColor kCardColour{255, 255, 255};
 constexpr QColor kCardEdgeColour{0, 0, 0, 70};
-constexpr QColor kTargetFill{64, 128, 128};
 constexpr QColor kTargetOutline{0, 0, 0};
 
 // Fractions of the icon's side.
@@ -134,7 +133,7 @@ QImage drawIcon(const Scene& scene, int size)
     QPen targetPen(kTargetOutline, 1.0);
     targetPen.setCosmetic(true);
     painter.setPen(targetPen);
-    painter.setBrush(kTargetFill);
+    painter.setBrush(QColor(toQRgb(kTargetFill)));
     painter.drawRect(scene.target);
 
     painter.resetTransform();

@@ -1,6 +1,7 @@
 #include "run_summary.h"
 
 #include "comparison.h"
+#include "interface_texts.h"
 #include "spot.h"
 
 namespace umlenkmagnet {
@@ -18,10 +19,11 @@ QString runSummary(const QString& readout, const Tracks& tracks, const HeldTrack
                     .arg(last.y)
                     .arg(track.steps());
     }
-    text += QStringLiteral("Am Target: %1\n").arg(QString::fromStdString(spotLine(measureSpot(tracks))));
+    text += QStringLiteral("%1: %2\n").arg(QString::fromUtf8(kAtTargetText.text),
+                                           QString::fromStdString(spotLine(measureSpot(tracks))));
     if (comparison != nullptr) {
-        text += QStringLiteral("Vergleich (%1): %2\n")
-                    .arg(QString::fromStdString(comparisonText(comparison->settings)),
+        text += QStringLiteral("%1 (%2): %3\n")
+                    .arg(QString::fromUtf8(kComparisonText.text), QString::fromStdString(comparisonText(comparison->settings)),
                          QString::fromStdString(spotLine(measureSpot(comparison->tracks))));
     }
     return text;

@@ -1,20 +1,13 @@
 #include "simulation_model.h"
 
 #include "comparison.h"
+#include "interface_texts.h"
 #include "readout.h"
 #include "spot.h"
 
 #include <utility>
 
 namespace umlenkmagnet {
-
-namespace {
-
-constexpr char kLiveLabel[] = "Bahnen";
-constexpr char kComparisonLabel[] = "Vergleich";
-constexpr char kSpotHeading[] = "Am Target";
-
-} // namespace
 
 SimulationModel::SimulationModel(const std::vector<ColourValue>& gradientMap,
                                  std::function<std::vector<ColourValue>()> makeUniformMap)
@@ -76,19 +69,19 @@ std::vector<std::string> SimulationModel::legendLines(std::string_view decimalSe
     if (!m_comparisonSettings) {
         return {};
     }
-    return {m_shownSettings ? legendLine(kLiveLabel, *m_shownSettings, measureSpot(m_tracer.tracks()), decimalSeparator)
+    return {m_shownSettings ? legendLine(kLiveTracksText.text, *m_shownSettings, measureSpot(m_tracer.tracks()), decimalSeparator)
                             : std::string(),
-            legendLine(kComparisonLabel, *m_comparisonSettings, measureSpot(comparisonTracks()), decimalSeparator)};
+            legendLine(kComparisonText.text, *m_comparisonSettings, measureSpot(comparisonTracks()), decimalSeparator)};
 }
 
 SpotReadout SimulationModel::spotReadout() const
 {
-    SpotReadout readout{kSpotHeading, {}, {}, {}};
+    SpotReadout readout{std::string(kAtTargetText.text), {}, {}, {}};
     if (m_shownSettings) {
         readout.lines = spotReadoutLines(measureSpot(m_tracer.tracks()));
     }
     if (m_comparisonSettings) {
-        readout.comparisonHeading = kComparisonLabel;
+        readout.comparisonHeading = kComparisonText.text;
         readout.comparisonLines = spotReadoutLines(measureSpot(comparisonTracks()));
     }
     return readout;

@@ -24,7 +24,7 @@ struct SpotMeasurement {
 SpotMeasurement measureSpot(const TrackOutcomes& outcomes);
 SpotMeasurement measureSpot(const Tracks& tracks);
 
-/// The read-out "Am Target" line by line: "5 von 5 Teilchen", "x = 368 bis 373",
+/// The read-out at the target (kAtTargetText) line by line: "5 von 5 Teilchen", "x = 368 bis 373",
 /// "Fleckbreite: 6 px"; or a single line saying that no track reaches the target.
 std::vector<std::string> spotReadoutLines(const SpotMeasurement& spot);
 

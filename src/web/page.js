@@ -280,7 +280,7 @@
     }
   }
 
-  // The read-out "Am Target": where the live tracks end (nothing before the first run) and,
+  // The read-out at the target: where the live tracks end (nothing before the first run) and,
   // while a comparison is held, where its tracks end.
   function showSpot() {
     setText(Label7Lines, coreText('um_spot_lines', ['number'], [0]));
@@ -595,7 +595,7 @@
 
   // ---- The kinds of CSV ------------------------------------------------------------------
 
-  // "Bahnen speichern …" asks which kind of CSV to write, as the window's save dialog does:
+  // Saving the tracks from the menu asks which kind of CSV to write, as the window's save dialog does:
   // the spreadsheet's first where the browser's decimal separator is a comma. Plain buttons
   // work in every browser, where a file picker with types would not.
   const kCommaKind = 0;
@@ -657,8 +657,8 @@
         // eslint-disable-next-line compat/compat
         await navigator.clipboard.write([new ClipboardItem({ 'image/png': canvasPng() })]);
       } catch (refusal) {
-        showNotice(['Der Browser lässt das Bild nicht in die Zwischenablage. '
-          + '„Bild speichern …“ speichert es als Datei.']);
+        const savePicture = menu.querySelector('[data-action="savePicture"]').firstChild.textContent;
+        showNotice([`Der Browser lässt das Bild nicht in die Zwischenablage. „${savePicture}“ speichert es als Datei.`]);
       }
     },
     async savePicture() {

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace umlenkmagnet;
@@ -278,7 +279,7 @@ EMSCRIPTEN_KEEPALIVE int um_hold_parsed_comparison()
     return changedRectCount(edition().holdComparison(lastComparisonParse().settings));
 }
 
-/// The read-out "Am Target" of the live tracks (layer 0) or of the comparison (layer 1),
+/// The read-out at the target of the live tracks (layer 0) or of the comparison (layer 1),
 /// its lines joined by newlines; empty where that layer has no tracks.
 EMSCRIPTEN_KEEPALIVE const char* um_spot_lines(int layer)
 {

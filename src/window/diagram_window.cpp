@@ -4,6 +4,7 @@
 #include "diagram_picture.h"
 #include "diagram_view.h"
 #include "diagram_worker.h"
+#include "interface_texts.h"
 #include "output_file.h"
 #include "picture_png.h"
 #include "save_file_names.h"
@@ -56,8 +57,8 @@ DiagramWindow::DiagramWindow(const FieldMap& fieldMap, QWidget* parent)
     m_axisBox->addItem(QStringLiteral("Dispersion der Geschwindigkeiten"), static_cast<int>(Setting::Dispersion));
     m_axisBox->addItem(QStringLiteral("Magnetfeld B"), static_cast<int>(Setting::FieldScale));
     m_axisBox->setAccessibleName(QStringLiteral("Achse des Diagramms"));
-    auto* savePicture = new QPushButton(QStringLiteral("Bild speichern …"), this);
-    auto* saveData = new QPushButton(QStringLiteral("Daten speichern …"), this);
+    auto* savePicture = new QPushButton(fromView(kSavePictureText.text), this);
+    auto* saveData = new QPushButton(fromView(kSaveDataText.text), this);
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(axisLabel);

@@ -8,6 +8,7 @@ namespace umlenkmagnet {
 
 TargetShape::TargetShape(QWidget* parent)
     : QWidget(parent)
+    , m_brushColor(toQRgb(kTargetFill))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

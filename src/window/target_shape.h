@@ -13,7 +13,7 @@ class TargetShape : public QWidget {
     Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
 
 public:
-    /// A white target; the layout sets its colour.
+    /// A target in the core's fill colour.
     explicit TargetShape(QWidget* parent = nullptr);
 
     /// Fill colour inside the outline.
@@ -29,7 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor m_brushColor = Qt::white;
+    QColor m_brushColor;
 };
 
 } // namespace umlenkmagnet

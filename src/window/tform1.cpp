@@ -2,6 +2,7 @@
 
 #include "colour_image.h"
 #include "comparison.h"
+#include "interface_texts.h"
 #include "diagram_window.h"
 #include "picture_of_drawing_area.h"
 #include "layout_factor.h"
@@ -34,6 +35,9 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+#include <string_view>
+#include <utility>
+
 namespace umlenkmagnet {
 
 namespace {
@@ -54,6 +58,16 @@ QFont layoutFont(int pixelSize, QFont::Weight weight)
     font.setWeight(weight);
     font.setStretch(QFont::SemiCondensed);
     return font;
+}
+
+QString qString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString qString(const InterfaceText& text)
+{
+    return qString(text.text);
 }
 
 // The user's decimal separator, in UTF-8, for the texts the core composes.
@@ -280,7 +294,7 @@ void TForm1::Button1Click()
 // The diagram's entry comes last in the drawing area's menu, after the zoom.
 void TForm1::setUpDiagram()
 {
-    auto* diagram = new QAction(QStringLiteral("Diagramm …"), this);
+    auto* diagram = new QAction(qString(kOpenDiagramText), this);
     diagram->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(diagram, &QAction::triggered, this, &TForm1::openDiagram);
     m_drawingAreaMenu->addSeparator();
@@ -442,7 +456,7 @@ struct SaveDialogTexts {
 // A file type as the dialog lists it, "CSV (Komma) (*.csv)".
 QString nameFilter(std::string_view name, const QString& suffix)
 {
-    return QStringLiteral("%1 (*.%2)").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), suffix);
+    return QStringLiteral("%1 (*.%2)").arg(qString(name), suffix);
 }
 
 SaveDialogTexts saveDialogTexts(SavedOutput kind, std::string_view decimalSeparator)
@@ -468,25 +482,26 @@ QPoint centreOnScreen(const QWidget* widget)
 
 void TForm1::setUpContextMenu()
 {
-    auto* copy = new QAction(QStringLiteral("Bild kopieren"), this);
+    auto* copy = new QAction(qString(kCopyPictureText), this);
     copy->setShortcut(QKeySequence::Copy);
     connect(copy, &QAction::triggered, this, &TForm1::copyPicture);
-    auto* savePicture = new QAction(QStringLiteral("Bild speichern …"), this);
+    auto* savePicture = new QAction(qString(kSavePictureText), this);
     savePicture->setShortcut(QKeySequence::Save);
     connect(savePicture, &QAction::triggered, this, [this] { askAndSave(SavedOutput::Picture); });
-    m_saveTracksAction = new QAction(QStringLiteral("Bahnen speichern …"), this);
+    m_saveTracksAction = new QAction(qString(kSaveTracksText), this);
     connect(m_saveTracksAction, &QAction::triggered, this, [this] { askAndSave(SavedOutput::Tracks); });
     // There are no tracks to save before the first run; every run sets the menu's states anew.
     m_saveTracksAction->setEnabled(false);
 
-    m_holdAction = new QAction(QStringLiteral("Zum Vergleich festhalten"), this);
+    m_holdAction = new QAction(qString(kHoldComparisonText), this);
     connect(m_holdAction, &QAction::triggered, this, &TForm1::holdComparison);
     m_holdAction->setEnabled(false);
-    m_clearAction = new QAction(QStringLiteral("Vergleich löschen"), this);
+    m_clearAction = new QAction(qString(kClearComparisonText), this);
     connect(m_clearAction, &QAction::triggered, this, &TForm1::clearComparison);
     m_clearAction->setEnabled(false);
 
     m_drawingAreaMenu = std::make_unique<QMenu>();
+    m_drawingAreaMenu->setObjectName(QStringLiteral("drawingAreaMenu"));
     m_drawingAreaMenu->addActions({copy, savePicture, m_saveTracksAction});
     m_drawingAreaMenu->addSeparator();
     m_drawingAreaMenu->addActions({m_holdAction, m_clearAction});
@@ -596,15 +611,15 @@ void TForm1::setUpZoom()
         ui->PaintBox1->setScale(m_layout->geometry(ui->PaintBox1).size(), factor);
         updateZoomActions();
     });
-    m_largerAction = new QAction(QStringLiteral("Größer"), this);
+    m_largerAction = new QAction(qString(kLargerText), this);
     m_largerAction->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     connect(m_largerAction, &QAction::triggered, this,
             [this] { zoomTo(visibleLargerZoom(size(), m_layout->size(), zoom())); });
-    m_smallerAction = new QAction(QStringLiteral("Kleiner"), this);
+    m_smallerAction = new QAction(qString(kSmallerText), this);
     m_smallerAction->setShortcut(QKeySequence::ZoomOut);
     connect(m_smallerAction, &QAction::triggered, this,
             [this] { zoomTo(visibleSmallerZoom(size(), m_layout->size(), zoom())); });
-    m_originalSizeAction = new QAction(QStringLiteral("Originalgröße"), this);
+    m_originalSizeAction = new QAction(qString(kOriginalSizeText), this);
     m_originalSizeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(m_originalSizeAction, &QAction::triggered, this, [this] { zoomTo(kZoomSteps.front()); });
     const QList<QAction*> actions{m_largerAction, m_smallerAction, m_originalSizeAction};
@@ -620,7 +635,7 @@ void TForm1::zoomTo(double zoom)
     updateZoomActions();
 }
 
-// "Größer" is offered while a larger step would show, "Kleiner" above the smallest step;
+// Enlarging is offered while a larger step would show, shrinking above the smallest step;
 // a new size of the window changes what shows.
 void TForm1::updateZoomActions()
 {
@@ -690,56 +705,34 @@ void TForm1::showValue(QScrollBar* bar)
 
 void TForm1::setUpAccessibility()
 {
-    struct AccessibleText {
-        QWidget* widget;
-        QString name;  // empty: the control's own caption
-        QString description;
-    };
-    const AccessibleText texts[] = {
-        {this, {}, QStringLiteral("Simulation eines 270°-Umlenkmagneten mit fünf Elektronen")},
-        {ui->PaintBox1, QStringLiteral("Simulation"),
-         QStringLiteral("Die Bahnen der fünf Elektronen durch den Umlenkmagneten bis zum Target; "
-                        "das Kontextmenü kopiert oder speichert Bild und Bahnen")},
-        {ui->Image1, QStringLiteral("Magnet mit Feldgradient"),
-         QStringLiteral("Feldkarte des Umlenkmagneten, dessen Feld über die Polfläche ansteigt")},
-        {ui->Image2, QStringLiteral("Magnet ohne Feldgradient"),
-         QStringLiteral("Feldkarte des Umlenkmagneten mit gleichförmigem Feld")},
-        {ui->Shape1, QStringLiteral("Target"), QStringLiteral("Das Target, auf das die Elektronen treffen sollen")},
-        {ui->Label5, {}, QStringLiteral("Geschwindigkeitsdispersion der gezeichneten Bahnen")},
-        {ui->Label6, QStringLiteral("Legende"), QStringLiteral("Einstellungen und Fleckbreite der Bahnen und des Vergleichs")},
-        {ui->Label7, QStringLiteral("Am Target"),
-         QStringLiteral("Wie viele Teilchen das Target treffen, wo und wie breit der Fleck ist")},
-        {ui->Panel1, QStringLiteral("Einstellungen"), QStringLiteral("Magnetfeld, Dispersion, Gradient und Target")},
-        {ui->ScrollBar1, ui->Label1->text(),
-         QStringLiteral("Stärke des Magnetfelds als Feldskala von 0 bis 2; jede Änderung zeichnet die Bahnen neu")},
-        {ui->ScrollBar2, ui->Label2->text(),
-         QStringLiteral("Unterschied der Geschwindigkeiten der fünf Elektronen; jede Änderung zeichnet die Bahnen neu")},
-        {ui->RadioButton1, QStringLiteral("Magnetfeldgradient ein"),
-         QStringLiteral("Das Feld steigt über die Polfläche an und bündelt die Elektronen auf dem Target")},
-        {ui->RadioButton2, QStringLiteral("Magnetfeldgradient aus"),
-         QStringLiteral("Gleichförmiges Feld: die Elektronen laufen auseinander")},
-        {ui->ScrollBar3, ui->Label4->text(),
-         QStringLiteral("Höhe des Targets unter dem Magneten; jede Änderung zeichnet die Bahnen neu")},
-        {ui->Panel2, QStringLiteral("Bedienung"), QStringLiteral("Start, Info, Beispiel und Ende")},
-        {ui->Button1, {}, QStringLiteral("Zeichnet die fünf Bahnen mit den eingestellten Werten")},
-        {ui->Button2, {}, QStringLiteral("Zeigt das Erklärungsbild anstelle der Simulation")},
-        {ui->Button4, {}, QStringLiteral("Stellt Magnetfeld und Dispersion des Beispiels ein und zeichnet die Bahnen")},
-        {ui->Button3, {}, QStringLiteral("Beendet das Programm")},
-        {ui->Panel3, QStringLiteral("Info"), QStringLiteral("Erklärung des Umlenkmagneten")},
-        {ui->Image3, QStringLiteral("Erklärungsbild"),
-         QStringLiteral("Text und Skizzen: Dipolmagnet mit homogenem Feld und mit linear ansteigender Flussdichte; "
-                        "nach 270° treffen sich Elektronen verschiedener Geschwindigkeit in einem Punkt")},
-        {ui->Button5, {}, QStringLiteral("Schließt das Erklärungsbild und zeichnet die Bahnen neu")},
-    };
-    for (const AccessibleText& text : texts) {
-        if (!text.name.isEmpty()) {
-            text.widget->setAccessibleName(text.name);
+    // The menu is a window of its own, not one of the form's children.
+    const auto control = [this](const QString& name) -> QWidget* {
+        if (name == objectName()) {
+            return this;
         }
-        text.widget->setAccessibleDescription(text.description);
+        if (name == m_drawingAreaMenu->objectName()) {
+            return m_drawingAreaMenu.get();
+        }
+        return findChild<QWidget*>(name);
+    };
+    for (const AccessibleText& text : kAccessibleTexts) {
+        QWidget* widget = control(qString(text.control));
+        if (widget == nullptr) {
+            continue;
+        }
+        if (!text.name.empty()) {
+            widget->setAccessibleName(qString(text.name));
+        }
+        if (!text.description.empty()) {
+            widget->setAccessibleDescription(qString(text.description));
+        }
     }
-    ui->Label1->setBuddy(ui->ScrollBar1);
-    ui->Label2->setBuddy(ui->ScrollBar2);
-    ui->Label4->setBuddy(ui->ScrollBar3);
+    // A scroll bar is named by its caption.
+    for (const auto& [caption, bar] : {std::pair{ui->Label1, ui->ScrollBar1}, std::pair{ui->Label2, ui->ScrollBar2},
+                                       std::pair{ui->Label4, ui->ScrollBar3}}) {
+        caption->setBuddy(bar);
+        bar->setAccessibleName(caption->text());
+    }
 }
 
 } // namespace umlenkmagnet

@@ -69,7 +69,7 @@ public:
     /// read-out, whatever covers the drawing area on the screen and whatever the screen's scale.
     QImage drawingAreaImage() const;
 
-    /// Puts the drawing area's picture on the clipboard ("Bild kopieren").
+    /// Puts the drawing area's picture on the clipboard (kCopyPictureText).
     void copyPicture() const;
 
     /// The tracks shown as CSV of the given kind, with the held comparison's after them, as
@@ -82,26 +82,26 @@ public:
     QString saveOutput(SavedOutput kind, const QString& path, const CsvFormat& format = kCommaCsv) const;
 
     /// Keeps the tracks shown now, with the settings they were made with, as the comparison
-    /// layer beneath the live tracks ("Zum Vergleich festhalten"); does nothing before the first run.
+    /// layer beneath the live tracks (kHoldComparisonText); does nothing before the first run.
     void holdComparison();
 
-    /// Removes the comparison layer ("Vergleich löschen").
+    /// Removes the comparison layer (kClearComparisonText).
     void clearComparison();
 
     /// The value shown beside the scroll bar's caption, such as "0,630", "8,0 %" or "650".
     QString shownValue(const QScrollBar* bar) const;
 
-    /// The read-out "Am Target" as plain text, line by line.
+    /// The read-out at the target (Label7) as plain text, line by line.
     QString spotReadout() const;
 
-    /// Opens the diagram of the spot width in its window beside this one ("Diagramm …"), or
+    /// Opens the diagram of the spot width in its window beside this one (kOpenDiagramText), or
     /// brings it to the front; it follows every run while it is open.
     void openDiagram();
 
     /// The diagram's window, once it was opened.
     DiagramWindow* diagramWindow() const { return m_diagram; }
 
-    /// The zoom the user chose ("Größer", "Kleiner", "Originalgröße"), 1 for the layout's own size.
+    /// The zoom the user chose (kLargerText, kSmallerText, kOriginalSizeText), 1 for the layout's own size.
     double zoom() const;
 
     /// Chooses the zoom, as those menu entries do with the steps they take.

@@ -1,6 +1,7 @@
 """Writes the web page in its two forms.
 
-Usage: make_page.py --source src/web --info-picture info.png --single-core core.js [--icon icon-N.png ...] --output DIR
+Usage: make_page.py --source src/web --layout tform1.ui --texts interface_texts.json --info-picture info.png
+                    --single-core core.js [--icon icon-N.png ...] --output DIR
 
 - DIR/umlenkmagnet.html: one self-contained file for file://, with the style, the core
   (its WebAssembly inside its JavaScript), the page's scripts without their comment lines and the
@@ -11,21 +12,32 @@ Usage: make_page.py --source src/web --info-picture info.png --single-core core.
   installed and works offline after the first visit.
 
 The template page.html holds three markers: <!--STYLE-->, <!--SCRIPTS--> and INFO_PICTURE.
+It and the manifest take their texts where they say {{KIND:NAME}}: {{caption:Label1}} is a
+control's caption in the window's layout (the form's is its title), {{text:copyPicture}} one
+of the core's interface texts, and {{name:PaintBox1}} and {{description:PaintBox1}} what
+screen readers say about a control, from the core's table, which the build writes as JSON.
+The window's layout also gives the style sheet layout.css, which places the controls.
 """
 
 import argparse
 import base64
+import html
 import json
 import os
+import re
 import shutil
 import struct
 import zlib
 
 from png_pixels import read_rgb
+from window_layout import WindowLayout
 
 MARKERS = ("<!--STYLE-->", "<!--SCRIPTS-->", "INFO_PICTURE")
-# The page's style sheets and scripts, in the order the page takes them.
+# The page's style sheets and scripts, in the order the page takes them. The layout's comes
+# from the window's; the compact arrangements, which are the page's own, come after it.
 STYLES = ("page.css", "arrangements.css")
+LAYOUT_STYLE = "layout.css"
+ALL_STYLES = (STYLES[0], LAYOUT_STYLE) + STYLES[1:]
 # The diagram's script defines what the page's script calls, so it comes first.
 SCRIPTS = ("diagram.js", "page.js")
 # What only the served page has: it can be installed and kept offline by a service worker,
@@ -73,6 +85,37 @@ def smallest_png(path):
             + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
 
 
+TEXT_MARKER = re.compile(r"\{\{(caption|text|name|description):([A-Za-z0-9]+)\}\}")
+
+
+class PageTexts:
+    """The texts the markers ask for: captions from the window's layout, the rest from the core."""
+
+    def __init__(self, layout, texts):
+        self.layout = layout
+        self.texts = texts["texts"]
+        self.accessible = {entry["control"]: entry for entry in texts["accessible"]}
+
+    def __call__(self, kind, name):
+        if kind == "caption":
+            return self.layout.caption(name)
+        if kind == "text":
+            return self.texts[name]
+        text = self.accessible[name][kind]
+        if not text:
+            raise KeyError(f"the core gives {name} no {kind}")
+        return text
+
+    def fill(self, template, escape):
+        def replacement(match):
+            try:
+                return escape(self(match.group(1), match.group(2)))
+            except KeyError as missing:
+                raise ValueError(f"{match.group(0)}: no such text ({missing})") from None
+
+        return TEXT_MARKER.sub(replacement, template)
+
+
 def write_replacing(path, text):
     temporary = path + ".part"
     with open(temporary, "w", encoding="utf-8") as file:
@@ -96,6 +139,8 @@ def filled(template, style, scripts, picture):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--source", required=True)
+    parser.add_argument("--layout", required=True, help="the window's layout, tform1.ui")
+    parser.add_argument("--texts", required=True, help="the core's interface texts as JSON")
     parser.add_argument("--info-picture", required=True)
     parser.add_argument("--single-core", required=True)
     parser.add_argument("--icon", action="append", default=[], help="an icon for the manifest, named icon-SIZE.png")
@@ -106,8 +151,14 @@ def main():
         with open(os.path.join(arguments.source, name), encoding="utf-8") as file:
             return file.read()
 
-    template = source("page.html")
-    style = "".join(source(name) for name in STYLES)
+    layout = WindowLayout(arguments.layout)
+    with open(arguments.texts, encoding="utf-8") as file:
+        texts = PageTexts(layout, json.load(file))
+    template = texts.fill(source("page.html"), html.escape)
+    layout_style = layout.css(set(re.findall(r'\bid="([^"]+)"', template)))
+    styles = {name: source(name) for name in STYLES}
+    styles[LAYOUT_STYLE] = layout_style
+    style = "".join(styles[name] for name in ALL_STYLES)
     script = "\n".join(without_comment_lines(source(name)) for name in SCRIPTS)
     with open(arguments.single_core, encoding="utf-8") as file:
         core = file.read()
@@ -117,19 +168,22 @@ def main():
     write_replacing(os.path.join(output, "umlenkmagnet.html"),
                     filled(template, "<style>\n" + style + "</style>", inline_script(core) + "\n" + inline_script(script),
                            picture))
-    for name in STYLES + SCRIPTS + (INSTALL_SCRIPT, MANIFEST):
+    for name in STYLES + SCRIPTS + (INSTALL_SCRIPT,):
         copy_replacing(os.path.join(arguments.source, name), os.path.join(output, name))
+    write_replacing(os.path.join(output, LAYOUT_STYLE), layout_style)
+    write_replacing(os.path.join(output, MANIFEST),
+                    texts.fill(source(MANIFEST), lambda text: json.dumps(text, ensure_ascii=False)[1:-1]))
     copy_replacing(arguments.info_picture, os.path.join(output, "info.png"))
     icons = tuple(os.path.basename(icon) for icon in arguments.icon)
     for icon in arguments.icon:
         copy_replacing(icon, os.path.join(output, os.path.basename(icon)))
-    links = "\n".join([f'<link rel="stylesheet" href="{name}">' for name in STYLES]
+    links = "\n".join([f'<link rel="stylesheet" href="{name}">' for name in ALL_STYLES]
                       + [f'<link rel="manifest" href="{MANIFEST}">']
                       + [f'<link rel="apple-touch-icon" href="{icon}">' for icon in icons[:1]])
     served_scripts = SERVED_CORE[:1] + SCRIPTS + (INSTALL_SCRIPT,)
     scripts = "\n".join(f'<script src="{name}"></script>' for name in served_scripts)
     write_replacing(os.path.join(output, "index.html"), filled(template, links, scripts, "info.png"))
-    files = ("./", "index.html") + STYLES + served_scripts + SERVED_CORE[1:] + ("info.png", MANIFEST) + icons
+    files = ("./", "index.html") + ALL_STYLES + served_scripts + SERVED_CORE[1:] + ("info.png", MANIFEST) + icons
     worker = source(SERVICE_WORKER)
     if worker.count("PAGE_FILES") != 1:
         raise ValueError(f"{SERVICE_WORKER} must hold PAGE_FILES exactly once")

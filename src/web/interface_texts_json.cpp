@@ -1,0 +1,75 @@
+// Writes the core's interface texts as JSON, for the build step that makes the page, which
+// fills them in where its template names them. The build runs it under Node.js.
+//
+// Usage: interface_texts_json FILE
+
+#include "interface_texts.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using umlenkmagnet::AccessibleText;
+using umlenkmagnet::InterfaceText;
+
+// A JSON string: quotes, backslashes and control characters escaped; UTF-8 as it is.
+std::string quoted(std::string_view text)
+{
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            json += escaped;
+        } else {
+            json += c;
+        }
+    }
+    return json + '"';
+}
+
+std::string textsJson()
+{
+    std::string json = "{\n  \"texts\": {";
+    const char* separator = "\n";
+    for (const InterfaceText& text : umlenkmagnet::kInterfaceTexts) {
+        json += separator + std::string("    ") + quoted(text.name) + ": " + quoted(text.text);
+        separator = ",\n";
+    }
+    json += "\n  },\n  \"accessible\": [";
+    separator = "\n";
+    for (const AccessibleText& text : umlenkmagnet::kAccessibleTexts) {
+        json += separator + std::string("    {\"control\": ") + quoted(text.control) + ", \"name\": " + quoted(text.name)
+            + ", \"description\": " + quoted(text.description) + "}";
+        separator = ",\n";
+    }
+    return json + "\n  ]\n}\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "Usage: interface_texts_json FILE\n";
+        return 2;
+    }
+    // The file is replaced only once it is whole.
+    const std::string path = argv[1];
+    const std::string part = path + ".part";
+    std::ofstream file(part, std::ios::binary);
+    file << textsJson();
+    file.close();
+    if (!file || std::rename(part.c_str(), path.c_str()) != 0) {
+        std::cerr << "interface_texts_json: cannot write " << path << '\n';
+        return 1;
+    }
+    return 0;
+}
