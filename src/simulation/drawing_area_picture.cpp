@@ -89,6 +89,22 @@ bool insidePicture(const Pixel& p)
     return inside(wholeArea(), p.x, p.y);
 }
 
+// Calls use with each pixel of the tracks that lies inside the picture. A track stays on
+// a pixel for several steps; such a pixel is used once.
+template <class Use>
+void forEachTrackPixel(const Tracks& tracks, Use use)
+{
+    for (const Track& track : tracks) {
+        const Pixel* previous = nullptr;
+        for (const Pixel& p : track.points) {
+            if ((previous == nullptr || p != *previous) && insidePicture(p)) {
+                use(p);
+            }
+            previous = &p;
+        }
+    }
+}
+
 // A filled rectangle with a one-pixel outline, as the window's target shape paints it.
 std::uint32_t targetPixel(const ChangedRect& target, int x, int y)
 {
@@ -181,20 +197,13 @@ void DrawingAreaPicture::drawTracks(const Tracks& tracks)
     clearTracks();
     const std::uint32_t blue = canvasPixel(kTrackBlue);
     const std::uint32_t layerBlue = argbPixel(kTrackBlue);
-    for (const Track& track : tracks) {
-        // A track stays on a pixel for several steps; the pixel is kept once.
-        const Pixel* previous = nullptr;
-        for (const Pixel& p : track.points) {
-            if ((previous == nullptr || p != *previous) && insidePicture(p)) {
-                m_trackPixels.push_back(p);
-                const std::size_t offset = offsetOf(p.x, p.y);
-                m_frame[offset] = blue;
-                m_layers[offset] = layerBlue;
-                m_trackArea.mark(p.x, p.y);
-            }
-            previous = &p;
-        }
-    }
+    forEachTrackPixel(tracks, [&](const Pixel& p) {
+        m_trackPixels.push_back(p);
+        const std::size_t offset = offsetOf(p.x, p.y);
+        m_frame[offset] = blue;
+        m_layers[offset] = layerBlue;
+        m_trackArea.mark(p.x, p.y);
+    });
     m_changes.merge(m_trackArea);
 }
 
@@ -229,9 +238,7 @@ void DrawingAreaPicture::clearTracks()
 void DrawingAreaPicture::showComparison(const Tracks& tracks, const TargetRect& target)
 {
     m_heldTrackPixels.clear();
-    for (const Track& track : tracks) {
-        std::copy_if(track.points.begin(), track.points.end(), std::back_inserter(m_heldTrackPixels), insidePicture);
-    }
+    forEachTrackPixel(tracks, [this](const Pixel& p) { m_heldTrackPixels.push_back(p); });
     m_heldTarget = target;
     replaceLayer();
     plotTracks();
