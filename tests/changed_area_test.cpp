@@ -120,3 +120,19 @@ TEST(ChangedArea, TakeStartsAfresh)
     const std::vector<ChangedRect> expected{{20, 288, 21, 304}};
     EXPECT_EQ(area.take(), expected);
 }
+
+TEST(ChangedArea, MergeAndClear)
+{
+    ChangedArea first(kWidth, kHeight);
+    ChangedArea second(kWidth, kHeight);
+    first.mark(20, 20);
+    second.mark(20, 300);
+    second.mark(40, 25);
+
+    first.merge(second);
+    second.clear();
+
+    const std::vector<ChangedRect> merged{{20, 16, 41, 32}, {20, 288, 21, 304}};
+    EXPECT_EQ(first.take(), merged);
+    EXPECT_TRUE(second.take().empty());
+}

@@ -23,6 +23,15 @@ constexpr std::uint32_t kOpaqueBlack = 0xFF000000;
 constexpr std::uint32_t kOpaqueTargetFill = 0xFF808040;
 constexpr std::uint32_t kOpaqueOrange = 0xFF009FE6;
 
+// The two upper layers' colours in the picture, red first in memory as a canvas has them,
+// and in the layers alone, as 0xAARRGGBB values.
+struct LayerColours {
+    std::uint32_t tracks;
+    std::uint32_t comparison;
+};
+constexpr LayerColours kCanvasColours{kOpaqueBlue, kOpaqueOrange};
+constexpr LayerColours kArgbColours{0xFF0000FF, 0xFFE69F00};
+
 // A comparison layer as the picture should show it.
 struct Held {
     const Tracks* tracks;
@@ -65,23 +74,24 @@ SimulationModel makeModel()
 // The upper layers as the picture should show them over whatever lies beneath: a
 // comparison's tracks and, where its target lay higher or lower than the live one, that
 // target's edge in orange, the tracks over all.
-void paintLayers(std::vector<std::uint32_t>& pixels, const TargetRect& target, const Tracks* tracks, const Held* held)
+void paintLayers(std::vector<std::uint32_t>& pixels, const TargetRect& target, const Tracks* tracks, const Held* held,
+                 const LayerColours& colours)
 {
     if (held) {
-        setTracks(pixels, *held->tracks, kOpaqueOrange);
+        setTracks(pixels, *held->tracks, colours.comparison);
         const int heldLeft = held->target.left - kDrawingAreaOffset;
         const int heldTop = held->target.top - kDrawingAreaOffset;
         for (int y = heldTop; held->target.top != target.top && y < heldTop + held->target.height; ++y) {
             for (int x = heldLeft; x < heldLeft + held->target.width; ++x) {
                 if (x == heldLeft || y == heldTop || x == heldLeft + held->target.width - 1
                     || y == heldTop + held->target.height - 1) {
-                    setInside(pixels, x, y, kOpaqueOrange);
+                    setInside(pixels, x, y, colours.comparison);
                 }
             }
         }
     }
     if (tracks) {
-        setTracks(pixels, *tracks, kOpaqueBlue);
+        setTracks(pixels, *tracks, colours.tracks);
     }
 }
 
@@ -102,15 +112,15 @@ std::vector<std::uint32_t> expectedPicture(const std::vector<ColourValue>& map, 
             pixels[static_cast<std::size_t>(y) * kMapWidth + x] = edge ? kOpaqueBlack : kOpaqueTargetFill;
         }
     }
-    paintLayers(pixels, target, tracks, held);
+    paintLayers(pixels, target, tracks, held, kCanvasColours);
     return pixels;
 }
 
-// The layers alone, transparent wherever neither lies.
+// The layers alone, as 0xAARRGGBB values, transparent wherever neither lies.
 std::vector<std::uint32_t> expectedLayers(const TargetRect& target, const Tracks* tracks, const Held* held = nullptr)
 {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kMapWidth) * kMapHeight, 0);
-    paintLayers(pixels, target, tracks, held);
+    paintLayers(pixels, target, tracks, held, kArgbColours);
     return pixels;
 }
 

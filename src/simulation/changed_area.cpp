@@ -41,6 +41,14 @@ void ChangedArea::mark(const ChangedRect& rect)
     mark(left, bottom - 1);
 }
 
+void ChangedArea::merge(const ChangedArea& other)
+{
+    for (std::size_t i = 0; i < m_bands.size() && i < other.m_bands.size(); ++i) {
+        m_bands[i].left = std::min(m_bands[i].left, other.m_bands[i].left);
+        m_bands[i].right = std::max(m_bands[i].right, other.m_bands[i].right);
+    }
+}
+
 const std::vector<ChangedRect>& ChangedArea::take()
 {
     m_taken.clear();

@@ -37,6 +37,12 @@ public:
     /// Marks the part of the rectangle that lies inside the picture.
     void mark(const ChangedRect& rect);
 
+    /// Marks what the other area, over a picture of the same size, has marked.
+    void merge(const ChangedArea& other);
+
+    /// Forgets every mark.
+    void clear();
+
     /// Rectangles that cover every marked pixel, top to bottom; neighbouring bands share
     /// one where that adds few unchanged pixels. The area then starts afresh.
     const std::vector<ChangedRect>& take();
@@ -48,8 +54,6 @@ private:
         std::int32_t left;
         std::int32_t right;
     };
-
-    void clear();
 
     int m_width;
     int m_height;

@@ -23,6 +23,13 @@ std::uint32_t canvasPixel(ColourValue c)
     return static_cast<std::uint32_t>(c) | kOpaque;
 }
 
+// The same colour, opaque, as a 32-bit value 0xAARRGGBB, the order of the layers.
+std::uint32_t argbPixel(ColourValue c)
+{
+    return kOpaque | (static_cast<std::uint32_t>(redOf(c)) << 16) | (static_cast<std::uint32_t>(greenOf(c)) << 8)
+        | static_cast<std::uint32_t>(blueOf(c));
+}
+
 std::vector<std::uint32_t> canvasPixels(const std::vector<ColourValue>& map)
 {
     if (map.size() != kPixelCount) {
@@ -82,6 +89,22 @@ bool insidePicture(const Pixel& p)
     return inside(wholeArea(), p.x, p.y);
 }
 
+// Calls use with each pixel of the tracks that lies inside the picture. A track stays on
+// a pixel for several steps; such a pixel is used once.
+template <class Use>
+void forEachTrackPixel(const Tracks& tracks, Use use)
+{
+    for (const Track& track : tracks) {
+        const Pixel* previous = nullptr;
+        for (const Pixel& p : track.points) {
+            if ((previous == nullptr || p != *previous) && insidePicture(p)) {
+                use(p);
+            }
+            previous = &p;
+        }
+    }
+}
+
 // A filled rectangle with a one-pixel outline, as the window's target shape paints it.
 std::uint32_t targetPixel(const ChangedRect& target, int x, int y)
 {
@@ -121,6 +144,7 @@ DrawingAreaPicture::DrawingAreaPicture(const std::vector<ColourValue>& gradientM
     , m_frame(kPixelCount)
     , m_layers(kPixelCount, kTransparent)
     , m_changes(kMapWidth, kMapHeight)
+    , m_trackArea(kMapWidth, kMapHeight)
 {
     paintBackground(wholeArea());
 }
@@ -171,24 +195,26 @@ void DrawingAreaPicture::paintBackground(const ChangedRect& area)
 void DrawingAreaPicture::drawTracks(const Tracks& tracks)
 {
     clearTracks();
-    for (const Track& track : tracks) {
-        for (const Pixel& p : track.points) {
-            if (insidePicture(p)) {
-                m_trackPixels.push_back(p);
-                m_changes.mark(p.x, p.y);
-            }
-        }
-    }
-    plotTracks();
+    const std::uint32_t blue = canvasPixel(kTrackBlue);
+    const std::uint32_t layerBlue = argbPixel(kTrackBlue);
+    forEachTrackPixel(tracks, [&](const Pixel& p) {
+        m_trackPixels.push_back(p);
+        const std::size_t offset = offsetOf(p.x, p.y);
+        m_frame[offset] = blue;
+        m_layers[offset] = layerBlue;
+        m_trackArea.mark(p.x, p.y);
+    });
+    m_changes.merge(m_trackArea);
 }
 
 void DrawingAreaPicture::plotTracks()
 {
     const std::uint32_t blue = canvasPixel(kTrackBlue);
+    const std::uint32_t layerBlue = argbPixel(kTrackBlue);
     for (const Pixel& p : m_trackPixels) {
         const std::size_t offset = offsetOf(p.x, p.y);
         m_frame[offset] = blue;
-        m_layers[offset] = blue;
+        m_layers[offset] = layerBlue;
     }
 }
 
@@ -198,22 +224,21 @@ void DrawingAreaPicture::clearTracks()
         const std::size_t offset = offsetOf(p.x, p.y);
         m_frame[offset] = m_background[offset];
         m_layers[offset] = kTransparent;
-        m_changes.mark(p.x, p.y);
     }
     m_trackPixels.clear();
+    m_changes.merge(m_trackArea);
+    m_trackArea.clear();
     // The layer beneath shows again where the tracks crossed it.
-    const std::uint32_t orange = canvasPixel(kComparisonOrange);
+    const std::uint32_t layerOrange = argbPixel(kComparisonOrange);
     for (const Pixel& p : m_layerPixels) {
-        m_layers[offsetOf(p.x, p.y)] = orange;
+        m_layers[offsetOf(p.x, p.y)] = layerOrange;
     }
 }
 
 void DrawingAreaPicture::showComparison(const Tracks& tracks, const TargetRect& target)
 {
     m_heldTrackPixels.clear();
-    for (const Track& track : tracks) {
-        std::copy_if(track.points.begin(), track.points.end(), std::back_inserter(m_heldTrackPixels), insidePicture);
-    }
+    forEachTrackPixel(tracks, [this](const Pixel& p) { m_heldTrackPixels.push_back(p); });
     m_heldTarget = target;
     replaceLayer();
     plotTracks();
@@ -260,11 +285,12 @@ void DrawingAreaPicture::replaceLayer()
         }
     }
     const std::uint32_t orange = canvasPixel(kComparisonOrange);
+    const std::uint32_t layerOrange = argbPixel(kComparisonOrange);
     for (const Pixel& p : m_layerPixels) {
         const std::size_t offset = offsetOf(p.x, p.y);
         m_background[offset] = orange;
         m_frame[offset] = orange;
-        m_layers[offset] = orange;
+        m_layers[offset] = layerOrange;
         m_changes.mark(p.x, p.y);
     }
 }

@@ -17,7 +17,7 @@ namespace umlenkmagnet {
 // the tracks of the last run in blue. The legend and the read-out lie above it and are set
 // by the front ends in their own fonts. Beside the whole picture it keeps its two upper
 // layers alone, transparent elsewhere, for a front end that shows the map and the target
-// itself. It remembers the track and layer pixels so that a change restores just those,
+// itself, as 32-bit ARGB values. It remembers the track and layer pixels so that a change restores just those,
 // and collects where it changed so that a front end copies only those parts.
 class DrawingAreaPicture {
 public:
@@ -50,8 +50,9 @@ public:
     /// The pixels, row by row, four bytes each.
     const std::uint32_t* pixels() const { return m_frame.data(); }
 
-    /// The comparison layer and the tracks alone, row by row, four bytes each as pixels()
-    /// gives them, and fully transparent wherever neither lies.
+    /// The comparison layer and the tracks alone, row by row, each pixel a 32-bit value
+    /// 0xAARRGGBB (opaque, or 0 wherever neither lies): the order in which a desktop's
+    /// drawing library blends fastest, unlike the canvas's order of pixels().
     const std::uint32_t* layerPixels() const { return m_layers.data(); }
 
     /// The pixels of the tracks shown inside the picture, and those of the comparison layer
@@ -82,6 +83,7 @@ private:
     std::optional<TargetRect> m_heldTarget;   // the comparison's target while one is held
     std::vector<Pixel> m_layerPixels;         // the orange pixels shown: held tracks and outline
     ChangedArea m_changes;
+    ChangedArea m_trackArea;  // where the tracks shown lie, so that wiping them needs no marks
 };
 
 } // namespace umlenkmagnet

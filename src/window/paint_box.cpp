@@ -18,14 +18,6 @@ constexpr QRgb kTransparent = 0;
 // on rectangles this small, so a tall changed area is repainted in bands of fewer lines.
 constexpr int kRepaintBandRows = 64;
 
-// A pixel of the model's picture, red, green, blue and alpha byte by byte, as Qt's premultiplied
-// ARGB: every pixel there is opaque or wholly transparent, so premultiplying changes nothing.
-QRgb premultipliedArgb(std::uint32_t canvasPixel)
-{
-    const auto byte = [canvasPixel](int index) { return static_cast<int>((canvasPixel >> (8 * index)) & 0xFF); };
-    return qRgba(byte(0), byte(1), byte(2), byte(3));
-}
-
 } // namespace
 
 PaintBox::PaintBox(QWidget* parent)
@@ -36,9 +28,9 @@ PaintBox::PaintBox(QWidget* parent)
 void PaintBox::showLayersOf(const DrawingAreaPicture& picture)
 {
     m_picture = &picture;
-    // The canvas's byte order, red, green, blue and alpha, is Qt's RGBA8888.
+    // The layers are 0xAARRGGBB values, opaque or wholly transparent: Qt's premultiplied ARGB.
     m_canvas = QImage(reinterpret_cast<const uchar*>(picture.layerPixels()), kMapWidth, kMapHeight,
-                      QImage::Format_RGBA8888_Premultiplied);
+                      QImage::Format_ARGB32_Premultiplied);
     m_shrunkStale = true;
 }
 
@@ -136,7 +128,7 @@ void PaintBox::shrinkLines()
         for (const Pixel& p : *pixels) {
             auto* shrunkRow = reinterpret_cast<QRgb*>(m_shrunk.scanLine(static_cast<int>((p.y + 0.5) * down)));
             shrunkRow[static_cast<int>((p.x + 0.5) * across)] =
-                premultipliedArgb(layers[static_cast<std::size_t>(p.y) * kMapWidth + static_cast<std::size_t>(p.x)]);
+                layers[static_cast<std::size_t>(p.y) * kMapWidth + static_cast<std::size_t>(p.x)];
         }
     }
     m_shrunkStale = false;
