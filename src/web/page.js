@@ -3,8 +3,9 @@
 // The web edition's page. As in the window, the controls are the settings, and every
 // handler that changes one ends with a click on "Start" made by the program, which runs
 // the C++ core (createUmlenkmagnetCore, loaded before this script, binds its classes and
-// functions) and copies the part of its picture that changed onto the canvas. The drawing area's menu holds the tracks
-// shown as a comparison layer, which the core draws beneath the live tracks and measures.
+// functions) and copies the part of its picture that changed onto the canvas. The drawing
+// area's menu holds the tracks shown as a comparison layer, which the core draws beneath
+// the live tracks and measures.
 (function () {
   const byId = (id) => document.getElementById(id);
   const Form1 = byId('Form1');
