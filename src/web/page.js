@@ -62,6 +62,8 @@
   // The live tracks and the comparison layer, as the core names them, and their colours.
   let layers = [];
   let layerColours = [];
+  // Where the core puts the legend, and its sample lines.
+  let legendPlace = null;
   let legendTextColour = '#000000';
   let lastAddressWrite = -Infinity;
   let addressTimer = 0;
@@ -211,7 +213,7 @@
     const lines = layers.map((layer) => edition.legendLine(layer, decimalSeparator));
     const {
       left, top, lineHeight, sampleLength, sampleThickness, sampleGap,
-    } = core.legendPlace();
+    } = legendPlace;
     const textLeft = left + sampleLength + sampleGap;
     useFont(kLegendFont);
     const box = {
@@ -853,6 +855,7 @@
     layers = [core.Layer.Live, core.Layer.Comparison];
     layerColours = layers.map((layer) => cssColour(core.layerColour(layer)));
     Form1.style.setProperty('--comparison-colour', cssColour(core.layerColour(core.Layer.Comparison)));
+    legendPlace = core.legendPlace();
     const marks = core.markColours();
     legendTextColour = cssColour(marks.legendText);
     Form1.style.setProperty('--checked-mark-colour', cssColour(marks.checkedMark));
