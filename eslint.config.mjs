@@ -1,7 +1,8 @@
 // The compatibility check of the web page's scripts: every browser API the page uses must
 // be there in the browsers named in package.json's "browserslist" (Safari 15.6, Firefox
 // ESR 115, Chromium of the last two years), and the syntax must be ES2021, which all of
-// them read. Run by scripts/lint.
+// them read. The page reaches the core only through its bound classes and functions, never
+// through the module's memory or its raw exports. Run by scripts/lint.
 import compat from 'eslint-plugin-compat';
 
 const kBrowserGlobals = [
@@ -13,6 +14,9 @@ const kBrowserGlobals = [
   // The list of files that make_page.py writes into the service worker.
   'PAGE_FILES',
 ];
+
+const kModuleInternals = ['HEAP8', 'HEAPU8', 'HEAP16', 'HEAPU16', 'HEAP32', 'HEAPU32', 'HEAPF32', 'HEAPF64', 'ccall',
+  'cwrap', 'UTF8ToString'];
 
 export default [
   {
@@ -26,6 +30,9 @@ export default [
     rules: {
       'compat/compat': 'error',
       'no-undef': 'error',
+      'no-restricted-properties': ['error', ...kModuleInternals.map((property) => ({
+        property, message: 'The page calls the core through its bound classes and functions.',
+      }))],
     },
   },
 ];

@@ -80,7 +80,8 @@ function timeReruns({ steps, warmUp }) {
 // 650, as the page computes it in slices between its events, from the choice of the axis
 // until it is drawn; and the same computation in one go, without the slices.
 async function timeCurves(count) {
-  const { diagram, core } = window.umlenkmagnet;
+  const { diagram, core, edition } = window.umlenkmagnet;
+  const computation = new core.WebDiagram(edition);
   const sliced = [];
   const whole = [];
   for (let i = 0; i < count; ++i) {
@@ -91,12 +92,15 @@ async function timeCurves(count) {
     await diagram.whenIdle();
     sliced.push(performance.now() - start);
     start = performance.now();
-    core._um_diagram_follow(0, 630, 239, 1, 651 + (i % 2));
-    while (core._um_diagram_advance(2001)) {
+    computation.follow(core.Setting.FieldScale, {
+      fieldScalePosition: 630, dispersionPosition: 239, gradientOn: true, targetTop: 651 + (i % 2),
+    });
+    while (computation.advance(2001)) {
       // One call computes the rest.
     }
     whole.push(performance.now() - start);
   }
+  computation.delete();
   return { sliced, whole };
 }
 
@@ -117,16 +121,18 @@ async function timeRerunsWithDiagram(steps) {
 
 // Runs in the page: the trace alone, in batches, after a warm-up.
 function timeTraces({ warmUp, batch, batches }) {
-  const { core } = window.umlenkmagnet;
-  const settings = [630, 239, 1, 650];
+  const { edition } = window.umlenkmagnet;
+  const settings = {
+    fieldScalePosition: 630, dispersionPosition: 239, gradientOn: true, targetTop: 650,
+  };
   for (let i = 0; i < warmUp; ++i) {
-    core._um_trace(...settings);
+    edition.trace(settings);
   }
   const times = [];
   for (let b = 0; b < batches; ++b) {
     const start = performance.now();
     for (let i = 0; i < batch; ++i) {
-      core._um_trace(...settings);
+      edition.trace(settings);
     }
     times.push((performance.now() - start) / batch);
   }

@@ -23,8 +23,9 @@ TEST_PACKAGES=(
     python3 time
 )
 
-# What building the web edition needs: emscripten compiles the core, Python writes the page.
-WEB_PACKAGES=(build-essential cmake emscripten python3)
+# What building the web edition needs: emscripten compiles the core, Java runs the Closure
+# Compiler (an npm package) that shrinks its JavaScript, Python writes the page.
+WEB_PACKAGES=(build-essential cmake emscripten default-jre-headless python3)
 
 # What the browser tests need besides: the three engines (WebKit through its WebDriver in
 # an X server), fonts for stable text, and a German locale for the engines that take their

@@ -1,11 +1,12 @@
 'use strict';
 
-// The diagram of the spot width in the page: the core computes its curves and lays it out;
+// The diagram of the spot width in the page: the core's WebDiagram computes its curves over
+// the edition's field map and lays it out;
 // this script hands out the work in slices of at most 4 ms between the page's events,
 // draws the core's drawing on a canvas and finds the diagram its place: beside or below
 // the simulation where the screen has room for both, otherwise over the drawing area with
 // a way back. The page's script creates it once the core is loaded.
-window.createUmlenkmagnetDiagram = function createUmlenkmagnetDiagram(core, page) {
+window.createUmlenkmagnetDiagram = function createUmlenkmagnetDiagram(core, edition, page) {
   const byId = (id) => document.getElementById(id);
   const panel = byId('diagramPanel');
   const axisChoice = byId('diagramAxis');
@@ -27,9 +28,11 @@ window.createUmlenkmagnetDiagram = function createUmlenkmagnetDiagram(core, page
   const kControlsHeight = 64;
   const kPanelPadding = 8;
   const kFont = '"DejaVu Sans", Verdana, "Segoe UI", Tahoma, Arial, sans-serif';
-  const kAlign = ['left', 'center', 'right'];
+  const kAlign = new Map([[core.TextAlign.Left, 'left'], [core.TextAlign.Centre, 'center'],
+    [core.TextAlign.Right, 'right']]);
 
-  const settingIndex = (name) => page.settingIndex.get(name);
+  // Made when first shown, so that the page starts without it.
+  let computation = null;
   let axis = 'dispersion';
   let open = false;
   let place = 'beside';
@@ -41,10 +44,6 @@ window.createUmlenkmagnetDiagram = function createUmlenkmagnetDiagram(core, page
 
   function cssColour(value) {
     return `#${[0, 8, 16].map((shift) => ((value >> shift) & 0xff).toString(16).padStart(2, '0')).join('')}`;
-  }
-
-  function text(pointer) {
-    return core.UTF8ToString(pointer);
   }
 
   // ---- Computing in slices ------------------------------------------------------------
@@ -65,7 +64,7 @@ window.createUmlenkmagnetDiagram = function createUmlenkmagnetDiagram(core, page
     let batchMs = 0;
     while (performance.now() - start + batchMs < kSliceMs) {
       const before = performance.now();
-      working = core._um_diagram_advance(kBatch) === 1;
+      working = computation.advance(kBatch);
       batchMs = performance.now() - before;
       if (!working) {
         break;
@@ -84,7 +83,8 @@ window.createUmlenkmagnetDiagram = function createUmlenkmagnetDiagram(core, page
     if (!open) {
       return;
     }
-    working = core._um_diagram_follow(settingIndex(axis), ...page.controlSettings()) === 1;
+    computation = computation || new core.WebDiagram(edition);
+    working = computation.follow(page.settingNamed.get(axis), page.controlSettings());
     if (working) {
       scheduleSlice();
     }
@@ -105,7 +105,7 @@ window.createUmlenkmagnetDiagram = function createUmlenkmagnetDiagram(core, page
     if (!open) {
       return;
     }
-    const drawing = JSON.parse(coreText('um_diagram_drawing', ['string'], [page.decimalSeparator()]));
+    const drawing = computation.drawing(page.decimalSeparator());
     paint(drawing);
     if (sentence.textContent !== drawing.sentence) {
       sentence.textContent = drawing.sentence;
@@ -117,17 +117,13 @@ window.createUmlenkmagnetDiagram = function createUmlenkmagnetDiagram(core, page
     }
   }
 
-  function coreText(name, argumentTypes, values) {
-    return text(core.ccall(name, 'number', argumentTypes, values));
-  }
-
   // Lines, then marks, then texts, as the core lists them; a one-pixel line runs through pixel centres.
   function paint(drawing) {
     canvas.setTransform(1, 0, 0, 1, 0, 0);
     canvas.fillStyle = '#ffffff';
     canvas.fillRect(0, 0, canvasElement.width, canvasElement.height);
     canvas.lineJoin = 'round';
-    for (const [colour, width, ...points] of drawing.lines) {
+    for (const { colour, width, points } of drawing.lines) {
       canvas.strokeStyle = cssColour(colour);
       canvas.lineWidth = width;
       canvas.beginPath();
@@ -136,9 +132,11 @@ window.createUmlenkmagnetDiagram = function createUmlenkmagnetDiagram(core, page
       }
       canvas.stroke();
     }
-    for (const [x, y, radius, colour, hollow, width] of drawing.marks) {
+    for (const {
+      centre, radius, colour, hollow, width,
+    } of drawing.marks) {
       canvas.beginPath();
-      canvas.arc(x + 0.5, y + 0.5, radius, 0, 2 * Math.PI);
+      canvas.arc(centre.x + 0.5, centre.y + 0.5, radius, 0, 2 * Math.PI);
       if (hollow) {
         canvas.fillStyle = '#ffffff';
         canvas.fill();
@@ -151,15 +149,17 @@ window.createUmlenkmagnetDiagram = function createUmlenkmagnetDiagram(core, page
       }
     }
     canvas.textBaseline = 'middle';
-    for (const [x, y, words, align, pixelSize, colour, upright] of drawing.texts) {
-      canvas.setTransform(1, 0, 0, 1, x, y);
+    for (const {
+      anchor, text, align, pixelSize, colour, upright,
+    } of drawing.texts) {
+      canvas.setTransform(1, 0, 0, 1, anchor.x, anchor.y);
       if (upright) {
         canvas.rotate(-Math.PI / 2);
       }
       canvas.font = `${pixelSize}px ${kFont}`;
-      canvas.textAlign = kAlign[align];
+      canvas.textAlign = kAlign.get(align);
       canvas.fillStyle = cssColour(colour);
-      canvas.fillText(words, 0, 0);
+      canvas.fillText(text, 0, 0);
     }
     canvas.setTransform(1, 0, 0, 1, 0, 0);
   }
@@ -246,11 +246,10 @@ window.createUmlenkmagnetDiagram = function createUmlenkmagnetDiagram(core, page
   }
 
   function saveData() {
-    const semicolons = csvKind.value === 'semikolon' ? 1 : 0;
-    const start = core.ccall('um_diagram_csv', 'number', ['number', 'string'], [semicolons, page.decimalSeparator()]);
-    const length = core._um_text_length();
-    if (length > 0) {
-      page.download(new Blob([core.HEAPU8.slice(start, start + length)], { type: 'text/csv' }), `diagramm_${axis}.csv`);
+    const kind = csvKind.value === 'semikolon' ? core.CsvKind.Spreadsheet : core.CsvKind.Comma;
+    const csv = computation ? computation.csv(kind, page.decimalSeparator()) : '';
+    if (csv.length > 0) {
+      page.download(new Blob([csv], { type: 'text/csv' }), `diagramm_${axis}.csv`);
     }
   }
 
@@ -283,8 +282,7 @@ window.createUmlenkmagnetDiagram = function createUmlenkmagnetDiagram(core, page
     page.addressChanged();
   }
 
-  const spreadsheetFirst = core.ccall('um_spreadsheet_csv_is_default', 'number', ['string'], [page.decimalSeparator()]);
-  csvKind.value = spreadsheetFirst ? 'semikolon' : 'komma';
+  csvKind.value = core.spreadsheetCsvIsDefault(page.decimalSeparator()) ? 'semikolon' : 'komma';
   axisChoice.addEventListener('change', () => show(axisChoice.value));
   byId('diagramSavePicture').addEventListener('click', savePicture);
   byId('diagramSaveData').addEventListener('click', saveData);

@@ -2,9 +2,10 @@
 
 // The web edition's page. As in the window, the controls are the settings, and every
 // handler that changes one ends with a click on "Start" made by the program, which runs
-// the C++ core (createUmlenkmagnetCore, loaded before this script) and copies the part
-// of its picture that changed onto the canvas. The drawing area's menu holds the tracks
-// shown as a comparison layer, which the core draws beneath the live tracks and measures.
+// the C++ core (createUmlenkmagnetCore, loaded before this script, binds its classes and
+// functions) and copies the part of its picture that changed onto the canvas. The drawing
+// area's menu holds the tracks shown as a comparison layer, which the core draws beneath
+// the live tracks and measures.
 (function () {
   const byId = (id) => document.getElementById(id);
   const Form1 = byId('Form1');
@@ -36,9 +37,6 @@
   // The legend is written in the window's own font, smaller than the read-out's, so that
   // it fits into the white left of the magnet.
   const kLegendFont = '11px "DejaVu Sans", Verdana, "Segoe UI", Tahoma, Arial, sans-serif';
-  // The core names the live tracks 0 and the comparison layer 1.
-  const kLayers = [0, 1];
-  const kComparisonLayer = 1;
   // The address names the comparison so, beside the settings, and the open diagram's axis.
   const kComparisonParameter = 'vergleich';
   const kDiagramParameter = 'achse';
@@ -49,20 +47,23 @@
   // A touch held this long opens the drawing area's menu, as a right click does.
   const kLongPress = 600;
   const kLongPressSlack = 10;
-  // The core names a saved picture 0 and saved tracks 1.
-  const kPictureFile = 0;
-  const kTracksFile = 1;
   // Parameter text quoted in a notice is cut to this many characters.
   const kQuotedLength = 40;
 
   let core = null;
+  // The page's state in the core: the field maps, the tracks, the comparison and the picture.
+  let edition = null;
   let picture = null;
   let decimalSeparator = '.';
   let layoutScale = 1;
   let readoutText = '';
   let readoutBox = null;
   let legendBox = null;
+  // The live tracks and the comparison layer, as the core names them, and their colours.
+  let layers = [];
   let layerColours = [];
+  // Where the core puts the legend, and its sample lines.
+  let legendPlace = null;
   let legendTextColour = '#000000';
   let lastAddressWrite = -Infinity;
   let addressTimer = 0;
@@ -70,16 +71,9 @@
   let focusBeforeMenu = null;
   let diagram = null;
 
-  const settingIndex = new Map();
+  // The settings by their names in the address, in the core's order.
+  const settingNamed = new Map();
   let scrollBars = [];
-
-  function text(pointer) {
-    return core.UTF8ToString(pointer);
-  }
-
-  function coreText(name, argumentTypes, values) {
-    return text(core.ccall(name, 'number', argumentTypes, values));
-  }
 
   // ---- Scroll bars ----------------------------------------------------------------------
 
@@ -87,16 +81,16 @@
   // SmallChange, LargeChange or to either end, and a change handler that runs only when
   // the position takes a new value.
   function makeScrollBar(element, valueLabel, change) {
-    const setting = settingIndex.get(element.dataset.setting);
-    const range = (field) => core._um_scroll_range(setting, field);
+    const setting = settingNamed.get(element.dataset.setting);
+    const range = core.scrollRange(setting);
     const bar = {
       element,
       setting,
-      min: range(0),
-      max: range(1),
-      smallChange: range(2),
-      largeChange: range(3),
-      start: core._um_setting_default(setting),
+      min: range.min,
+      max: range.max,
+      smallChange: range.smallChange,
+      largeChange: range.largeChange,
+      start: core.startValue(setting),
       position: 0,
       setPosition(value) {
         const position = Math.min(bar.max, Math.max(bar.min, Math.round(value)));
@@ -113,7 +107,7 @@
       show(position) {
         bar.position = position;
         element.value = String(position);
-        const value = coreText('um_scroll_bar_value', ['number', 'number', 'string'], [setting, position, decimalSeparator]);
+        const value = core.scrollBarValue(setting, position, decimalSeparator);
         valueLabel.textContent = value;
         element.setAttribute('aria-valuetext', value);
       },
@@ -153,20 +147,24 @@
     event.preventDefault();
   }
 
-  // The value of the setting with this index, from the control that holds it.
-  function settingValue(index) {
-    if (index === settingIndex.get(RadioButton1.closest('[data-setting]').dataset.setting)) {
+  // The value of the setting, from the control that holds it; the gradient is 1 for on.
+  function settingValue(setting) {
+    if (setting === settingNamed.get(RadioButton1.closest('[data-setting]').dataset.setting)) {
       return RadioButton1.checked ? 1 : 0;
     }
-    return scrollBars.find((bar) => bar.setting === index).position;
+    return scrollBars.find((bar) => bar.setting === setting).position;
   }
 
   const [fieldScaleBar, dispersionBar, targetBar] = [0, 1, 2];
 
-  // The four settings as the core's calls take them: field scale, dispersion, gradient, target.
+  // The four settings as the core takes them.
   function controlSettings() {
-    return [scrollBars[fieldScaleBar].position, scrollBars[dispersionBar].position, RadioButton1.checked ? 1 : 0,
-      scrollBars[targetBar].position];
+    return {
+      fieldScalePosition: scrollBars[fieldScaleBar].position,
+      dispersionPosition: scrollBars[dispersionBar].position,
+      gradientOn: RadioButton1.checked,
+      targetTop: scrollBars[targetBar].position,
+    };
   }
 
   // ---- Drawing --------------------------------------------------------------------------
@@ -174,11 +172,9 @@
   // Copies the parts of the core's picture that changed onto the canvas. The legend, whose
   // figures change with every run, is painted again over the picture, beneath the live
   // tracks; the read-out lies above all and is painted again where a copy covered it.
-  function paintChanges(rectCount) {
-    const rects = core._um_changed_rects() >> 2;
+  function paintChanges(changedRects) {
     let readoutCovered = false;
-    for (let i = 0; i < rectCount; ++i) {
-      const [left, top, right, bottom] = core.HEAP32.subarray(rects + 4 * i, rects + 4 * i + 4);
+    for (const { left, top, right, bottom } of changedRects) {
       canvas.putImageData(picture, 0, 0, left, top, right - left, bottom - top);
       readoutCovered = readoutCovered || (readoutBox && left < readoutBox.x + readoutBox.width
         && readoutBox.x < right && top < readoutBox.y + readoutBox.height && readoutBox.y < bottom);
@@ -211,12 +207,13 @@
       legendBox = null;
       delete PaintBox1.dataset.legendBox;
     }
-    if (!core._um_comparison_held()) {
+    if (!edition.comparisonSettings()) {
       return;
     }
-    const lines = kLayers.map((layer) => coreText('um_legend_line', ['number', 'string'], [layer, decimalSeparator]));
-    const [left, top, lineHeight, sampleLength, sampleThickness, sampleGap] = [0, 1, 2, 3, 4, 5]
-      .map((field) => core._um_legend_place(field));
+    const lines = edition.legendLines(decimalSeparator);
+    const {
+      left, top, lineHeight, sampleLength, sampleThickness, sampleGap,
+    } = legendPlace;
     const textLeft = left + sampleLength + sampleGap;
     useFont(kLegendFont);
     const box = {
@@ -235,10 +232,11 @@
       canvas.fillStyle = legendTextColour;
       canvas.fillText(line, textLeft, lineTop + lineHeight / 2);
     });
-    const count = core._um_track_pixels_in(box.x, box.y, box.x + box.width, box.y + box.height);
-    const found = core._um_found_pixels() >> 2;
-    for (let i = 0; i < count; ++i) {
-      canvas.putImageData(picture, 0, 0, core.HEAP32[found + 2 * i], core.HEAP32[found + 2 * i + 1], 1, 1);
+    const found = edition.trackPixelsIn({
+      left: box.x, top: box.y, right: box.x + box.width, bottom: box.y + box.height,
+    });
+    for (let i = 0; i < found.length; i += 2) {
+      canvas.putImageData(picture, 0, 0, found[i], found[i + 1], 1, 1);
     }
     legendBox = box;
     PaintBox1.dataset.legendBox = [box.x, box.y, box.width, box.height].join(',');
@@ -268,8 +266,7 @@
 
   // The dispersion read-out after a run, in the browser's number format.
   function showReadout() {
-    readoutText = coreText('um_readout', ['number', 'string'],
-      [scrollBars[dispersionBar].position, decimalSeparator]);
+    readoutText = edition.readout(scrollBars[dispersionBar].position, decimalSeparator);
     Label5.textContent = readoutText;
     paintReadout();
   }
@@ -283,18 +280,18 @@
   // The read-out at the target: where the live tracks end (nothing before the first run) and,
   // while a comparison is held, where its tracks end.
   function showSpot() {
-    setText(Label7Lines, coreText('um_spot_lines', ['number'], [0]));
-    const held = core._um_comparison_held() === 1;
+    setText(Label7Lines, edition.spotLines(core.Layer.Live));
+    const held = edition.comparisonSettings() !== undefined;
     for (const element of comparisonReadout) {
       element.hidden = !held;
     }
-    setText(comparisonReadout[1], coreText('um_spot_lines', ['number'], [kComparisonLayer]));
+    setText(comparisonReadout[1], edition.spotLines(core.Layer.Comparison));
   }
 
   // After the comparison was held or cleared: the menu, the read-out, the address and the
   // live region follow it.
   function comparisonChanged() {
-    clearComparisonItem.disabled = core._um_comparison_held() === 0;
+    clearComparisonItem.disabled = edition.comparisonSettings() === undefined;
     showSpot();
     addressFollowsControls();
     speakWhenStill();
@@ -305,7 +302,7 @@
   // A notice is about what came before; the next run closes it.
   function Button1Click() {
     showNotice([]);
-    paintChanges(core._um_run(...controlSettings()));
+    paintChanges(edition.run(controlSettings()));
     saveTracksItem.disabled = false;
     holdComparisonItem.disabled = false;
     showSpot();
@@ -338,8 +335,8 @@
   }
 
   function Button4Click() {
-    scrollBars[fieldScaleBar].setPosition(core._um_example_value(scrollBars[fieldScaleBar].setting));
-    scrollBars[dispersionBar].setPosition(core._um_example_value(scrollBars[dispersionBar].setting));
+    scrollBars[fieldScaleBar].setPosition(core.exampleValue(scrollBars[fieldScaleBar].setting));
+    scrollBars[dispersionBar].setPosition(core.exampleValue(scrollBars[dispersionBar].setting));
     Button1.click();
   }
 
@@ -371,9 +368,9 @@
       bar.reset();
     }
     RadioButton1.checked = true;
-    paintChanges(core._um_clear_comparison());
-    paintChanges(core._um_show_without_tracks(1, scrollBars[targetBar].position));
-    readoutText = coreText('um_readout', ['number', 'string'], [0, decimalSeparator]);
+    paintChanges(edition.clearComparison());
+    paintChanges(edition.showWithoutTracks(controlSettings()));
+    readoutText = edition.readout(0, decimalSeparator);
     Label5.textContent = readoutText;
     paintReadout();
     saveTracksItem.disabled = true;
@@ -386,13 +383,14 @@
 
   function addressQuery() {
     const parts = [];
-    for (const [name, index] of settingIndex) {
-      const value = coreText('um_setting_text', ['number', 'number'], [index, settingValue(index)]);
+    for (const [name, setting] of settingNamed) {
+      const value = core.settingText(setting, settingValue(setting));
       parts.push(`${encodeURIComponent(name)}=${encodeURIComponent(value)}`);
     }
-    if (core._um_comparison_held()) {
+    const held = edition.comparisonSettings();
+    if (held) {
       // Colons and commas may stand in a query as they are, which keeps the pairs readable.
-      const comparison = encodeURIComponent(text(core._um_comparison_text())).replace(/%3A/g, ':').replace(/%2C/g, ',');
+      const comparison = encodeURIComponent(core.comparisonText(held)).replace(/%3A/g, ':').replace(/%2C/g, ',');
       parts.push(`${kComparisonParameter}=${comparison}`);
     }
     if (diagram.isOpen()) {
@@ -455,45 +453,45 @@
     const accepted = new Map();
     let comparison = null;
     let diagramAxis = null;
-    const allowed = (index) => coreText('um_setting_allowed', ['number'], [index]);
+    const allowed = (setting) => core.allowedValues(setting);
     for (const name of names) {
       const values = parameters.get(name);
       if (name === kComparisonParameter) {
         if (values.length > 1) {
-          problems.push(`»${name}« steht mehrmals in der Adresse; erlaubt: ${text(core._um_comparison_form())}, einmal.`);
+          problems.push(`»${name}« steht mehrmals in der Adresse; erlaubt: ${core.comparisonAllowed()}, einmal.`);
         } else {
           [comparison] = values;
         }
         continue;
       }
       if (name === kDiagramParameter) {
-        const axis = coreText('um_diagram_axis_named', ['string'], [values[values.length - 1]]);
+        const axis = core.diagramAxisNamed(values[values.length - 1]);
         if (values.length === 1 && axis) {
           diagramAxis = axis;
         } else {
-          problems.push(`»${name}=${quoted(values.join(','))}«: erlaubt ist ${text(core._um_diagram_axes_allowed())}, einmal.`);
+          problems.push(`»${name}=${quoted(values.join(','))}«: erlaubt ist ${core.allowedDiagramAxes()}, einmal.`);
         }
         continue;
       }
-      if (!settingIndex.has(name)) {
-        const known = [...settingIndex.keys(), kComparisonParameter, kDiagramParameter].join(', ');
+      if (!settingNamed.has(name)) {
+        const known = [...settingNamed.keys(), kComparisonParameter, kDiagramParameter].join(', ');
         problems.push(`Unbekannter Parameter »${quoted(name)}«; erlaubt sind ${known}.`);
         continue;
       }
-      const index = settingIndex.get(name);
+      const setting = settingNamed.get(name);
       if (values.length > 1) {
-        problems.push(`»${name}« steht mehrmals in der Adresse; erlaubt ist ${allowed(index)}, einmal.`);
+        problems.push(`»${name}« steht mehrmals in der Adresse; erlaubt ist ${allowed(setting)}, einmal.`);
         continue;
       }
-      if (core.ccall('um_parse_setting', 'number', ['number', 'string'], [index, values[0]])) {
-        accepted.set(index, core._um_parsed_value());
+      const parsed = core.parseSetting(setting, values[0]);
+      if (parsed.ok) {
+        accepted.set(setting, parsed.value);
       } else {
-        const reason = text(core._um_parse_reason());
-        problems.push(`»${name}=${quoted(values[0])}«: ${reason}; erlaubt ist ${allowed(index)}.`);
+        problems.push(`»${name}=${quoted(values[0])}«: ${parsed.reason}; erlaubt ist ${allowed(setting)}.`);
       }
     }
-    for (const [index, value] of accepted) {
-      const bar = scrollBars.find((candidate) => candidate.setting === index);
+    for (const [setting, value] of accepted) {
+      const bar = scrollBars.find((candidate) => candidate.setting === setting);
       if (bar) {
         bar.show(value);
       } else {
@@ -502,14 +500,12 @@
     }
     let held = false;
     if (comparison !== null) {
-      if (core.ccall('um_parse_comparison', 'number', ['string', 'number', 'number', 'number', 'number'],
-        [comparison, ...controlSettings()])) {
-        paintChanges(core._um_hold_parsed_comparison());
+      const parsed = core.parseComparison(comparison, controlSettings());
+      if (parsed.ok) {
+        paintChanges(edition.holdComparison(parsed.settings));
         held = true;
       } else {
-        const reason = text(core._um_comparison_reason());
-        const allowedPairs = text(core._um_comparison_allowed());
-        problems.push(`»${kComparisonParameter}=${quoted(comparison)}«: ${reason}; erlaubt: ${allowedPairs}.`);
+        problems.push(`»${kComparisonParameter}=${quoted(comparison)}«: ${parsed.reason}; erlaubt: ${parsed.allowed}.`);
       }
     }
     if (diagramAxis) {
@@ -538,7 +534,7 @@
   function speakWhenStill() {
     clearTimeout(sentenceTimer);
     sentenceTimer = setTimeout(() => {
-      trackSentence.textContent = text(core._um_track_sentence());
+      trackSentence.textContent = edition.trackSentence();
     }, kSentenceDelay);
   }
 
@@ -590,7 +586,7 @@
 
   // The name the core proposes for the file, after the settings and the comparison held.
   function fileName(kind) {
-    return coreText('um_file_name', ['number', 'number', 'number', 'number', 'number'], [kind, ...controlSettings()]);
+    return edition.fileName(kind, controlSettings());
   }
 
   // ---- The kinds of CSV ------------------------------------------------------------------
@@ -598,15 +594,12 @@
   // Saving the tracks from the menu asks which kind of CSV to write, as the window's save dialog does:
   // the spreadsheet's first where the browser's decimal separator is a comma. Plain buttons
   // work in every browser, where a file picker with types would not.
-  const kCommaKind = 0;
-  const kSpreadsheetKind = 1;
   const csvKinds = byId('csvKinds');
   const csvKindButtons = byId('csvKindButtons');
 
   function saveTracksAs(kind) {
-    const start = core.ccall('um_tracks_csv', 'number', ['number', 'string'], [kind, decimalSeparator]);
-    const bytes = core.HEAPU8.slice(start, start + core._um_text_length());
-    download(new Blob([bytes], { type: 'text/csv' }), fileName(kTracksFile));
+    const csv = edition.tracksCsv(kind, decimalSeparator);
+    download(new Blob([csv], { type: 'text/csv' }), fileName(core.SavedOutput.Tracks));
   }
 
   function closeCsvKinds() {
@@ -617,12 +610,12 @@
   }
 
   function showCsvKinds() {
-    const spreadsheetFirst = core.ccall('um_spreadsheet_csv_is_default', 'number', ['string'], [decimalSeparator]) === 1;
-    const kinds = spreadsheetFirst ? [kSpreadsheetKind, kCommaKind] : [kCommaKind, kSpreadsheetKind];
+    const { Comma, Spreadsheet } = core.CsvKind;
+    const kinds = core.spreadsheetCsvIsDefault(decimalSeparator) ? [Spreadsheet, Comma] : [Comma, Spreadsheet];
     csvKindButtons.replaceChildren(...kinds.map((kind) => {
       const button = document.createElement('button');
       button.type = 'button';
-      button.textContent = text(core._um_csv_kind_name(kind));
+      button.textContent = core.csvKindName(kind);
       button.addEventListener('click', () => {
         closeCsvKinds();
         saveTracksAs(kind);
@@ -662,17 +655,17 @@
       }
     },
     async savePicture() {
-      download(await canvasPng(), fileName(kPictureFile));
+      download(await canvasPng(), fileName(core.SavedOutput.Picture));
     },
     saveTracks() {
       showCsvKinds();
     },
     holdComparison() {
-      paintChanges(core._um_hold_shown_tracks());
+      paintChanges(edition.holdShownTracks());
       comparisonChanged();
     },
     clearComparison() {
-      paintChanges(core._um_clear_comparison());
+      paintChanges(edition.clearComparison());
       comparisonChanged();
     },
     openDiagram() {
@@ -848,21 +841,26 @@
   }
 
   // The start's parts are marked for the benchmark: the core's WebAssembly ready, the
-  // field maps decoded by the core's first call, and the start state shown.
+  // field maps decoded as the edition is made, and the start state shown.
   function start(loaded) {
     performance.mark('umlenkmagnet-core');
     core = loaded;
-    picture = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, core._um_picture(), PaintBox1.width
-      * PaintBox1.height * 4), PaintBox1.width, PaintBox1.height);
+    edition = new core.SimulationModel();
+    window.umlenkmagnet.edition = edition;
+    const bytes = edition.pictureBytes();
+    picture = new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length), PaintBox1.width,
+      PaintBox1.height);
     performance.mark('umlenkmagnet-maps');
     decimalSeparator = browserDecimalSeparator();
-    layerColours = kLayers.map((layer) => cssColour(core._um_layer_colour(layer)));
-    Form1.style.setProperty('--comparison-colour', layerColours[kComparisonLayer]);
-    const [legendText, checkedMark] = [0, 1].map((field) => cssColour(core._um_mark_colour(field)));
-    legendTextColour = legendText;
-    Form1.style.setProperty('--checked-mark-colour', checkedMark);
-    for (let index = 0; index < core._um_setting_count(); ++index) {
-      settingIndex.set(text(core._um_setting_name(index)), index);
+    layers = [core.Layer.Live, core.Layer.Comparison];
+    layerColours = layers.map((layer) => cssColour(core.layerColour(layer)));
+    Form1.style.setProperty('--comparison-colour', cssColour(core.layerColour(core.Layer.Comparison)));
+    legendPlace = core.legendPlace();
+    const marks = core.markColours();
+    legendTextColour = cssColour(marks.legendText);
+    Form1.style.setProperty('--checked-mark-colour', cssColour(marks.checkedMark));
+    for (const setting of core.allSettings()) {
+      settingNamed.set(core.settingName(setting), setting);
     }
     scrollBars = [
       makeScrollBar(byId('ScrollBar1'), byId('Label8'), ScrollBar1Change),
@@ -900,8 +898,8 @@
       }
     });
     setUpMenu();
-    diagram = window.createUmlenkmagnetDiagram(core, {
-      settingIndex,
+    diagram = window.createUmlenkmagnetDiagram(core, edition, {
+      settingNamed,
       controlSettings,
       decimalSeparator: () => decimalSeparator,
       drawingArea: PaintBox1,
@@ -927,8 +925,8 @@
     throw error;
   }
 
-  // The core, for checks from the browser's console and for the tests.
-  window.umlenkmagnet = { core: null, readyAt: 0 };
+  // The core and the page's edition, for checks from the browser's console and for the tests.
+  window.umlenkmagnet = { core: null, edition: null, readyAt: 0 };
   performance.mark('umlenkmagnet-script');
   fitToViewport();
   window.addEventListener('resize', fitToViewport);

@@ -1,5 +1,8 @@
-// The functions the web page calls. They take the controls' values as plain numbers,
-// and hand back pointers into the module's memory, which the page reads in place.
+// What the web page sees of the core, bound with embind: the edition that keeps the page's
+// state between calls and the diagram as classes, settings, rectangles and parse results as
+// plain JavaScript objects with named fields, texts as strings. Each function here only
+// converts; the work is done by the core's SimulationModel, WebDiagram and the core's free
+// functions.
 
 #include "comparison.h"
 #include "csv_format.h"
@@ -13,461 +16,473 @@
 #include "track_csv.h"
 #include "web_diagram.h"
 
-#include <emscripten/emscripten.h>
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 using namespace umlenkmagnet;
+using emscripten::val;
 
 namespace {
 
-static_assert(sizeof(Pixel) == 2 * sizeof(std::int32_t), "the page reads track points as pairs of 32-bit integers");
-static_assert(sizeof(ChangedRect) == 4 * sizeof(std::int32_t), "the page reads a changed rectangle as four integers");
+// The two layers of tracks the page shows: the live tracks of the last run, and the
+// comparison held beneath them.
+enum class Layer { Live, Comparison };
 
-// The rectangles of the last change, for um_changed_rects().
-const std::vector<ChangedRect>*& lastChanges()
+// The two kinds of CSV the page offers when the tracks are saved.
+enum class CsvKind { Comma, Spreadsheet };
+
+// Where the legend stands in the drawing area, and its sample lines.
+struct LegendPlace {
+    int left = kLegendLeft;
+    int top = kLegendTop;
+    int lineHeight = kLegendLineHeight;
+    int sampleLength = kLegendSampleLength;
+    int sampleThickness = kLegendSampleThickness;
+    int sampleGap = kLegendSampleGap;
+};
+
+// Colours of the page's own marks, 0x00BBGGRR.
+struct MarkColours {
+    ColourValue legendText = kLegendTextColour;
+    ColourValue checkedMark = kCheckedMarkColour;
+};
+
+static_assert(sizeof(Pixel) == 2 * sizeof(std::int32_t), "points are handed over as pairs of 32-bit integers");
+
+// ---- Conversions ----------------------------------------------------------------------
+
+int targetTop(const TracerSettings& settings)
 {
-    static const std::vector<ChangedRect>* changes = nullptr;
-    return changes;
+    return settings.target.top;
 }
 
-int changedRectCount(const std::vector<ChangedRect>& changes)
+void setTargetTop(TracerSettings& settings, int top)
 {
-    lastChanges() = &changes;
-    return static_cast<int>(changes.size());
+    settings.target.top = top;
 }
 
-// The model of what the page shows, over the field maps built into the module; the
-// uniform map is decoded when first shown, which spares the page's start that work.
-SimulationModel& edition()
+template<typename T>
+val arrayOf(const std::vector<T>& items)
 {
-    static SimulationModel instance(decodePicture(kGradientFieldMap), [] { return decodePicture(kUniformFieldMap); });
-    return instance;
+    val array = val::array();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        array.set(i, items[i]);
+    }
+    return array;
 }
 
-// The diagram computes with a tracer of its own over the edition's field map.
-WebDiagram& diagram()
+// A copy of the points as an Int32Array, x and y one after the other: one copy instead of
+// an object per point, for the thousands of points of a track.
+val pointsOf(const std::vector<Pixel>& points)
 {
-    static WebDiagram instance(edition().fieldMap());
-    return instance;
+    const auto* coordinates = reinterpret_cast<const std::int32_t*>(points.data());
+    return val(emscripten::typed_memory_view(2 * points.size(), coordinates)).call<val>("slice");
 }
 
-// Text handed to the page stays here until the next call that returns text.
-std::string& returnedText()
+template<typename T>
+val optionalOf(const std::optional<T>& value)
 {
-    static std::string text;
-    return text;
+    return value ? val(*value) : val::undefined();
 }
 
-const char* returned(std::string text)
+CsvFormat csvFormat(CsvKind kind, const std::string& decimalSeparator)
 {
-    returnedText() = std::move(text);
-    return returnedText().c_str();
+    return kind == CsvKind::Spreadsheet ? spreadsheetCsv(decimalSeparator) : kCommaCsv;
 }
 
-// The page names a setting by its place in kAllSettings.
-Setting settingAt(int index)
+// ---- The model ------------------------------------------------------------------------
+
+// The model over the field maps built into the module; the uniform map is decoded when
+// first shown, which spares the page's start that work.
+SimulationModel* newModel()
 {
-    return kAllSettings.at(static_cast<std::size_t>(index));
+    return new SimulationModel(decodePicture(kGradientFieldMap), [] { return decodePicture(kUniformFieldMap); });
 }
 
-SettingValue& lastParsed()
+const Tracks& layerTracks(const SimulationModel& edition, Layer layer)
 {
-    static SettingValue parsed;
-    return parsed;
+    return layer == Layer::Comparison ? edition.comparisonTracks() : edition.tracer().tracks();
 }
 
-ComparisonParse& lastComparisonParse()
+const std::optional<TracerSettings>& layerSettings(const SimulationModel& edition, Layer layer)
 {
-    static ComparisonParse parsed;
-    return parsed;
+    return layer == Layer::Comparison ? edition.comparisonSettings() : edition.shownSettings();
 }
 
-// The page names the live tracks 0 and the comparison layer 1.
-constexpr int kComparisonLayer = 1;
-
-// The page names the comma CSV 0 and the spreadsheet's 1.
-constexpr int kSpreadsheetKind = 1;
-
-// Pixels found for the page, for um_found_pixels().
-std::vector<Pixel>& foundPixels()
+val run(SimulationModel& edition, const TracerSettings& settings)
 {
-    static std::vector<Pixel> pixels;
-    return pixels;
+    return arrayOf(edition.run(settings));
 }
 
-TracerSettings settingsOf(int fieldScalePosition, int dispersionPosition, int gradientOn, int targetTop)
+val showWithoutTracks(SimulationModel& edition, const TracerSettings& settings)
 {
-    TracerSettings settings;
-    settings.fieldScalePosition = fieldScalePosition;
-    settings.dispersionPosition = dispersionPosition;
-    settings.gradientOn = gradientOn != 0;
-    settings.target.top = targetTop;
-    return settings;
+    return arrayOf(edition.showWithoutTracks(settings));
 }
 
-} // namespace
-
-extern "C" {
-
-/// A run with these settings; returns how many rectangles um_changed_rects() holds.
-EMSCRIPTEN_KEEPALIVE int um_run(int fieldScalePosition, int dispersionPosition, int gradientOn, int targetTop)
+val holdComparison(SimulationModel& edition, const TracerSettings& settings)
 {
-    return changedRectCount(edition().run(settingsOf(fieldScalePosition, dispersionPosition, gradientOn, targetTop)));
+    return arrayOf(edition.holdComparison(settings));
 }
 
-/// The map and target of these settings without tracks; returns how many rectangles
-/// um_changed_rects() holds.
-EMSCRIPTEN_KEEPALIVE int um_show_without_tracks(int gradientOn, int targetTop)
+val holdShownTracks(SimulationModel& edition)
 {
-    TracerSettings settings;
-    settings.gradientOn = gradientOn != 0;
-    settings.target.top = targetTop;
-    return changedRectCount(edition().showWithoutTracks(settings));
+    return arrayOf(edition.holdShownTracks());
 }
 
-/// Rectangles that cover what the last run or um_show_without_tracks changed in the
-/// picture, left, top, right and bottom each, right and bottom exclusive.
-EMSCRIPTEN_KEEPALIVE const ChangedRect* um_changed_rects()
+val clearComparison(SimulationModel& edition)
 {
-    return lastChanges()->data();
+    return arrayOf(edition.clearComparison());
 }
 
-/// The drawing area's pixels, 720 x 680, four bytes each in ImageData's order.
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* um_picture()
+/// The number of steps of all five tracks, so that a trace cannot be left out as unused.
+int trace(SimulationModel& edition, const TracerSettings& settings)
 {
-    return edition().picture().pixels();
-}
-
-/// Traces without drawing; returns the number of steps of all five tracks.
-EMSCRIPTEN_KEEPALIVE int um_trace(int fieldScalePosition, int dispersionPosition, int gradientOn, int targetTop)
-{
-    const Tracks& tracks = edition().trace(settingsOf(fieldScalePosition, dispersionPosition, gradientOn, targetTop));
     std::size_t steps = 0;
-    for (const Track& track : tracks) {
+    for (const Track& track : edition.trace(settings)) {
         steps += track.steps();
     }
     return static_cast<int>(steps);
 }
 
-/// Number of points of track n (1 to 5) of the last run or trace.
-EMSCRIPTEN_KEEPALIVE int um_track_length(int n)
+/// The five tracks of the last run or trace: [{hitsTarget, points}], points as in pointsOf.
+val tracks(const SimulationModel& edition)
 {
-    return static_cast<int>(edition().tracer().tracks().at(static_cast<std::size_t>(n - 1)).points.size());
-}
-
-/// The points of track n (1 to 5), x and y one after the other.
-EMSCRIPTEN_KEEPALIVE const Pixel* um_track_points(int n)
-{
-    return edition().tracer().tracks().at(static_cast<std::size_t>(n - 1)).points.data();
-}
-
-/// Whether track n (1 to 5) ended on the target.
-EMSCRIPTEN_KEEPALIVE int um_track_hits_target(int n)
-{
-    return edition().tracer().tracks().at(static_cast<std::size_t>(n - 1)).end == TrackEnd::Target ? 1 : 0;
-}
-
-/// The dispersion fraction b of the last run.
-EMSCRIPTEN_KEEPALIVE double um_dispersion_fraction()
-{
-    return edition().tracer().dispersionFraction();
-}
-
-/// The tracks of the last run as CSV, exactly as the command line writes them, with the
-/// comparison's tracks while one is held; its length is um_text_length(). Kind 1 is the
-/// spreadsheet's, with the browser's decimal separator (UTF-8); kind 0 the commas.
-EMSCRIPTEN_KEEPALIVE const char* um_tracks_csv(int kind, const char* decimalSeparator)
-{
-    const bool held = edition().comparisonSettings().has_value();
-    const CsvFormat format = kind == kSpreadsheetKind ? spreadsheetCsv(decimalSeparator) : kCommaCsv;
-    return returned(tracksCsv(edition().tracer().tracks(), held ? &edition().comparisonTracks() : nullptr, format));
-}
-
-/// How the save choices name the kinds of CSV: 1 the spreadsheet's, 0 the commas.
-EMSCRIPTEN_KEEPALIVE const char* um_csv_kind_name(int kind)
-{
-    return returned(std::string(kind == kSpreadsheetKind ? kSpreadsheetCsvName : kCommaCsvName));
-}
-
-/// Whether the spreadsheet's kind is the one to propose for this decimal separator.
-EMSCRIPTEN_KEEPALIVE int um_spreadsheet_csv_is_default(const char* decimalSeparator)
-{
-    return spreadsheetCsvIsDefault(decimalSeparator) ? 1 : 0;
-}
-
-/// The read-out after the last run, with the dispersion position of that run and the
-/// browser's decimal separator (UTF-8).
-EMSCRIPTEN_KEEPALIVE const char* um_readout(int dispersionPosition, const char* decimalSeparator)
-{
-    return returned(dispersionReadout(dispersionPosition, edition().tracer().dispersionFraction(), decimalSeparator));
-}
-
-/// German sentences on where the tracks of the last run end, and those of the comparison
-/// while one is held, for the page's live region.
-EMSCRIPTEN_KEEPALIVE const char* um_track_sentence()
-{
-    const SpotMeasurement live = measureSpot(edition().tracer().tracks());
-    if (!edition().comparisonSettings()) {
-        return returned(spokenSpot(live));
+    val array = val::array();
+    for (const Track& track : edition.tracer().tracks()) {
+        val item = val::object();
+        item.set("hitsTarget", track.end == TrackEnd::Target);
+        item.set("points", pointsOf(track.points));
+        array.call<void>("push", item);
     }
-    const SpotMeasurement comparison = measureSpot(edition().comparisonTracks());
-    return returned(spokenSpot(live, &comparison));
+    return array;
 }
 
-/// Holds the tracks shown as the comparison layer; returns how many rectangles
-/// um_changed_rects() holds.
-EMSCRIPTEN_KEEPALIVE int um_hold_shown_tracks()
+double dispersionFraction(const SimulationModel& edition)
 {
-    return changedRectCount(edition().holdShownTracks());
+    return edition.tracer().dispersionFraction();
 }
 
-/// Removes the comparison layer; returns how many rectangles um_changed_rects() holds.
-EMSCRIPTEN_KEEPALIVE int um_clear_comparison()
+val shownSettings(const SimulationModel& edition)
 {
-    return changedRectCount(edition().clearComparison());
+    return optionalOf(edition.shownSettings());
 }
 
-/// Whether a comparison layer is held.
-EMSCRIPTEN_KEEPALIVE int um_comparison_held()
+val comparisonSettings(const SimulationModel& edition)
 {
-    return edition().comparisonSettings() ? 1 : 0;
+    return optionalOf(edition.comparisonSettings());
 }
 
-/// The comparison's settings as the address writes them, "magnetfeld:630,dispersion:239,…".
-EMSCRIPTEN_KEEPALIVE const char* um_comparison_text()
+/// The drawing area's pixels in place, 720 x 680, four bytes each in ImageData's order.
+/// The module's memory never grows, so the view stays valid.
+val pictureBytes(const SimulationModel& edition)
 {
-    const std::optional<TracerSettings>& settings = edition().comparisonSettings();
-    return returned(settings ? comparisonText(*settings) : std::string());
+    const DrawingAreaPicture& picture = edition.picture();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(picture.pixels());
+    return val(emscripten::typed_memory_view(std::size_t{4} * kMapWidth * kMapHeight, bytes));
 }
 
-/// Reads a comparison from the address, taking what it does not name from these settings;
-/// returns whether it is good. Then um_hold_parsed_comparison() holds it; otherwise
-/// um_comparison_reason() and um_comparison_allowed() say why not and what is allowed.
-EMSCRIPTEN_KEEPALIVE int um_parse_comparison(const char* text, int fieldScalePosition, int dispersionPosition,
-                                             int gradientOn, int targetTop)
+/// The read-out after the last run, with that run's dispersion position.
+std::string readout(const SimulationModel& edition, int dispersionPosition, const std::string& decimalSeparator)
 {
-    lastComparisonParse() =
-        parseComparison(text, settingsOf(fieldScalePosition, dispersionPosition, gradientOn, targetTop));
-    return lastComparisonParse().ok ? 1 : 0;
+    return dispersionReadout(dispersionPosition, edition.tracer().dispersionFraction(), decimalSeparator);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* um_comparison_reason()
+/// The read-out "Am Target" of a layer, its lines joined by newlines; empty while that
+/// layer has no tracks.
+std::string spotLines(const SimulationModel& edition, Layer layer)
 {
-    return returned(lastComparisonParse().reason);
-}
-
-EMSCRIPTEN_KEEPALIVE const char* um_comparison_allowed()
-{
-    return returned(lastComparisonParse().allowed);
-}
-
-/// German description of what a comparison in the address takes, whatever was read last.
-EMSCRIPTEN_KEEPALIVE const char* um_comparison_form()
-{
-    return returned(comparisonAllowed());
-}
-
-/// Holds the tracks of the comparison um_parse_comparison() read; returns how many
-/// rectangles um_changed_rects() holds.
-EMSCRIPTEN_KEEPALIVE int um_hold_parsed_comparison()
-{
-    return changedRectCount(edition().holdComparison(lastComparisonParse().settings));
-}
-
-/// The read-out at the target of the live tracks (layer 0) or of the comparison (layer 1),
-/// its lines joined by newlines; empty where that layer has no tracks.
-EMSCRIPTEN_KEEPALIVE const char* um_spot_lines(int layer)
-{
-    const SpotReadout spot = edition().spotReadout();
+    const SpotReadout spot = edition.spotReadout();
     std::string text;
-    for (const std::string& line : layer == kComparisonLayer ? spot.comparisonLines : spot.lines) {
+    for (const std::string& line : layer == Layer::Comparison ? spot.comparisonLines : spot.lines) {
         text += text.empty() ? line : "\n" + line;
     }
-    return returned(text);
+    return text;
 }
 
-/// The colour of the live tracks (layer 0) or of the comparison (layer 1), 0x00BBGGRR.
-EMSCRIPTEN_KEEPALIVE int um_layer_colour(int layer)
+/// The legend's line for a layer; empty while that layer has no tracks.
+// The legend's lines while a comparison is held, the live tracks' first; none without one.
+val legendLinesOf(const SimulationModel& edition, const std::string& decimalSeparator)
 {
-    return layer == kComparisonLayer ? kComparisonOrange : kTrackBlue;
+    return arrayOf(edition.legendLines(decimalSeparator));
 }
 
-/// The legend's line for the live tracks (layer 0) or the comparison (layer 1), with this
-/// decimal separator, as the model describes it; empty where that layer has no tracks, and
-/// both are empty without a comparison.
-EMSCRIPTEN_KEEPALIVE const char* um_legend_line(int layer, const char* decimalSeparator)
+/// German sentences on where the live tracks end, and the comparison's while one is held.
+std::string trackSentence(const SimulationModel& edition)
 {
-    const std::vector<std::string> lines = edition().legendLines(decimalSeparator);
-    return returned(lines.empty() ? std::string() : lines.at(static_cast<std::size_t>(layer)));
-}
-
-/// Where the legend stands in the drawing area: 0 left, 1 top, 2 the height of a line,
-/// and its sample lines: 3 their length, 4 their thickness, 5 the gap before the text.
-EMSCRIPTEN_KEEPALIVE int um_legend_place(int field)
-{
-    const int values[] = {kLegendLeft,         kLegendTop,           kLegendLineHeight,
-                          kLegendSampleLength, kLegendSampleThickness, kLegendSampleGap};
-    return values[field];
-}
-
-/// Colours of the page's own marks, 0x00BBGGRR: 0 the legend's text, 1 the dot of a checked radio button.
-EMSCRIPTEN_KEEPALIVE int um_mark_colour(int field)
-{
-    const ColourValue values[] = {kLegendTextColour, kCheckedMarkColour};
-    return values[field];
-}
-
-/// The name proposed for a saved picture (kind 0) or the saved tracks (kind 1) with these
-/// settings, and the comparison's while one is held.
-EMSCRIPTEN_KEEPALIVE const char* um_file_name(int kind, int fieldScalePosition, int dispersionPosition,
-                                              int gradientOn, int targetTop)
-{
-    const std::optional<TracerSettings>& comparison = edition().comparisonSettings();
-    return returned(proposedFileName(kind == 0 ? SavedOutput::Picture : SavedOutput::Tracks,
-                                     settingsOf(fieldScalePosition, dispersionPosition, gradientOn, targetTop),
-                                     comparison ? &*comparison : nullptr));
-}
-
-/// Finds the pixels of the tracks shown inside a rectangle of the drawing area, right and
-/// bottom exclusive; returns how many um_found_pixels() holds.
-EMSCRIPTEN_KEEPALIVE int um_track_pixels_in(int left, int top, int right, int bottom)
-{
-    foundPixels() = edition().picture().trackPixelsIn({left, top, right, bottom});
-    return static_cast<int>(foundPixels().size());
-}
-
-/// The pixels um_track_pixels_in() found, x and y one after the other.
-EMSCRIPTEN_KEEPALIVE const Pixel* um_found_pixels()
-{
-    return foundPixels().data();
-}
-
-/// Follows the controls in the diagram along the setting with this index (the field scale or
-/// the dispersion); returns 1 while its curves remain to be computed with um_diagram_advance().
-EMSCRIPTEN_KEEPALIVE int um_diagram_follow(int axis, int fieldScalePosition, int dispersionPosition, int gradientOn,
-                                           int targetTop)
-{
-    return diagram().follow(settingAt(axis), settingsOf(fieldScalePosition, dispersionPosition, gradientOn, targetTop))
-        ? 1
-        : 0;
-}
-
-/// Computes up to this many positions of the diagram's axis; returns 1 while any remain.
-EMSCRIPTEN_KEEPALIVE int um_diagram_advance(int positions)
-{
-    return diagram().advance(positions) ? 1 : 0;
-}
-
-/// The diagram as the page draws it, as JSON (see drawingJson), with this decimal separator.
-EMSCRIPTEN_KEEPALIVE const char* um_diagram_drawing(const char* decimalSeparator)
-{
-    return returned(drawingJson(diagram().drawing(decimalSeparator)));
-}
-
-/// The diagram's table as --diagramm-daten writes it, or with semicolons and this decimal
-/// separator; empty while its curves are computed. Its length is um_text_length().
-EMSCRIPTEN_KEEPALIVE const char* um_diagram_csv(int semicolons, const char* decimalSeparator)
-{
-    const DiagramCurves& curves = diagram().shownCurves();
-    if (!curves.complete()) {
-        return returned(std::string());
+    const SpotMeasurement live = measureSpot(edition.tracer().tracks());
+    if (!edition.comparisonSettings()) {
+        return spokenSpot(live);
     }
-    return returned(diagramCsv(curves, semicolons != 0 ? spreadsheetCsv(decimalSeparator) : kCommaCsv));
+    const SpotMeasurement comparison = measureSpot(edition.comparisonTracks());
+    return spokenSpot(live, &comparison);
 }
 
-/// The diagram's axis named so in the address ("magnetfeld" or "dispersion"), or empty.
-EMSCRIPTEN_KEEPALIVE const char* um_diagram_axis_named(const char* name)
+/// The live tracks as CSV, exactly as the command line writes them, with the comparison's
+/// while one is held.
+std::string tracksCsvOf(const SimulationModel& edition, CsvKind kind, const std::string& decimalSeparator)
 {
-    const std::optional<Setting> axis = diagramAxisNamed(name);
-    return returned(axis ? std::string(settingName(*axis)) : std::string());
+    const bool held = edition.comparisonSettings().has_value();
+    return tracksCsv(edition.tracer().tracks(), held ? &edition.comparisonTracks() : nullptr,
+                     csvFormat(kind, decimalSeparator));
 }
 
-/// German description of the axes the address may name.
-EMSCRIPTEN_KEEPALIVE const char* um_diagram_axes_allowed()
+/// The name proposed for a saved file with these settings, and the comparison's while one is held.
+std::string fileName(const SimulationModel& edition, SavedOutput kind, const TracerSettings& settings)
 {
-    return returned(allowedDiagramAxes());
+    const std::optional<TracerSettings>& comparison = edition.comparisonSettings();
+    return proposedFileName(kind, settings, comparison ? &*comparison : nullptr);
 }
 
-/// Length in bytes of the text the last call returned.
-EMSCRIPTEN_KEEPALIVE int um_text_length()
+/// The pixels of the tracks shown inside a rectangle, as in pointsOf.
+val trackPixelsIn(const SimulationModel& edition, const ChangedRect& area)
 {
-    return static_cast<int>(returnedText().size());
+    return pointsOf(edition.picture().trackPixelsIn(area));
 }
 
-/// How many settings there are; the functions below take their index.
-EMSCRIPTEN_KEEPALIVE int um_setting_count()
+// ---- The diagram ----------------------------------------------------------------------
+
+// The diagram computes with a tracer of its own over the edition's field map, which must
+// outlive it.
+WebDiagram* diagramOver(const SimulationModel& edition)
 {
-    return static_cast<int>(kAllSettings.size());
+    return new WebDiagram(edition.fieldMap());
 }
 
-/// The setting's name in the address.
-EMSCRIPTEN_KEEPALIVE const char* um_setting_name(int setting)
+/// The drawing as the page paints it: {width, height, lines: [{colour, width, points}],
+/// marks, texts, sentence}, points as in pointsOf.
+val drawing(const WebDiagram& diagram, const std::string& decimalSeparator)
 {
-    return returned(std::string(settingName(settingAt(setting))));
+    const DiagramDrawing drawing = diagram.drawing(decimalSeparator);
+    val lines = val::array();
+    for (std::size_t i = 0; i < drawing.lines.size(); ++i) {
+        const DiagramLine& line = drawing.lines[i];
+        val item = val::object();
+        item.set("colour", line.colour);
+        item.set("width", line.width);
+        item.set("points", pointsOf(line.points));
+        lines.set(i, item);
+    }
+    val result = val::object();
+    result.set("width", drawing.width);
+    result.set("height", drawing.height);
+    result.set("lines", lines);
+    result.set("marks", arrayOf(drawing.marks));
+    result.set("texts", arrayOf(drawing.texts));
+    result.set("sentence", drawing.sentence);
+    return result;
 }
 
-/// German description of the values the setting allows.
-EMSCRIPTEN_KEEPALIVE const char* um_setting_allowed(int setting)
+/// The diagram's table as --diagramm-daten writes it, or the spreadsheet's; empty while
+/// its curves are computed.
+std::string diagramCsvOf(const WebDiagram& diagram, CsvKind kind, const std::string& decimalSeparator)
 {
-    return returned(allowedValues(settingAt(setting)));
+    const DiagramCurves& curves = diagram.shownCurves();
+    return curves.complete() ? diagramCsv(curves, csvFormat(kind, decimalSeparator)) : std::string();
+}
+
+// ---- Settings and texts ---------------------------------------------------------------
+
+val allSettings()
+{
+    return arrayOf(std::vector<Setting>(kAllSettings.begin(), kAllSettings.end()));
+}
+
+std::string nameOf(Setting setting)
+{
+    return std::string(settingName(setting));
 }
 
 /// The setting's value as text, as the address writes it.
-EMSCRIPTEN_KEEPALIVE const char* um_setting_text(int setting, int value)
+std::string textOf(Setting setting, int value)
 {
     TracerSettings settings;
-    assignSetting(settings, settingAt(setting), value);
-    return returned(settingText(settings, settingAt(setting)));
+    assignSetting(settings, setting, value);
+    return settingText(settings, setting);
 }
 
-/// The setting's value at start.
-EMSCRIPTEN_KEEPALIVE int um_setting_default(int setting)
+int startValue(Setting setting)
 {
-    return settingValue(TracerSettings{}, settingAt(setting));
-}
-
-/// For the three scroll bars: 0 min, 1 max, 2 small change, 3 large change.
-EMSCRIPTEN_KEEPALIVE int um_scroll_range(int setting, int field)
-{
-    const SettingRange& range = settingRange(settingAt(setting));
-    const int values[] = {range.min, range.max, range.smallChange, range.largeChange};
-    return values[field];
-}
-
-/// A scroll bar's position as the value beside its caption and the slider's value text,
-/// with the browser's decimal separator (UTF-8).
-EMSCRIPTEN_KEEPALIVE const char* um_scroll_bar_value(int setting, int position, const char* decimalSeparator)
-{
-    return returned(scrollBarValueText(settingAt(setting), position, decimalSeparator));
+    return settingValue(TracerSettings{}, setting);
 }
 
 /// The value "Beispiel" sets for the setting, or its value at start where it sets none.
-EMSCRIPTEN_KEEPALIVE int um_example_value(int setting)
+int exampleValue(Setting setting)
 {
-    return settingValue(exampleSettings(), settingAt(setting));
+    return settingValue(exampleSettings(), setting);
 }
 
-/// Reads a setting's value from the address; returns whether it is allowed. The value
-/// is then um_parsed_value(), and otherwise the German reason um_parse_reason().
-EMSCRIPTEN_KEEPALIVE int um_parse_setting(int setting, const char* text)
+/// A scroll bar's position as the value beside its caption and the slider's value text.
+std::string scrollBarValue(Setting setting, int position, const std::string& decimalSeparator)
 {
-    lastParsed() = parseSettingValue(settingAt(setting), text);
-    return lastParsed().ok ? 1 : 0;
+    return scrollBarValueText(setting, position, decimalSeparator);
 }
 
-EMSCRIPTEN_KEEPALIVE int um_parsed_value()
+SettingRange scrollRange(Setting setting)
 {
-    return lastParsed().value;
+    return settingRange(setting);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* um_parse_reason()
+SettingValue parseSetting(Setting setting, const std::string& text)
 {
-    return returned(lastParsed().reason);
+    return parseSettingValue(setting, text);
 }
 
-} // extern "C"
+ComparisonParse parseComparisonOf(const std::string& text, const TracerSettings& base)
+{
+    return parseComparison(text, base);
+}
+
+/// The diagram's axis that the address names so, as its name there; undefined for none.
+val diagramAxisNamedOf(const std::string& name)
+{
+    const std::optional<Setting> axis = diagramAxisNamed(name);
+    return axis ? val(nameOf(*axis)) : val::undefined();
+}
+
+std::string csvKindName(CsvKind kind)
+{
+    return std::string(kind == CsvKind::Spreadsheet ? kSpreadsheetCsvName : kCommaCsvName);
+}
+
+bool spreadsheetCsvIsDefaultFor(const std::string& decimalSeparator)
+{
+    return spreadsheetCsvIsDefault(decimalSeparator);
+}
+
+ColourValue layerColour(Layer layer)
+{
+    return layer == Layer::Comparison ? kComparisonOrange : kTrackBlue;
+}
+
+LegendPlace legendPlace()
+{
+    return {};
+}
+
+MarkColours markColours()
+{
+    return {};
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(umlenkmagnet)
+{
+    using namespace emscripten;
+
+    enum_<Setting>("Setting")
+        .value("FieldScale", Setting::FieldScale)
+        .value("Dispersion", Setting::Dispersion)
+        .value("Gradient", Setting::Gradient)
+        .value("TargetTop", Setting::TargetTop);
+    enum_<Layer>("Layer").value("Live", Layer::Live).value("Comparison", Layer::Comparison);
+    enum_<CsvKind>("CsvKind").value("Comma", CsvKind::Comma).value("Spreadsheet", CsvKind::Spreadsheet);
+    enum_<SavedOutput>("SavedOutput").value("Picture", SavedOutput::Picture).value("Tracks", SavedOutput::Tracks);
+    enum_<TextAlign>("TextAlign")
+        .value("Left", TextAlign::Left)
+        .value("Centre", TextAlign::Centre)
+        .value("Right", TextAlign::Right);
+
+    value_object<TracerSettings>("TracerSettings")
+        .field("fieldScalePosition", &TracerSettings::fieldScalePosition)
+        .field("dispersionPosition", &TracerSettings::dispersionPosition)
+        .field("gradientOn", &TracerSettings::gradientOn)
+        .field("targetTop", &targetTop, &setTargetTop);
+    value_object<ChangedRect>("ChangedRect")
+        .field("left", &ChangedRect::left)
+        .field("top", &ChangedRect::top)
+        .field("right", &ChangedRect::right)
+        .field("bottom", &ChangedRect::bottom);
+    value_object<Pixel>("Pixel").field("x", &Pixel::x).field("y", &Pixel::y);
+    value_object<SettingRange>("SettingRange")
+        .field("min", &SettingRange::min)
+        .field("max", &SettingRange::max)
+        .field("defaultValue", &SettingRange::defaultValue)
+        .field("smallChange", &SettingRange::smallChange)
+        .field("largeChange", &SettingRange::largeChange);
+    value_object<SettingValue>("SettingValue")
+        .field("ok", &SettingValue::ok)
+        .field("value", &SettingValue::value)
+        .field("reason", &SettingValue::reason);
+    value_object<ComparisonParse>("ComparisonParse")
+        .field("ok", &ComparisonParse::ok)
+        .field("settings", &ComparisonParse::settings)
+        .field("reason", &ComparisonParse::reason)
+        .field("allowed", &ComparisonParse::allowed);
+    value_object<LegendPlace>("LegendPlace")
+        .field("left", &LegendPlace::left)
+        .field("top", &LegendPlace::top)
+        .field("lineHeight", &LegendPlace::lineHeight)
+        .field("sampleLength", &LegendPlace::sampleLength)
+        .field("sampleThickness", &LegendPlace::sampleThickness)
+        .field("sampleGap", &LegendPlace::sampleGap);
+    value_object<MarkColours>("MarkColours")
+        .field("legendText", &MarkColours::legendText)
+        .field("checkedMark", &MarkColours::checkedMark);
+    value_object<DiagramMark>("DiagramMark")
+        .field("centre", &DiagramMark::centre)
+        .field("radius", &DiagramMark::radius)
+        .field("colour", &DiagramMark::colour)
+        .field("hollow", &DiagramMark::hollow)
+        .field("width", &DiagramMark::width);
+    value_object<DiagramText>("DiagramText")
+        .field("anchor", &DiagramText::anchor)
+        .field("text", &DiagramText::text)
+        .field("align", &DiagramText::align)
+        .field("pixelSize", &DiagramText::pixelSize)
+        .field("colour", &DiagramText::colour)
+        .field("upright", &DiagramText::upright);
+
+    class_<SimulationModel>("SimulationModel")
+        .constructor(&newModel, allow_raw_pointers())
+        .function("run", &run)
+        .function("showWithoutTracks", &showWithoutTracks)
+        .function("trace", &trace)
+        .function("holdComparison", &holdComparison)
+        .function("holdShownTracks", &holdShownTracks)
+        .function("clearComparison", &clearComparison)
+        .function("shownSettings", &shownSettings)
+        .function("comparisonSettings", &comparisonSettings)
+        .function("tracks", &tracks)
+        .function("dispersionFraction", &dispersionFraction)
+        .function("pictureBytes", &pictureBytes)
+        .function("readout", &readout)
+        .function("spotLines", &spotLines)
+        .function("legendLines", &legendLinesOf)
+        .function("trackSentence", &trackSentence)
+        .function("tracksCsv", &tracksCsvOf)
+        .function("fileName", &fileName)
+        .function("trackPixelsIn", &trackPixelsIn);
+
+    class_<WebDiagram>("WebDiagram")
+        .constructor(&diagramOver, allow_raw_pointers())
+        .function("follow", &WebDiagram::follow)
+        .function("advance", &WebDiagram::advance)
+        .function("drawing", &drawing)
+        .function("csv", &diagramCsvOf);
+
+    function("allSettings", &allSettings);
+    function("settingName", &nameOf);
+    function("allowedValues", &allowedValues);
+    function("settingText", &textOf);
+    function("startValue", &startValue);
+    function("exampleValue", &exampleValue);
+    function("scrollRange", &scrollRange);
+    function("scrollBarValue", &scrollBarValue);
+    function("parseSetting", &parseSetting);
+    function("parseComparison", &parseComparisonOf);
+    function("comparisonAllowed", &comparisonAllowed);
+    function("comparisonText", &comparisonText);
+    function("diagramAxisNamed", &diagramAxisNamedOf);
+    function("allowedDiagramAxes", &allowedDiagramAxes);
+    function("csvKindName", &csvKindName);
+    function("spreadsheetCsvIsDefault", &spreadsheetCsvIsDefaultFor);
+    function("layerColour", &layerColour);
+    function("legendPlace", &legendPlace);
+    function("markColours", &markColours);
+}

@@ -2,32 +2,6 @@
 
 namespace umlenkmagnet {
 
-namespace {
-
-// Every text the core writes is UTF-8 without control characters; quotes and backslashes
-// are escaped all the same.
-void appendString(std::string& json, std::string_view text)
-{
-    json += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-        }
-        json += c;
-    }
-    json += '"';
-}
-
-void appendNumbers(std::string& json, std::initializer_list<int> numbers)
-{
-    for (const int number : numbers) {
-        json += ',';
-        json += std::to_string(number);
-    }
-}
-
-} // namespace
-
 WebDiagram::WebDiagram(const FieldMap& fieldMap)
     : m_computation(fieldMap)
 {
@@ -61,45 +35,6 @@ bool WebDiagram::advance(int positions)
 DiagramDrawing WebDiagram::drawing(std::string_view decimalSeparator) const
 {
     return drawDiagram(m_shown, m_settings, decimalSeparator);
-}
-
-std::string drawingJson(const DiagramDrawing& drawing)
-{
-    std::string json = "{\"width\":" + std::to_string(drawing.width) + ",\"height\":" + std::to_string(drawing.height)
-        + ",\"lines\":[";
-    for (std::size_t i = 0; i < drawing.lines.size(); ++i) {
-        const DiagramLine& line = drawing.lines[i];
-        json += i == 0 ? "[" : ",[";
-        json += std::to_string(line.colour);
-        appendNumbers(json, {line.width});
-        for (const Pixel& p : line.points) {
-            appendNumbers(json, {p.x, p.y});
-        }
-        json += ']';
-    }
-    json += "],\"marks\":[";
-    for (std::size_t i = 0; i < drawing.marks.size(); ++i) {
-        const DiagramMark& mark = drawing.marks[i];
-        json += i == 0 ? "[" : ",[";
-        json += std::to_string(mark.centre.x);
-        appendNumbers(json, {mark.centre.y, mark.radius, mark.colour, mark.hollow ? 1 : 0, mark.width});
-        json += ']';
-    }
-    json += "],\"texts\":[";
-    for (std::size_t i = 0; i < drawing.texts.size(); ++i) {
-        const DiagramText& text = drawing.texts[i];
-        json += i == 0 ? "[" : ",[";
-        json += std::to_string(text.anchor.x);
-        appendNumbers(json, {text.anchor.y});
-        json += ',';
-        appendString(json, text.text);
-        appendNumbers(json, {static_cast<int>(text.align), text.pixelSize, text.colour, text.upright ? 1 : 0});
-        json += ']';
-    }
-    json += "],\"sentence\":";
-    appendString(json, drawing.sentence);
-    json += '}';
-    return json;
 }
 
 } // namespace umlenkmagnet

@@ -33,9 +33,4 @@ private:
     TracerSettings m_settings;
 };
 
-/// The drawing as JSON for the page's canvas: {"width","height","lines":[[colour,width,x,y,…]],
-/// "marks":[[x,y,radius,colour,hollow,width]],"texts":[[x,y,text,align,pixelSize,colour,upright]],
-/// "sentence"}, colours as 0x00BBGGRR and align 0 left, 1 centre, 2 right.
-std::string drawingJson(const DiagramDrawing& drawing);
-
 } // namespace umlenkmagnet

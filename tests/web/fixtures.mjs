@@ -253,7 +253,7 @@ export function canvasProblems({ tracksShown, decimalSeparator }) {
   const kArrowEnd = 40;
   const kTargetFill = [64, 128, 128];
   const kUniformGrey = 154;
-  const core = window.umlenkmagnet.core;
+  const { edition } = window.umlenkmagnet;
   const byId = (id) => document.getElementById(id);
   const [fieldScale, dispersion, targetTop] = ['ScrollBar1', 'ScrollBar2', 'ScrollBar3'].map((id) => Number(byId(id).value));
   const gradientOn = byId('RadioButton1').checked;
@@ -266,12 +266,13 @@ export function canvasProblems({ tracksShown, decimalSeparator }) {
 
   const expected = new Set();
   if (tracksShown) {
-    core._um_trace(fieldScale, dispersion, gradientOn ? 1 : 0, targetTop);
-    for (let n = 1; n <= 5; ++n) {
-      const points = core._um_track_points(n) >> 2;
-      for (let i = 0; i < core._um_track_length(n); ++i) {
-        const x = core.HEAP32[points + 2 * i];
-        const y = core.HEAP32[points + 2 * i + 1];
+    edition.trace({
+      fieldScalePosition: fieldScale, dispersionPosition: dispersion, gradientOn, targetTop,
+    });
+    for (const { points } of edition.tracks()) {
+      for (let i = 0; i < points.length; i += 2) {
+        const x = points[i];
+        const y = points[i + 1];
         if (x >= 0 && x < kWidth && y >= 0 && y < kHeight && !underReadout(x, y)) {
           expected.add(y * kWidth + x);
         }
@@ -313,7 +314,7 @@ export function canvasProblems({ tracksShown, decimalSeparator }) {
       problems.push(`the map at (${x}, ${x - 300}) is not the one for gradient ${gradientOn ? 'ein' : 'aus'}`);
     }
   }
-  const readout = core.UTF8ToString(core.ccall('um_readout', 'number', ['number', 'string'], [dispersion, decimalSeparator]));
+  const readout = edition.readout(dispersion, decimalSeparator);
   if (byId('Label5').textContent !== readout) {
     problems.push(`Label5 says "${byId('Label5').textContent}" instead of "${readout}"`);
   }

@@ -40,17 +40,14 @@ function readReferenceRuns(text) {
 
 // Runs in the page: the tracks the core traces for these settings.
 function traceInPage({ magnetfeld, dispersion, gradient, target }) {
-  const core = window.umlenkmagnet.core;
-  core._um_trace(Number(magnetfeld), Number(dispersion), gradient === 'ein' ? 1 : 0, Number(target));
-  const tracks = [];
-  for (let n = 1; n <= 5; ++n) {
-    const start = core._um_track_points(n) >> 2;
-    tracks.push({
-      hitsTarget: core._um_track_hits_target(n) === 1,
-      points: Array.from(core.HEAP32.subarray(start, start + 2 * core._um_track_length(n))),
-    });
-  }
-  return tracks;
+  const { edition } = window.umlenkmagnet;
+  edition.trace({
+    fieldScalePosition: Number(magnetfeld),
+    dispersionPosition: Number(dispersion),
+    gradientOn: gradient === 'ein',
+    targetTop: Number(target),
+  });
+  return edition.tracks().map(({ hitsTarget, points }) => ({ hitsTarget, points: Array.from(points) }));
 }
 
 test('the core in WebAssembly traces the reference tracks point for point', async ({ page, openPage }) => {
