@@ -104,16 +104,6 @@ SimulationModel* newModel()
     return new SimulationModel(decodePicture(kGradientFieldMap), [] { return decodePicture(kUniformFieldMap); });
 }
 
-const Tracks& layerTracks(const SimulationModel& edition, Layer layer)
-{
-    return layer == Layer::Comparison ? edition.comparisonTracks() : edition.tracer().tracks();
-}
-
-const std::optional<TracerSettings>& layerSettings(const SimulationModel& edition, Layer layer)
-{
-    return layer == Layer::Comparison ? edition.comparisonSettings() : edition.shownSettings();
-}
-
 val run(SimulationModel& edition, const TracerSettings& settings)
 {
     return arrayOf(edition.run(settings));
