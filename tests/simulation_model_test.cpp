@@ -247,25 +247,25 @@ TEST(SimulationModel, ComparisonLayerLiesBeneathTheTracksUntilCleared)
 struct DescriptionStep {
     const char* name;
     void (*act)(SimulationModel&);
-    MenuStates menus;
     const char* readout;
     bool comparisonShown;
+    MenuStates menus;
 };
 
 TEST(SimulationModel, DescribesTheTextsAndMenusOfWhatItShows)
 {
     const DescriptionStep steps[] = {
-        {"start", [](SimulationModel&) {}, {false, false, false}, "monoenergetisch", false},
-        {"run the example", [](SimulationModel& m) { m.run(exampleSettings()); }, {true, true, false},
-         "Geschwindigkeitsdispersion: 8,0 %", false},
-        {"hold it", [](SimulationModel& m) { m.holdShownTracks(); }, {true, true, true},
-         "Geschwindigkeitsdispersion: 8,0 %", true},
-        {"run the start values", [](SimulationModel& m) { m.run(TracerSettings{}); }, {true, true, true},
-         "monoenergetisch", true},
-        {"show no tracks", [](SimulationModel& m) { m.showWithoutTracks(TracerSettings{}); }, {false, false, true},
-         "monoenergetisch", true},
-        {"clear the comparison", [](SimulationModel& m) { m.clearComparison(); }, {false, false, false},
-         "monoenergetisch", false},
+        {"start", [](SimulationModel&) {}, "monoenergetisch", false, {false, false, false}},
+        {"run the example", [](SimulationModel& m) { m.run(exampleSettings()); },
+         "Geschwindigkeitsdispersion: 8,0 %", false, {true, true, false}},
+        {"hold it", [](SimulationModel& m) { m.holdShownTracks(); }, "Geschwindigkeitsdispersion: 8,0 %", true,
+         {true, true, true}},
+        {"run the start values", [](SimulationModel& m) { m.run(TracerSettings{}); }, "monoenergetisch", true,
+         {true, true, true}},
+        {"show no tracks", [](SimulationModel& m) { m.showWithoutTracks(TracerSettings{}); }, "monoenergetisch", true,
+         {false, false, true}},
+        {"clear the comparison", [](SimulationModel& m) { m.clearComparison(); }, "monoenergetisch", false,
+         {false, false, false}},
     };
     SimulationModel model = makeModel();
     for (const DescriptionStep& step : steps) {
