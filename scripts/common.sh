@@ -24,7 +24,8 @@ TEST_PACKAGES=(
 )
 
 # What building the web edition needs: emscripten compiles the core, Java runs the Closure
-# Compiler (an npm package) that shrinks its JavaScript, Python writes the page.
+# Compiler (an npm package) that shrinks its JavaScript, esbuild (an npm package) bundles
+# the page's scripts, Python writes the page.
 WEB_PACKAGES=(build-essential cmake emscripten default-jre-headless python3)
 
 # What the browser tests need besides: the three engines (WebKit through its WebDriver in

@@ -32,9 +32,9 @@ test('installed over http, the page works offline and shows the served version o
     expect(manifest).toMatchObject({ name: kTitle, lang: 'de', display: 'standalone' });
     expect(manifest.icons.map((icon) => icon.sizes)).toEqual(['192x192', '512x512']);
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await expect.poll(() => page.evaluate(async () => (await (await caches.open('umlenkmagnet')).keys()).length)).toBe(14);
+    await expect.poll(() => page.evaluate(async () => (await (await caches.open('umlenkmagnet')).keys()).length)).toBe(13);
     const cached = await page.evaluate(async () => (await (await caches.open('umlenkmagnet')).keys()).map((request) => request.url));
-    expect(cached.map((url) => new URL(url).pathname)).toContain('/diagram.js');
+    expect(cached.map((url) => new URL(url).pathname)).toContain('/page.js');
     expect(cached.map((url) => new URL(url).pathname)).toContain('/layout.css');
 
     await new Promise((resolve) => server.close(resolve));

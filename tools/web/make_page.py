@@ -1,11 +1,14 @@
 """Writes the web page in its two forms.
 
 Usage: make_page.py --source src/web --layout tform1.ui --texts interface_texts.json --info-picture info.png
-                    --single-core core.js [--icon icon-N.png ...] --output DIR
+                    --single-core core.js --page-script page.js [--icon icon-N.png ...] --output DIR
+
+The page's script is the page's modules bundled into one classic script (esbuild does that
+before). The core stays a classic script of its own, so that the page can read its text.
 
 - DIR/umlenkmagnet.html: one self-contained file for file://, with the style, the core
-  (its WebAssembly inside its JavaScript), the page's scripts without their comment lines and the
-  info picture inlined, its pixels packed anew to take less room.
+  (its WebAssembly inside its JavaScript), the page's script and the info picture inlined,
+  the picture's pixels packed anew to take less room.
 - DIR/index.html with the style sheets, the scripts and info.png beside it, for serving; it loads
   umlenkmagnet-core.js, which the build puts into DIR with its umlenkmagnet-core.wasm. It
   also has a web app manifest with the icons and a service worker, so that it can be
@@ -38,8 +41,10 @@ MARKERS = ("<!--STYLE-->", "<!--SCRIPTS-->", "INFO_PICTURE")
 STYLES = ("page.css", "arrangements.css")
 LAYOUT_STYLE = "layout.css"
 ALL_STYLES = (STYLES[0], LAYOUT_STYLE) + STYLES[1:]
-# The diagram's script defines what the page's script calls, so it comes first.
-SCRIPTS = ("diagram.js", "page.js")
+# The page's script, served under this name.
+PAGE_SCRIPT = "page.js"
+# The core's script element, by which the page finds the core's text.
+CORE_SCRIPT_ID = "umlenkmagnet-core"
 # What only the served page has: it can be installed and kept offline by a service worker,
 # whose list of files is filled in where it says PAGE_FILES.
 INSTALL_SCRIPT = "install.js"
@@ -48,23 +53,9 @@ MANIFEST = "umlenkmagnet.webmanifest"
 SERVED_CORE = ("umlenkmagnet-core.js", "umlenkmagnet-core.wasm")
 
 
-def inline_script(text):
+def inline_script(text, attributes=""):
     # A script element ends at the first "</script", wherever it stands.
-    return "<script>\n" + text.replace("</script", "<\\/script") + "\n</script>"
-
-
-def without_comment_lines(script):
-    """The script without the lines that hold only a comment, for the single file, which must
-    stay small; the served scripts keep them. Lines inside a template literal are kept, and
-    so is every line with code, whatever it holds after the code."""
-    kept = []
-    in_template = False
-    for line in script.split("\n"):
-        if not in_template and line.lstrip().startswith("//"):
-            continue
-        kept.append(line)
-        in_template ^= line.count("`") % 2 == 1
-    return "\n".join(kept)
+    return f"<script{attributes}>\n" + text.replace("</script", "<\\/script") + "\n</script>"
 
 
 def smallest_png(path):
@@ -143,6 +134,7 @@ def main():
     parser.add_argument("--texts", required=True, help="the core's interface texts as JSON")
     parser.add_argument("--info-picture", required=True)
     parser.add_argument("--single-core", required=True)
+    parser.add_argument("--page-script", required=True, help="the page's modules bundled into one classic script")
     parser.add_argument("--icon", action="append", default=[], help="an icon for the manifest, named icon-SIZE.png")
     parser.add_argument("--output", required=True)
     arguments = parser.parse_args()
@@ -159,17 +151,20 @@ def main():
     styles = {name: source(name) for name in STYLES}
     styles[LAYOUT_STYLE] = layout_style
     style = "".join(styles[name] for name in ALL_STYLES)
-    script = "\n".join(without_comment_lines(source(name)) for name in SCRIPTS)
+    with open(arguments.page_script, encoding="utf-8") as file:
+        script = file.read()
     with open(arguments.single_core, encoding="utf-8") as file:
         core = file.read()
+    core_id = f' id="{CORE_SCRIPT_ID}"'
     picture = "data:image/png;base64," + base64.b64encode(smallest_png(arguments.info_picture)).decode("ascii")
 
     output = arguments.output
     write_replacing(os.path.join(output, "umlenkmagnet.html"),
-                    filled(template, "<style>\n" + style + "</style>", inline_script(core) + "\n" + inline_script(script),
-                           picture))
-    for name in STYLES + SCRIPTS + (INSTALL_SCRIPT,):
+                    filled(template, "<style>\n" + style + "</style>",
+                           inline_script(core, core_id) + "\n" + inline_script(script), picture))
+    for name in STYLES + (INSTALL_SCRIPT,):
         copy_replacing(os.path.join(arguments.source, name), os.path.join(output, name))
+    copy_replacing(arguments.page_script, os.path.join(output, PAGE_SCRIPT))
     write_replacing(os.path.join(output, LAYOUT_STYLE), layout_style)
     write_replacing(os.path.join(output, MANIFEST),
                     texts.fill(source(MANIFEST), lambda text: json.dumps(text, ensure_ascii=False)[1:-1]))
@@ -180,8 +175,9 @@ def main():
     links = "\n".join([f'<link rel="stylesheet" href="{name}">' for name in ALL_STYLES]
                       + [f'<link rel="manifest" href="{MANIFEST}">']
                       + [f'<link rel="apple-touch-icon" href="{icon}">' for icon in icons[:1]])
-    served_scripts = SERVED_CORE[:1] + SCRIPTS + (INSTALL_SCRIPT,)
-    scripts = "\n".join(f'<script src="{name}"></script>' for name in served_scripts)
+    served_scripts = SERVED_CORE[:1] + (PAGE_SCRIPT, INSTALL_SCRIPT)
+    scripts = "\n".join(f'<script{core_id if name == SERVED_CORE[0] else ""} src="{name}"></script>'
+                        for name in served_scripts)
     write_replacing(os.path.join(output, "index.html"), filled(template, links, scripts, "info.png"))
     files = ("./", "index.html") + ALL_STYLES + served_scripts + SERVED_CORE[1:] + ("info.png", MANIFEST) + icons
     worker = source(SERVICE_WORKER)

@@ -1,0 +1,49 @@
+import { download, proposedFileName } from './downloads.js';
+import { byId } from './shared.js';
+import { page } from './state.js';
+
+// Saving the tracks from the menu asks which kind of CSV to write, as the window's save dialog does:
+// the spreadsheet's first where the browser's decimal separator is a comma. Plain buttons
+// work in every browser, where a file picker with types would not.
+const csvKinds = byId('csvKinds');
+const csvKindButtons = byId('csvKindButtons');
+
+function saveTracksAs(kind) {
+  const csv = page.edition.tracksCsv(kind, page.decimalSeparator);
+  download(new Blob([csv], { type: 'text/csv' }), proposedFileName(page.core.SavedOutput.Tracks));
+}
+
+function closeCsvKinds() {
+  csvKinds.hidden = true;
+  if (page.focusBeforeMenu && page.focusBeforeMenu.isConnected) {
+    page.focusBeforeMenu.focus();
+  }
+}
+
+export function showCsvKinds() {
+  const { core } = page;
+  const { Comma, Spreadsheet } = core.CsvKind;
+  const kinds = core.spreadsheetCsvIsDefault(page.decimalSeparator) ? [Spreadsheet, Comma] : [Comma, Spreadsheet];
+  csvKindButtons.replaceChildren(...kinds.map((kind) => {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = core.csvKindName(kind);
+    button.addEventListener('click', () => {
+      closeCsvKinds();
+      saveTracksAs(kind);
+    });
+    return button;
+  }));
+  csvKinds.hidden = false;
+  csvKindButtons.firstElementChild.focus();
+}
+
+export function setUpCsvKinds() {
+  byId('csvKindsCancel').addEventListener('click', closeCsvKinds);
+  csvKinds.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      closeCsvKinds();
+    }
+  });
+}

@@ -1,0 +1,59 @@
+import { fitPictureView } from './picture_view.js';
+import { byId } from './shared.js';
+import { page } from './state.js';
+
+const Form1 = byId('Form1');
+const PaintBox1 = byId('PaintBox1');
+
+// Where the window's layout is shown at this scale or more, the page keeps it; below it a
+// compact arrangement takes over.
+const kSmallestWindowLayoutScale = 0.6;
+
+// The layout follows the layout viewport, whose size the root element's client area
+// gives: on a phone, innerWidth grows with content wider than the screen, and the visual
+// viewport shrinks while a pinch enlarges the page, which must not fit it anew. Held
+// upright, or where the whole layout would be shown too small, a compact arrangement
+// (arrangements.css) takes over; otherwise the whole layout scales to the viewport,
+// keeping its proportions, and stands in its middle.
+export function fitToViewport() {
+  const { diagram } = page;
+  const root = document.documentElement;
+  const viewportWidth = root.clientWidth;
+  const viewportHeight = root.clientHeight;
+  const style = getComputedStyle(root);
+  const width = Number(style.getPropertyValue('--layout-width'));
+  const height = Number(style.getPropertyValue('--layout-height'));
+  const windowScale = Math.min(viewportWidth / width, viewportHeight / height);
+  let arrangement = 'window';
+  if (viewportHeight > viewportWidth) {
+    arrangement = 'upright';
+  } else if (windowScale < kSmallestWindowLayoutScale) {
+    arrangement = 'across';
+  }
+  root.dataset.arrangement = arrangement;
+  root.style.setProperty('--fit-width', `${viewportWidth}px`);
+  root.style.setProperty('--fit-height', `${viewportHeight}px`);
+  // An open diagram takes its share of the viewport first.
+  const room = diagram ? diagram.layoutRoom(arrangement, width, height, viewportWidth, viewportHeight)
+    : { left: 0, top: 0, width: viewportWidth, height: viewportHeight };
+  let layoutBox = null;
+  if (arrangement === 'window') {
+    const scale = Math.min(room.width / width, room.height / height);
+    const left = room.left + (room.width - width * scale) / 2;
+    const top = room.top + (room.height - height * scale) / 2;
+    Form1.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+    layoutBox = { right: left + width * scale, bottom: top + height * scale };
+    page.layoutScale = scale;
+  } else {
+    page.layoutScale = 1;
+    Form1.style.transform = '';
+  }
+  Form1.style.setProperty('--layout-scale', String(page.layoutScale));
+  const shown = PaintBox1.getBoundingClientRect();
+  const devicePixels = shown.width * window.devicePixelRatio;
+  Form1.classList.toggle('enlarged', devicePixels >= PaintBox1.width);
+  fitPictureView(devicePixels < PaintBox1.width, shown);
+  if (diagram && diagram.isOpen()) {
+    diagram.placePanel(layoutBox, viewportWidth, viewportHeight);
+  }
+}

@@ -1,0 +1,133 @@
+import { writeAddress } from './address.js';
+import { showCsvKinds } from './csv_kinds.js';
+import { canvasPng, download, proposedFileName } from './downloads.js';
+import { closeMenu, menuItemText } from './menu.js';
+import { noticeShown, showNotice } from './notice.js';
+import { paintChanges, showReadout } from './painting.js';
+import { Button1Click, comparisonChanged, showStartState } from './run.js';
+import { dispersionBar, fieldScaleBar } from './settings.js';
+import { byId } from './shared.js';
+import { page } from './state.js';
+
+// The handlers of the controls, under the window's names, and of the drawing area's menu.
+// As in the window, every handler that changes a setting ends with a click on "Start".
+const simulation = byId('simulation');
+const PaintBox1 = byId('PaintBox1');
+const Panel3 = byId('Panel3');
+const RadioButton1 = byId('RadioButton1');
+const RadioButton2 = byId('RadioButton2');
+const Button1 = byId('Button1');
+const Button2 = byId('Button2');
+const Button3 = byId('Button3');
+const Button4 = byId('Button4');
+const Button5 = byId('Button5');
+
+export function ScrollBar1Change() {
+  Button1.click();
+}
+
+export function ScrollBar2Change() {
+  Button1.click();
+  showReadout(page.scrollBars[dispersionBar].position);
+}
+
+// The target's top follows the bar; the run shows it at its new place.
+export function ScrollBar3Change() {
+  Button1.click();
+}
+
+// The run shows the map that belongs to the checked radio button.
+function RadioButton1Click() {
+  Button1.click();
+}
+
+function RadioButton2Click() {
+  Button1.click();
+}
+
+function Button4Click() {
+  const bars = page.scrollBars;
+  bars[fieldScaleBar].setPosition(page.core.exampleValue(bars[fieldScaleBar].setting));
+  bars[dispersionBar].setPosition(page.core.exampleValue(bars[dispersionBar].setting));
+  Button1.click();
+}
+
+// A page cannot close its tab, so "Ende" returns it to the start, without a comparison.
+function Button3Click() {
+  page.diagram.close();
+  showStartState();
+  writeAddress('');
+}
+
+function Button2Click() {
+  closeMenu(false);
+  Panel3.hidden = false;
+  simulation.inert = true;
+  Button5.focus();
+}
+
+function Button5Click() {
+  Panel3.hidden = true;
+  simulation.inert = false;
+  Button1.click();
+  Button2.focus();
+}
+
+// The handlers of the menu's items, each under its item's data-action.
+export const menuActions = {
+  async copyPicture() {
+    try {
+      if (!navigator.clipboard || typeof ClipboardItem === 'undefined') {
+        throw new Error('no clipboard');
+      }
+      // Where ClipboardItem is missing (Firefox before 127), the check above says so instead.
+      // eslint-disable-next-line compat/compat
+      await navigator.clipboard.write([new ClipboardItem({ 'image/png': canvasPng(PaintBox1) })]);
+    } catch (refusal) {
+      const savePicture = menuItemText('savePicture');
+      showNotice([`Der Browser lässt das Bild nicht in die Zwischenablage. „${savePicture}“ speichert es als Datei.`]);
+    }
+  },
+  async savePicture() {
+    download(await canvasPng(PaintBox1), proposedFileName(page.core.SavedOutput.Picture));
+  },
+  saveTracks() {
+    showCsvKinds();
+  },
+  holdComparison() {
+    paintChanges(page.edition.holdShownTracks());
+    comparisonChanged();
+  },
+  clearComparison() {
+    paintChanges(page.edition.clearComparison());
+    comparisonChanged();
+  },
+  openDiagram() {
+    page.diagram.show(page.diagram.axis());
+  },
+};
+
+export function setUpHandlers() {
+  Button1.addEventListener('click', Button1Click);
+  RadioButton1.addEventListener('change', RadioButton1Click);
+  RadioButton2.addEventListener('change', RadioButton2Click);
+  Button4.addEventListener('click', Button4Click);
+  Button3.addEventListener('click', Button3Click);
+  Button2.addEventListener('click', Button2Click);
+  Button5.addEventListener('click', Button5Click);
+  // Escape returns from the info panel wherever the focus is, also after a click on its
+  // picture, which leaves it on the page's body; otherwise it closes a notice shown.
+  document.addEventListener('keydown', (event) => {
+    // The menu takes its own Escape first.
+    if (event.key !== 'Escape' || event.defaultPrevented) {
+      return;
+    }
+    if (!Panel3.hidden) {
+      event.preventDefault();
+      Button5.click();
+    } else if (noticeShown()) {
+      event.preventDefault();
+      showNotice([]);
+    }
+  });
+}

@@ -1,0 +1,18 @@
+import { byId } from './shared.js';
+import { page } from './state.js';
+
+// The live region says where the tracks end, once the controls have been still this long.
+const kSentenceDelay = 500;
+const trackSentence = byId('trackSentence');
+
+export function speakWhenStill() {
+  clearTimeout(page.sentenceTimer);
+  page.sentenceTimer = setTimeout(() => {
+    trackSentence.textContent = page.edition.trackSentence();
+  }, kSentenceDelay);
+}
+
+// Says nothing, as at start; page.reset() has dropped a sentence that was about to be said.
+export function silence() {
+  trackSentence.textContent = '';
+}

@@ -1,0 +1,60 @@
+import { addressFollowsControls } from './address.js';
+import { silence, speakWhenStill } from './live_region.js';
+import { enableMenuItems } from './menu.js';
+import { showNotice } from './notice.js';
+import { paintChanges, showReadout } from './painting.js';
+import { controlSettings, showStartSettings } from './settings.js';
+import { byId, setText } from './shared.js';
+import { page } from './state.js';
+
+// A run of the core and what follows it: the canvas, the menu, the read-outs, the address,
+// the live region and an open diagram show what the core now holds.
+const Label7Lines = byId('Label7Lines');
+const comparisonReadout = [byId('Label7ComparisonHeading'), byId('Label7ComparisonLines')];
+
+// The read-out at the target: where the live tracks end (nothing before the first run) and,
+// while a comparison is held, where its tracks end.
+function showSpot() {
+  const { core, edition } = page;
+  setText(Label7Lines, edition.spotLines(core.Layer.Live));
+  const held = edition.comparisonSettings() !== undefined;
+  for (const element of comparisonReadout) {
+    element.hidden = !held;
+  }
+  setText(comparisonReadout[1], edition.spotLines(core.Layer.Comparison));
+}
+
+// After the comparison was held or cleared: the menu, the read-out, the address and the
+// live region follow it.
+export function comparisonChanged() {
+  enableMenuItems({ clearComparison: page.edition.comparisonSettings() !== undefined });
+  showSpot();
+  addressFollowsControls();
+  speakWhenStill();
+}
+
+// The click on "Start": the only handler that runs the core. A notice is about what came
+// before; the run closes it.
+export function Button1Click() {
+  showNotice([]);
+  paintChanges(page.edition.run(controlSettings()));
+  enableMenuItems({ saveTracks: true, holdComparison: true });
+  showSpot();
+  addressFollowsControls();
+  speakWhenStill();
+  page.diagram.follow();
+}
+
+// The page as it starts: every control at its start value, the map and target without
+// tracks and without a comparison, and nothing to save or hold yet.
+export function showStartState() {
+  const { edition } = page;
+  page.reset();
+  showStartSettings();
+  paintChanges(edition.clearComparison());
+  paintChanges(edition.showWithoutTracks(controlSettings()));
+  showReadout(0);
+  enableMenuItems({ saveTracks: false, holdComparison: false, clearComparison: false });
+  showSpot();
+  silence();
+}

@@ -1,0 +1,131 @@
+import { addressFollowsControls, readAddress, readComparison } from './address.js';
+import { setUpCsvKinds } from './csv_kinds.js';
+import { createDiagram } from './diagram.js';
+import { fitToViewport } from './fit.js';
+import {
+  ScrollBar1Change, ScrollBar2Change, ScrollBar3Change, menuActions, setUpHandlers,
+} from './handlers.js';
+import { setUpMenu } from './menu.js';
+import { setUpNotice, showNotice } from './notice.js';
+import { paintChanges, showReadout } from './painting.js';
+import { addPictureView } from './picture_view.js';
+import { comparisonChanged, showStartState } from './run.js';
+import { makeScrollBar } from './scroll_bars.js';
+import { controlSettings, dispersionBar, showSetting } from './settings.js';
+import { byId, cssColour } from './shared.js';
+import { page } from './state.js';
+
+// The web edition's page. As in the window, the controls are the settings, and every
+// handler that changes one ends with a click on "Start" made by the program, which runs
+// the C++ core (createUmlenkmagnetCore, loaded before this script, binds its classes and
+// functions) and copies the part of its picture that changed onto the canvas. The drawing
+// area's menu holds the tracks shown as a comparison layer, which the core draws beneath
+// the live tracks and measures. This script starts the page: it loads the core, sets up
+// every part, shows the start state and then what the address asks for.
+const Form1 = byId('Form1');
+const PaintBox1 = byId('PaintBox1');
+const Button1 = byId('Button1');
+
+function browserDecimalSeparator() {
+  const parts = new Intl.NumberFormat(undefined, { useGrouping: false }).formatToParts(1.5);
+  const decimal = parts.find((part) => part.type === 'decimal');
+  return decimal ? decimal.value : '.';
+}
+
+// Shows what the address asks for: each accepted setting in its control, then the
+// comparison read against them, the diagram, and a run if anything changed. Each bad
+// parameter gets one line in the notice; its control keeps the value it has at start, and
+// a bad comparison holds no layer.
+function applyAddress() {
+  const {
+    accepted, comparison, diagramAxis, problems,
+  } = readAddress();
+  for (const [setting, value] of accepted) {
+    showSetting(setting, value);
+  }
+  let held = false;
+  if (comparison !== null) {
+    const settings = readComparison(comparison, problems);
+    if (settings) {
+      paintChanges(page.edition.holdComparison(settings));
+      held = true;
+    }
+  }
+  if (diagramAxis) {
+    page.diagram.show(diagramAxis);
+  }
+  if (accepted.size > 0 || held) {
+    Button1.click();
+    showReadout(page.scrollBars[dispersionBar].position);
+    comparisonChanged();
+  }
+  showNotice(problems);
+}
+
+// The start's parts are marked for the benchmark: the core's WebAssembly ready, the
+// field maps decoded as the edition is made, and the start state shown.
+function start(core) {
+  performance.mark('umlenkmagnet-core');
+  page.core = core;
+  const edition = new core.SimulationModel();
+  page.edition = edition;
+  window.umlenkmagnet.edition = edition;
+  const bytes = edition.pictureBytes();
+  page.picture = new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length), PaintBox1.width,
+    PaintBox1.height);
+  performance.mark('umlenkmagnet-maps');
+  page.decimalSeparator = browserDecimalSeparator();
+  page.layerColours = [core.Layer.Live, core.Layer.Comparison].map((layer) => cssColour(core.layerColour(layer)));
+  Form1.style.setProperty('--comparison-colour', cssColour(core.layerColour(core.Layer.Comparison)));
+  page.legendPlace = core.legendPlace();
+  const marks = core.markColours();
+  page.legendTextColour = cssColour(marks.legendText);
+  Form1.style.setProperty('--checked-mark-colour', cssColour(marks.checkedMark));
+  for (const setting of core.allSettings()) {
+    page.settingNamed.set(core.settingName(setting), setting);
+  }
+  page.scrollBars = [
+    makeScrollBar(byId('ScrollBar1'), byId('Label8'), ScrollBar1Change),
+    makeScrollBar(byId('ScrollBar2'), byId('Label9'), ScrollBar2Change),
+    makeScrollBar(byId('ScrollBar3'), byId('Label10'), ScrollBar3Change),
+  ];
+  setUpHandlers();
+  setUpNotice();
+  setUpCsvKinds();
+  setUpMenu(menuActions);
+  page.diagram = createDiagram(core, edition, {
+    settingNamed: page.settingNamed,
+    controlSettings,
+    decimalSeparator: () => page.decimalSeparator,
+    drawingArea: PaintBox1,
+    layout: Form1,
+    layoutChanged: fitToViewport,
+    addressChanged: addressFollowsControls,
+  });
+  window.umlenkmagnet.diagram = page.diagram;
+
+  showStartState();
+  applyAddress();
+  Form1.removeAttribute('aria-busy');
+  document.documentElement.dataset.state = 'ready';
+  window.umlenkmagnet.readyAt = performance.now();
+}
+
+function showLoadFailure(error) {
+  const message = document.createElement('p');
+  message.id = 'loadFailure';
+  message.textContent = 'Die Simulation lässt sich in diesem Browser nicht starten.';
+  Form1.append(message);
+  throw error;
+}
+
+// The core and the page's edition, for checks from the browser's console and for the tests.
+window.umlenkmagnet = { core: null, edition: null, readyAt: 0 };
+performance.mark('umlenkmagnet-script');
+addPictureView();
+fitToViewport();
+window.addEventListener('resize', fitToViewport);
+createUmlenkmagnetCore().then((loaded) => {
+  window.umlenkmagnet.core = loaded;
+  start(loaded);
+}, showLoadFailure);

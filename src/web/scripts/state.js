@@ -1,0 +1,42 @@
+// The page's state, in one object that every part of the page reads and writes. The first
+// group is set once, when the core has loaded; the second changes as the page is used.
+export const page = {
+  core: null,
+  // The page's state in the core: the field maps, the tracks, the comparison and the picture.
+  edition: null,
+  // The core's picture of the drawing area, as the canvas takes it.
+  picture: null,
+  decimalSeparator: '.',
+  // The settings by their names in the address, in the core's order, and the scroll bars
+  // that hold three of them.
+  settingNamed: new Map(),
+  scrollBars: [],
+  // The live tracks' colour and the comparison's, in the legend's order; where the core puts
+  // the legend, with its sample lines, and its text colour.
+  layerColours: [],
+  legendPlace: null,
+  legendTextColour: '#000000',
+  diagram: null,
+
+  // What the canvas shows over the picture: the read-out's text and box, and the legend's box.
+  readoutText: '',
+  readoutBox: null,
+  legendBox: null,
+  // The factor the window's layout is shown at.
+  layoutScale: 1,
+  // The frame that will copy the drawing area into its smoothed view, if one is asked for.
+  pictureViewFrame: 0,
+  lastAddressWrite: -Infinity,
+  addressTimer: 0,
+  sentenceTimer: 0,
+  // Where the focus goes back to when the menu or the CSV dialog closes.
+  focusBeforeMenu: null,
+
+  // Back to the start: nothing waits any more to be said or to be written into the address.
+  reset() {
+    clearTimeout(this.sentenceTimer);
+    this.sentenceTimer = 0;
+    clearTimeout(this.addressTimer);
+    this.addressTimer = 0;
+  },
+};
