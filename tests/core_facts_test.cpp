@@ -1,9 +1,10 @@
-// The facts every front end shares: the read-out's text, the settings' names, allowed
-// values and how their text is read, the values beside the scroll bars, the names of saved
+// The facts every front end shares: how numbers with decimals are written, the read-out's
+// text, the settings' names, allowed values and how their text is read, the values beside the scroll bars, the names of saved
 // files and the legend's colours.
 
 #include "colour.h"
 #include "comparison.h"
+#include "decimals.h"
 #include "readout.h"
 #include "saved_file_name.h"
 #include "settings.h"
@@ -11,13 +12,114 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
 #include <tuple>
 
 using namespace umlenkmagnet;
 
 namespace {
+
+// What GCC's standard library writes for value with the given decimals, which is correctly
+// rounded, and what the exact routine of the page's build has to match.
+std::string standardFixedPoint(double value, int decimals)
+{
+    std::array<char, 400> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+    return {text.data(), written.ptr};
+}
+
+struct DecimalsCase {
+    double value;
+    int decimals;
+    const char* separator;
+    const char* expected;
+};
+
+class Decimals : public ::testing::TestWithParam<DecimalsCase> {};
+
+TEST_P(Decimals, RoundTheExactBinaryValueToTheNearestAndHalvesToEven)
+{
+    const DecimalsCase& c = GetParam();
+    EXPECT_EQ(fixedDecimals(c.value, c.decimals, c.separator), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, Decimals,
+    ::testing::Values(
+        // The doubles nearest to these lie just below the half: scaling by ten thousand
+        // first rounds them up, the exact value does not.
+        DecimalsCase{0.15655, 4, ",", "0,1565"}, DecimalsCase{-0.15655, 4, ".", "-0.1565"},
+        DecimalsCase{0.01235, 4, ".", "0.0123"},
+        // And these just above it.
+        DecimalsCase{1.00005, 4, ".", "1.0001"}, DecimalsCase{0.0005, 3, ".", "0.001"},
+        // Halves that a double holds exactly go to the even digit.
+        DecimalsCase{0.03125, 4, ".", "0.0312"}, DecimalsCase{0.09375, 4, ".", "0.0938"},
+        DecimalsCase{2.5, 0, ".", "2"}, DecimalsCase{-3.5, 0, ".", "-4"}, DecimalsCase{0.5, 0, ".", "0"},
+        // A number that rounds to zero has no sign.
+        DecimalsCase{-0.00004, 4, ",", "0,0000"}, DecimalsCase{-0.0, 1, ",", "0,0"},
+        DecimalsCase{5e-324, 4, ".", "0.0000"},
+        // The separator is the one given, whatever its length; no grouping.
+        DecimalsCase{-1.23456, 4, "\u066B", "-1\u066B" "2346"}, DecimalsCase{0.63, 3, ",", "0,630"},
+        DecimalsCase{1234567.0, 1, ",", "1234567,0"}, DecimalsCase{1e21, 2, ".", "1000000000000000000000.00"},
+        DecimalsCase{8.0, 0, ",", "8"}));
+
+// The page's build has no std::to_chars for a double and writes with the exact routine; it
+// must give the standard library's text for any double, and above all near the halves.
+TEST(Decimals, ExactRoutineWritesWhatTheStandardLibraryWrites)
+{
+    std::mt19937_64 random(20240611);
+    for (int i = 0; i < 40000; ++i) {
+        const std::uint64_t bits = random();
+        double value = 0.0;
+        std::memcpy(&value, &bits, sizeof value);
+        const int decimals = i % (kMostDecimals + 1);
+        if (std::isfinite(value)) {
+            ASSERT_EQ(exactFixedPoint(value, decimals), standardFixedPoint(value, decimals)) << std::hexfloat << value;
+        }
+    }
+    std::uniform_real_distribution<double> planeValue(-10.0, 10.0);
+    for (int i = 0; i < 40000; ++i) {
+        const double value = planeValue(random);
+        const int decimals = i % 7;
+        ASSERT_EQ(exactFixedPoint(value, decimals), standardFixedPoint(value, decimals)) << std::hexfloat << value;
+    }
+    // The doubles nearest to halves of the last digit, and their neighbours on each side.
+    int misroundedByScaling = 0;
+    for (int i = 0; i < 40000; ++i) {
+        const int decimals = 1 + i % 6;
+        const double scale = std::pow(10.0, decimals);
+        const auto units = static_cast<double>(random() % static_cast<std::uint64_t>(10 * scale));
+        const double half = (units + 0.5) / scale;
+        for (double value : {std::nextafter(half, 0.0), half, std::nextafter(half, 10.0), -half}) {
+            const std::string standard = standardFixedPoint(value, decimals);
+            ASSERT_EQ(exactFixedPoint(value, decimals), standard) << std::hexfloat << value;
+            std::string digits = standardFixedPoint(std::fabs(value), decimals);
+            digits.erase(digits.find('.'), 1);
+            misroundedByScaling += std::stoll(digits) != std::llround(std::fabs(value) * scale) ? 1 : 0;
+        }
+    }
+    // The values above are hard ones: rounding the scaled value gets many of them wrong.
+    EXPECT_GT(misroundedByScaling, 10000);
+    EXPECT_EQ(exactFixedPoint(-0.0, 2), standardFixedPoint(-0.0, 2));
+    EXPECT_EQ(exactFixedPoint(-0.00004, 4), standardFixedPoint(-0.00004, 4));
+}
+
+// A field scale position's text has the position's own digits, for every position.
+TEST(Decimals, FieldScaleTextHasThePositionsDigits)
+{
+    for (int position = kFieldScaleRange.min; position <= kFieldScaleRange.max; ++position) {
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%d,%03d", position / 1000, position % 1000);
+        ASSERT_EQ(fieldScaleText(position, ","), expected);
+    }
+}
 
 struct ReadoutCase {
     int position;

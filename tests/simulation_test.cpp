@@ -1,11 +1,15 @@
 #include "beam_tracer.h"
+#include "decimals.h"
 #include "field_map.h"
 #include "reference_tracks_file.h"
 #include "test_maps.h"
+#include "track_csv.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -312,6 +316,44 @@ TEST(ReferenceTracks, EveryRunGivesTheStoredTracksPointForPoint)
             }
         }
     }
+}
+
+// The tracks' CSV writes each point in the plane with four decimals. The page's build writes
+// them with the exact routine, the window's with the standard library: both give the same
+// digits for every point of the reference tracks.
+TEST(ReferenceTracks, PlaneCoordinatesAreWrittenAsTheStandardLibraryRoundsThem)
+{
+    constexpr int kPlaneDecimals = 4;
+    const auto standard = [](double value) {
+        std::array<char, 32> text{};
+        const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed,
+                                           kPlaneDecimals);
+        return std::string(text.data(), written.ptr);
+    };
+    BeamTracer tracer(gradientMap());
+    std::size_t values = 0;
+    for (const reference::ReferenceRun& run : storedReferenceTracks().runs) {
+        for (const Track& track : tracer.trace(run.settings)) {
+            for (const PlanePoint& point : track.planePoints) {
+                ASSERT_EQ(exactFixedPoint(point.x, kPlaneDecimals), standard(point.x)) << std::hexfloat << point.x;
+                ASSERT_EQ(exactFixedPoint(point.y, kPlaneDecimals), standard(point.y)) << std::hexfloat << point.y;
+                values += 2;
+            }
+        }
+    }
+    EXPECT_GT(values, 50000u);
+}
+
+// At dispersion position 131 the fourth particle moves 0.15655 units in its first 25 steps.
+// The tracer holds the double nearest to that, which lies just below the half of the fourth
+// decimal: scaling it by ten thousand first rounds it up, the exact value rounds down.
+TEST(TracksCsv, WritesAPointJustBelowAHalfOfTheLastDigitRoundedDown)
+{
+    BeamTracer tracer(gradientMap());
+    const Tracks& tracks = tracer.trace(TracerSettings{615, 131, true, {}});
+    ASSERT_GT(tracks[3].planePoints.size(), 25u);
+    EXPECT_EQ(tracks[3].planePoints[25].x, 0x1.409d495182a99p-3);
+    EXPECT_NE(tracksCsv(tracks).find("\n4,25,57,360,0.1565,0.0000\n"), std::string::npos);
 }
 
 TEST(ReferenceTracks, CoverTracksThatEndOnTheTargetAndAtTheEdgeInOneRun)

@@ -12,14 +12,8 @@ inline constexpr char kMonoenergeticText[] = "monoenergetisch";
 /// The step between neighbouring speeds, 100 b / 3, in percent, for dispersion fraction b.
 double dispersionPercent(double dispersionFraction);
 
-/// A number in fixed-point form with the given number of digits after the separator and
-/// no grouping, as "-1,2346" for four; the same under every C locale. Halves round away
-/// from zero, and a number that rounds to zero has no sign.
-std::string fixedDecimals(double value, int decimals, std::string_view decimalSeparator);
-
-/// A number in fixed-point form with one digit after the given separator and no grouping,
-/// as "8,0"; the same under every C locale the front end may have set. The separator is
-/// the user's, in UTF-8, as the front end's locale gives it.
+/// A number with one digit after the given separator, as fixedDecimals writes it: "8,0".
+/// The separator is the user's, in UTF-8, as the front end's locale gives it.
 std::string oneDecimal(double value, std::string_view decimalSeparator);
 
 /// A field scale position as the field scale, with three decimals and no grouping: "0,630".

@@ -1,6 +1,6 @@
 #include "track_csv.h"
 
-#include "readout.h"
+#include "decimals.h"
 
 #include <array>
 #include <string_view>
