@@ -134,11 +134,9 @@ export function canvasBytesOf(png) {
   return bytes;
 }
 
-/// Runs in the page: the canvas's pixels as RGBA bytes, row by row, in base64, which every
-/// engine's driver hands back as a plain string.
-export function canvasBase64() {
-  const canvas = document.getElementById('PaintBox1');
-  const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+// Runs in the page: these bytes in base64, which every engine's driver hands back as a
+// plain string.
+function base64Of(bytes) {
   let binary = '';
   for (let at = 0; at < bytes.length; at += 0x8000) {
     binary += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
@@ -146,10 +144,24 @@ export function canvasBase64() {
   return btoa(binary);
 }
 
+/// Runs bytesOf(argument) in the page, where it gives bytes or a promise of them, and hands
+/// the bytes back as a Buffer. `target` is a page or an engine's adapter: whatever has
+/// evaluate(fn, argument). The drivers send a function to the page as its source text, which
+/// cannot close over another function, so the two are joined into the text of one.
+export async function pageBytes(target, bytesOf, argument) {
+  const inBase64 = new Function('argument', `return Promise.resolve((${bytesOf})(argument)).then(${base64Of});`);
+  return Buffer.from(await target.evaluate(inBase64, argument), 'base64');
+}
+
+/// Runs in the page: the canvas's pixels as RGBA bytes, row by row.
+export function canvasRgba() {
+  const canvas = document.getElementById('PaintBox1');
+  return canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+}
+
 /// The canvas's pixels as RGBA bytes, row by row.
-export async function canvasPixels(page) {
-  const base64 = await page.evaluate(canvasBase64);
-  return Buffer.from(base64, 'base64');
+export function canvasPixels(page) {
+  return pageBytes(page, canvasRgba);
 }
 
 async function paintedBox(page, attribute) {

@@ -7,7 +7,7 @@ import { fileURLToPath } from 'node:url';
 import AxeBuilder from '@axe-core/playwright';
 import { PNG } from 'pngjs';
 
-import { expect, expectShowsControls, test } from './fixtures.mjs';
+import { expect, expectShowsControls, pageBytes, test } from './fixtures.mjs';
 
 const kLayout = { width: 1009, height: 697 };
 
@@ -55,19 +55,15 @@ test('on a dense screen the canvas keeps its 720 × 680 pixels and is enlarged s
 test('the info picture shows the pixels of the asset', async ({ page, openPage }) => {
   await openPage();
   await page.getByRole('button', { name: 'Info' }).click();
-  const shown = Buffer.from(await page.locator('#Image3').evaluate(async (image) => {
+  const shown = await pageBytes(page, async () => {
+    const image = document.getElementById('Image3');
     await image.decode();
     const bitmap = await createImageBitmap(image, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
     const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
     const context = canvas.getContext('2d');
     context.drawImage(bitmap, 0, 0);
-    const { data } = context.getImageData(0, 0, bitmap.width, bitmap.height);
-    let binary = '';
-    for (let at = 0; at < data.length; at += 0x8000) {
-      binary += String.fromCharCode.apply(null, data.subarray(at, at + 0x8000));
-    }
-    return btoa(binary);
-  }), 'base64');
+    return context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+  });
   const asset = PNG.sync.read(readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../../assets/info.png')));
   let differing = 0;
   for (let i = 0; i < asset.width * asset.height; ++i) {

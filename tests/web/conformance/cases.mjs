@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { PNG } from 'pngjs';
 
 import {
-  canvasBase64, canvasProblems, differingPixels, kCommaCsvName, pageAddress, programComparisonTracks, programOutputs, programReadoutBox, query,
+  canvasProblems, canvasRgba, differingPixels, kCommaCsvName, pageAddress, pageBytes, programComparisonTracks, programOutputs, programReadoutBox, query,
 } from '../fixtures.mjs';
 
 const kStart = { magnetfeld: 615, dispersion: 0, target: 650, gradient: 'ein' };
@@ -84,13 +84,9 @@ function catchDownloads() {
   };
 }
 
+// The bytes of the last download caught.
 async function lastDownload() {
-  const bytes = new Uint8Array(await window.caughtDownloads.at(-1).arrayBuffer());
-  let binary = '';
-  for (let at = 0; at < bytes.length; at += 0x8000) {
-    binary += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
-  }
-  return btoa(binary);
+  return new Uint8Array(await window.caughtDownloads.at(-1).arrayBuffer());
 }
 
 // ---- Helpers in the test --------------------------------------------------------------
@@ -134,7 +130,7 @@ async function savedTracks(engine) {
     return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
   }, kCommaCsvName);
   await engine.click(box.x, box.y);
-  return Buffer.from(await engine.evaluate(lastDownload), 'base64');
+  return pageBytes(engine, lastDownload);
 }
 
 // Where the thumb of the target's bar stands on the screen, from 0 at the bar's top to 1
@@ -195,7 +191,7 @@ export const kCases = [
       const { magnetfeld, dispersion, gradient, target } = settings;
       assert.deepEqual(state.values, { magnetfeld, dispersion, gradient, target });
       const program = programOutputs(settings);
-      const canvas = Buffer.from(await engine.evaluate(canvasBase64), 'base64');
+      const canvas = await pageBytes(engine, canvasRgba);
       const readout = await engine.evaluate(() => document.getElementById('PaintBox1').dataset.readoutBox.split(',').map(Number));
       // The read-out's text comes from different fonts; the program's pale anti-aliased edge
       // may stand a pixel beyond its last dark one, where a narrower font has ended.

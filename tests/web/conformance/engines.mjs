@@ -18,23 +18,21 @@ function isReady() {
   return document.documentElement.dataset.state === 'ready';
 }
 
-// ---- Chromium through Playwright --------------------------------------------------------
+// ---- Chromium and Firefox: pages of Playwright and puppeteer ---------------------------
 
-async function chromium() {
-  const { chromium: launcher } = await import('@playwright/test');
-  const browser = await launcher.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
-  const context = await browser.newContext({ locale: 'de-DE', viewport: { width: 1280, height: 800 } });
-  const page = await context.newPage();
+// Playwright's and puppeteer's pages take the same calls, apart from waiting for the page
+// and setting the viewport's size, which each engine hands in.
+function pageAdapter({ name, version, browser, page, waitUntilReady, resize }) {
   let seen = [];
   page.on('pageerror', (error) => seen.push(`page error: ${error.message}`));
   page.on('console', (message) => message.type() === 'error' && seen.push(`console error: ${message.text()}`));
   return {
-    name: 'chromium',
-    version: browser.version(),
+    name,
+    version,
     async open(address) {
       seen = [];
       await page.goto(address);
-      await page.waitForFunction(isReady, null, { timeout: kReadyTimeout });
+      await waitUntilReady();
     },
     evaluate: (fn, argument) => page.evaluate(fn, argument),
     async press(id, keys) {
@@ -44,15 +42,30 @@ async function chromium() {
       }
     },
     click: (x, y, button = 'left') => page.mouse.click(x, y, { button }),
-    screenshot: () => page.screenshot(),
-    resize: (width, height) => page.setViewportSize({ width, height }),
+    screenshot: async () => Buffer.from(await page.screenshot()),
+    resize,
     problems: () => seen,
     close: () => browser.close(),
   };
 }
 
-// ---- Firefox ESR through puppeteer-core and WebDriver BiDi -----------------------------
+// Chromium through Playwright.
+async function chromium() {
+  const { chromium: launcher } = await import('@playwright/test');
+  const browser = await launcher.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+  const context = await browser.newContext({ locale: 'de-DE', viewport: { width: 1280, height: 800 } });
+  const page = await context.newPage();
+  return pageAdapter({
+    name: 'chromium',
+    version: browser.version(),
+    browser,
+    page,
+    waitUntilReady: () => page.waitForFunction(isReady, null, { timeout: kReadyTimeout }),
+    resize: (width, height) => page.setViewportSize({ width, height }),
+  });
+}
 
+// Firefox ESR through puppeteer-core and WebDriver BiDi.
 async function firefox() {
   const { default: puppeteer } = await import('puppeteer-core');
   // Firefox's number format follows the system's locale only when told to.
@@ -65,30 +78,14 @@ async function firefox() {
   });
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 800 });
-  let seen = [];
-  page.on('pageerror', (error) => seen.push(`page error: ${error.message}`));
-  page.on('console', (message) => message.type() === 'error' && seen.push(`console error: ${message.text()}`));
-  return {
+  return pageAdapter({
     name: 'firefox',
     version: await browser.version(),
-    async open(address) {
-      seen = [];
-      await page.goto(address);
-      await page.waitForFunction(isReady, { timeout: kReadyTimeout });
-    },
-    evaluate: (fn, argument) => page.evaluate(fn, argument),
-    async press(id, keys) {
-      await page.focus(`#${id}`);
-      for (const key of keys) {
-        await page.keyboard.press(key);
-      }
-    },
-    click: (x, y, button = 'left') => page.mouse.click(x, y, { button }),
-    screenshot: async () => Buffer.from(await page.screenshot()),
+    browser,
+    page,
+    waitUntilReady: () => page.waitForFunction(isReady, { timeout: kReadyTimeout }),
     resize: (width, height) => page.setViewport({ width, height }),
-    problems: () => seen,
-    close: () => browser.close(),
-  };
+  });
 }
 
 // ---- WebKit through WebKitWebDriver and selenium-webdriver ------------------------------
