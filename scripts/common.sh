@@ -14,13 +14,15 @@ RUN_PACKAGES=(
 TEST_LIBRARY_PACKAGES=(libgtest-dev libbenchmark-dev)
 
 # What running the tests needs besides: a real X server with a window manager, the
-# packaging tools and clang for the fuzzer.
+# packaging tools, clang for the fuzzer, and German and English word lists, by which a test
+# finds German texts outside the text tables.
 TEST_PACKAGES=(
     "${TEST_LIBRARY_PACKAGES[@]}"
     xvfb xdotool x11-utils openbox
     dpkg-dev file appstream desktop-file-utils
     clang libclang-rt-14-dev
     python3 time
+    wngerman wamerican
 )
 
 # What building the web edition needs: emscripten compiles the core, Java runs the Closure

@@ -2,6 +2,8 @@
 
 #include "beam_tracer.h"
 #include "colour_image.h"
+#include "command_line.h"
+#include "comparison.h"
 #include "field_map.h"
 #include "program_run.h"
 #include "track_csv.h"
@@ -9,6 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +90,9 @@ class CommandLineTest : public QObject {
 private slots:
     void rejectsBadInput_data();
     void rejectsBadInput();
+    void readsValuesAsTheAddressDoes_data();
+    void readsValuesAsTheAddressDoes();
+    void reportsEveryFault();
     void writesTracksAsCsv_data();
     void writesTracksAsCsv();
     void drawsThePicture_data();
@@ -112,56 +120,56 @@ void CommandLineTest::rejectsBadInput_data()
                                        << "Unbekannte Option »--farbe«. Erlaubt: --magnetfeld";
     QTest::newRow("unbekannte kurze Option") << QStringList{"-x", "--bahnen", file} << 2 << "Unbekannte Option »-x«";
     QTest::newRow("Wert fehlt am Ende") << QStringList{"--bahnen", file, "--magnetfeld"} << 2
-                                        << "--magnetfeld: Wert fehlt. Erlaubt: eine ganze Zahl von 0 bis 2000.";
+                                        << "magnetfeld: Wert fehlt. Erlaubt: eine ganze Zahl von 0 bis 2000.";
     QTest::newRow("Wert fehlt vor Option") << QStringList{"--dispersion", "--bahnen", file} << 2
-                                           << "--dispersion: Wert fehlt. Erlaubt: eine ganze Zahl von 0 bis 300.";
-    QTest::newRow("leerer Wert") << QStringList{"--magnetfeld=", "--bahnen", file} << 2 << "--magnetfeld: Wert fehlt";
-    QTest::newRow("leerer Pfad") << QStringList{"--bahnen", ""} << 2 << "--bahnen: Wert fehlt. Erlaubt: ein Dateiname";
+                                           << "dispersion: Wert fehlt. Erlaubt: eine ganze Zahl von 0 bis 300.";
+    QTest::newRow("leerer Wert") << QStringList{"--magnetfeld=", "--bahnen", file} << 2 << "magnetfeld: Wert fehlt";
+    QTest::newRow("leerer Pfad") << QStringList{"--bahnen", ""} << 2 << "bahnen: Wert fehlt. Erlaubt: ein Dateiname";
     QTest::newRow("keine Zahl") << QStringList{"--magnetfeld", "abc", "--bahnen", file} << 2
-                                << "--magnetfeld »abc«: keine ganze Zahl. Erlaubt: eine ganze Zahl von 0 bis 2000.";
+                                << "magnetfeld »abc«: keine ganze Zahl. Erlaubt: eine ganze Zahl von 0 bis 2000.";
     QTest::newRow("zwei Vorzeichen") << QStringList{"--dispersion", "+-5", "--bahnen", file} << 2
-                                     << "--dispersion »+-5«: keine ganze Zahl";
+                                     << "dispersion »+-5«: keine ganze Zahl";
     QTest::newRow("Leerzeichen davor") << QStringList{"--dispersion", " 5", "--bahnen", file} << 2
-                                       << "--dispersion » 5«: keine ganze Zahl";
+                                       << "dispersion » 5«: keine ganze Zahl";
     QTest::newRow("Buchstabe danach") << QStringList{"--target", "500x", "--bahnen", file} << 2
-                                      << "--target »500x«: keine ganze Zahl";
+                                      << "target »500x«: keine ganze Zahl";
     QTest::newRow("unter dem Bereich") << QStringList{"--target", "399", "--bahnen", file} << 2
-                                       << "--target »399«: außerhalb des erlaubten Bereichs. "
+                                       << "target »399«: außerhalb des erlaubten Bereichs. "
                                           "Erlaubt: eine ganze Zahl von 400 bis 660.";
     QTest::newRow("über dem Bereich") << QStringList{"--magnetfeld", "2001", "--bahnen", file} << 2
-                                      << "--magnetfeld »2001«: außerhalb des erlaubten Bereichs";
+                                      << "magnetfeld »2001«: außerhalb des erlaubten Bereichs";
     QTest::newRow("negativ") << QStringList{"--dispersion", "-1", "--bahnen", file} << 2
-                             << "--dispersion »-1«: außerhalb des erlaubten Bereichs. "
+                             << "dispersion »-1«: außerhalb des erlaubten Bereichs. "
                                 "Erlaubt: eine ganze Zahl von 0 bis 300.";
     QTest::newRow("riesige Zahl") << QStringList{"--magnetfeld", "99999999999999999999", "--bahnen", file} << 2
-                                  << "--magnetfeld »99999999999999999999«: außerhalb des erlaubten Bereichs";
+                                  << "magnetfeld »99999999999999999999«: außerhalb des erlaubten Bereichs";
     QTest::newRow("riesige negative Zahl") << QStringList{"--target", "-99999999999999999999", "--bahnen", file} << 2
-                                           << "--target »-99999999999999999999«: außerhalb des erlaubten Bereichs";
+                                           << "target »-99999999999999999999«: außerhalb des erlaubten Bereichs";
     QTest::newRow("Leerzeichen danach") << QStringList{"--dispersion", "5 ", "--bahnen", file} << 2
-                                        << "--dispersion »5 «: keine ganze Zahl";
+                                        << "dispersion »5 «: keine ganze Zahl";
     QTest::newRow("Exponent") << QStringList{"--magnetfeld", "1e3", "--bahnen", file} << 2
-                              << "--magnetfeld »1e3«: keine ganze Zahl";
+                              << "magnetfeld »1e3«: keine ganze Zahl";
     QTest::newRow("Ziffer voller Breite") << QStringList{"--target", "５００", "--bahnen", file} << 2
-                                          << "--target »５００«: keine ganze Zahl";
+                                          << "target »５００«: keine ganze Zahl";
     QTest::newRow("Steuerzeichen im Wert") << QStringList{"--magnetfeld", "5\n\x1b[31m", "--bahnen", file} << 2
-                                           << "--magnetfeld »5\\u000A\\u001B[31m«: keine ganze Zahl";
+                                           << "magnetfeld »5\\u000A\\u001B[31m«: keine ganze Zahl";
     QTest::newRow("Gradient vielleicht") << QStringList{"--gradient", "vielleicht", "--bahnen", file} << 2
-                                         << "--gradient »vielleicht«: unbekannter Wert. Erlaubt: »ein« oder »aus«.";
+                                         << "gradient »vielleicht«: unbekannter Wert. Erlaubt: »ein« oder »aus«.";
     QTest::newRow("Vergleich ohne Paar") << QStringList{"--vergleich", "aus", "--bahnen", file} << 2
-                                         << "--vergleich »aus«: »aus« ist kein Paar name:wert. "
+                                         << "vergleich »aus«: »aus« ist kein Paar name:wert. "
                                             "Erlaubt: Paare name:wert, durch Kommas getrennt, mit den Namen "
                                             "magnetfeld, dispersion, gradient und target.";
     QTest::newRow("Vergleich außerhalb") << QStringList{"--vergleich", "gradient:aus,magnetfeld:3000", "--bild", file}
-                                         << 2 << "--vergleich »gradient:aus,magnetfeld:3000«: magnetfeld »3000«: "
+                                         << 2 << "vergleich »gradient:aus,magnetfeld:3000«: magnetfeld »3000«: "
                                                  "außerhalb des erlaubten Bereichs";
     QTest::newRow("Option doppelt") << QStringList{"--magnetfeld", "600", "--magnetfeld", "630", "--bahnen", file}
-                                    << 2 << "--magnetfeld ist mehrfach angegeben";
+                                    << 2 << "magnetfeld ist mehrfach angegeben";
     QTest::newRow("Bild doppelt") << QStringList{"--bild", "{ordner}/a.png", "--bild", "{ordner}/b.png"} << 2
                                   << "--bild ist mehrfach angegeben";
     QTest::newRow("Standardausgabe doppelt") << QStringList{"--bahnen", "-", "--bahnen", "-"} << 2
                                              << "--bahnen ist mehrfach angegeben";
     QTest::newRow("Hilfe doppelt") << QStringList{"-h", "--hilfe"} << 2 << "--hilfe ist mehrfach angegeben";
-    QTest::newRow("Option als Wert") << QStringList{"--bild=--bahnen", file} << 2 << "--bild: Wert fehlt";
+    QTest::newRow("Option als Wert") << QStringList{"--bild=--bahnen", file} << 2 << "bild: Wert fehlt";
     QTest::newRow("Option nach --") << QStringList{"--", "--bahnen", file} << 2 << "Unerwartetes Argument »--bahnen«";
     QTest::newRow("Argument ohne Option") << QStringList{"--bahnen", file, "630"} << 2
                                           << "Unerwartetes Argument »630«";
@@ -171,7 +179,7 @@ void CommandLineTest::rejectsBadInput_data()
     QTest::newRow("Semikolon doppelt") << QStringList{"--semikolon", "-semikolon", "--bahnen", file} << 2
                                        << "--semikolon ist mehrfach angegeben";
     QTest::newRow("Bild auf Standardausgabe") << QStringList{"--bild", "-", "--bahnen", file} << 2
-                                              << "--bild »-«: ein Bild kann nicht auf die Standardausgabe";
+                                              << "bild »-«: ein Bild kann nicht auf die Standardausgabe";
     QTest::newRow("dieselbe Datei zweimal") << QStringList{"--bild", file, "--bahnen", file} << 2
                                             << "--bild und --bahnen nennen dieselbe Datei";
     QTest::newRow("dieselbe Datei auf Umwegen")
@@ -228,6 +236,87 @@ void CommandLineTest::rejectsBadInput()
     QCOMPARE(folderEntries(folder.path()), QStringList{kOldFileName});
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), kOldContents);
+}
+
+// The table that the page's address is tried with too (tests/web/address.test.mjs): each
+// value given as --name=value. Where a value is wrong, the command line takes nothing and
+// says what the page says; otherwise it takes what the page shows.
+void CommandLineTest::readsValuesAsTheAddressDoes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QJsonObject>("expected");
+
+    QFile file(QStringLiteral(UMLENKMAGNET_NAMED_VALUES_CASES));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonArray cases = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("cases")).toArray();
+    QVERIFY(cases.size() > 5);
+    for (const QJsonValue& entry : cases) {
+        const QJsonObject row = entry.toObject();
+        QStringList arguments{QStringLiteral("umlenkmagnet")};
+        for (const QJsonValue& pair : row.value(QStringLiteral("values")).toArray()) {
+            arguments << QStringLiteral("--%1=%2").arg(pair[0].toString(), pair[1].toString());
+        }
+        QTest::newRow(qPrintable(row.value(QStringLiteral("name")).toString())) << arguments << row;
+    }
+}
+
+void CommandLineTest::readsValuesAsTheAddressDoes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QJsonObject, expected);
+
+    QStringList faults;
+    CommandLine commandLine;
+    try {
+        commandLine = parseCommandLine(arguments);
+    } catch (const UsageError& error) {
+        faults = error.lines();
+    }
+    QStringList expectedFaults;
+    for (const QJsonValue& line : expected.value(QStringLiteral("faults")).toArray()) {
+        expectedFaults << line.toString();
+    }
+    QCOMPARE(faults, expectedFaults);
+    if (!faults.isEmpty()) {
+        return;
+    }
+    const QJsonObject settings = expected.value(QStringLiteral("settings")).toObject();
+    QCOMPARE(commandLine.settings.fieldScalePosition, settings.value(QStringLiteral("magnetfeld")).toInt());
+    QCOMPARE(commandLine.settings.dispersionPosition, settings.value(QStringLiteral("dispersion")).toInt());
+    QCOMPARE(commandLine.settings.gradientOn, settings.value(QStringLiteral("gradient")).toString() == QStringLiteral("ein"));
+    QCOMPARE(commandLine.settings.target.top, settings.value(QStringLiteral("target")).toInt());
+    const QString comparison = expected.value(QStringLiteral("comparison")).toString();
+    QCOMPARE(commandLine.comparison ? QString::fromStdString(comparisonText(*commandLine.comparison)) : QString(),
+             comparison);
+    const QString axis = expected.value(QStringLiteral("axis")).toString();
+    if (!axis.isEmpty()) {
+        QCOMPARE(QString::fromStdString(std::string(settingName(commandLine.diagramAxis))), axis);
+    }
+}
+
+// Every fault is named, each on its own line: the command line's own (the options, then
+// their files), then the faults of the values that the core reads.
+void CommandLineTest::reportsEveryFault()
+{
+    const Outcome outcome = runProgram({"--farbe", "rot", "--magnetfeld", "abc", "--bild", "-", "--dispersion=999",
+                                        "--hilfe=ja", "--bahnen"});
+
+    QCOMPARE(outcome.exitCode, 2);
+    QCOMPARE(outcome.standardOutput, QByteArray());
+    const QStringList lines = QString::fromUtf8(outcome.standardError).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList expected{
+        "Unbekannte Option »--farbe«. Erlaubt: --magnetfeld, --dispersion, --gradient, --target, --vergleich, --bild, "
+        "--bahnen, --diagramm, --diagramm-daten, --achse, --semikolon und --hilfe.",
+        "--hilfe nimmt keinen Wert.",
+        "bahnen: Wert fehlt. Erlaubt: ein Dateiname oder »-« für die Standardausgabe.",
+        "bild »-«: ein Bild kann nicht auf die Standardausgabe geschrieben werden. Erlaubt: ein Dateiname.",
+        "magnetfeld »abc«: keine ganze Zahl. Erlaubt: eine ganze Zahl von 0 bis 2000.",
+        "dispersion »999«: außerhalb des erlaubten Bereichs. Erlaubt: eine ganze Zahl von 0 bis 300.",
+    };
+    QCOMPARE(lines.size(), expected.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QCOMPARE(lines[i], QStringLiteral("umlenkmagnet: ") + expected[i]);
+    }
 }
 
 void CommandLineTest::writesTracksAsCsv_data()

@@ -61,6 +61,10 @@ void DiagramCommandLineTest::writesPictureAndTable_data()
     QTest::newRow("Magnetfeld, Gradient aus")
         << QStringList{"--dispersion", "239", "--gradient", "aus", "--achse", "magnetfeld", "--target", "600"}
         << static_cast<int>(Setting::FieldScale) << settingsOf(615, 239, false, 600) << c << "." << false;
+    // The axis is a word like "ein" and "aus", taken in any case.
+    QTest::newRow("Achse groß geschrieben")
+        << QStringList{"--dispersion", "239", "--gradient", "AUS", "--achse", "Magnetfeld", "--target", "600"}
+        << static_cast<int>(Setting::FieldScale) << settingsOf(615, 239, false, 600) << c << "." << false;
     QTest::newRow("Dispersion ausdrücklich") << QStringList{"--achse=dispersion", "--target", "660"}
                                              << static_cast<int>(Setting::Dispersion) << settingsOf(615, 0, true, 660)
                                              << c << "." << false;
@@ -124,24 +128,22 @@ void DiagramCommandLineTest::rejectsBadInput_data()
 
     const QString file = QStringLiteral("{ordner}/d.png");
     QTest::newRow("unbekannte Achse") << QStringList{"--achse", "target", "--diagramm", file}
-                                      << "--achse »target«: unbekannte Achse. Erlaubt: »magnetfeld« oder »dispersion«.";
-    QTest::newRow("Achse groß geschrieben") << QStringList{"--achse", "Magnetfeld", "--diagramm", file}
-                                            << "--achse »Magnetfeld«: unbekannte Achse.";
+                                      << "achse »target«: unbekannter Wert. Erlaubt: »magnetfeld« oder »dispersion«.";
     QTest::newRow("Achse ohne Wert") << QStringList{"--diagramm", file, "--achse"}
-                                     << "--achse: Wert fehlt. Erlaubt: »magnetfeld« oder »dispersion«.";
-    QTest::newRow("Diagramm ohne Datei") << QStringList{"--diagramm"} << "--diagramm: Wert fehlt. Erlaubt: ein Dateiname.";
+                                     << "achse: Wert fehlt. Erlaubt: »magnetfeld« oder »dispersion«.";
+    QTest::newRow("Diagramm ohne Datei") << QStringList{"--diagramm"} << "diagramm: Wert fehlt. Erlaubt: ein Dateiname.";
     QTest::newRow("Diagramm auf die Standardausgabe")
-        << QStringList{"--diagramm", "-"} << "--diagramm »-«: ein Bild kann nicht auf die Standardausgabe geschrieben";
+        << QStringList{"--diagramm", "-"} << "diagramm »-«: ein Bild kann nicht auf die Standardausgabe geschrieben";
     QTest::newRow("Daten auf die Standardausgabe")
-        << QStringList{"--diagramm-daten", "-"} << "--diagramm-daten »-«: die Tabelle des Diagramms";
+        << QStringList{"--diagramm-daten", "-"} << "diagramm-daten »-«: die Tabelle des Diagramms";
     QTest::newRow("dieselbe Datei") << QStringList{"--diagramm", file, "--diagramm-daten", file}
                                     << "--diagramm und --diagramm-daten nennen dieselbe Datei";
     QTest::newRow("dieselbe Datei wie das Bild") << QStringList{"--bild", file, "--diagramm", file}
                                                  << "--bild und --diagramm nennen dieselbe Datei";
     QTest::newRow("Einstellung falsch") << QStringList{"--dispersion", "301", "--diagramm-daten", file}
-                                        << "--dispersion »301«: außerhalb des erlaubten Bereichs";
+                                        << "dispersion »301«: außerhalb des erlaubten Bereichs";
     QTest::newRow("Achse zweimal") << QStringList{"--achse", "dispersion", "--achse", "magnetfeld", "--diagramm", file}
-                                   << "--achse ist mehrfach angegeben";
+                                   << "achse ist mehrfach angegeben";
 }
 
 void DiagramCommandLineTest::rejectsBadInput()

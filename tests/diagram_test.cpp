@@ -181,7 +181,10 @@ TEST(DiagramAxis, IsReadByTheCommandLinesNames)
     EXPECT_EQ(diagramAxisNamed("magnetfeld"), Setting::FieldScale);
     EXPECT_EQ(diagramAxisNamed("dispersion"), Setting::Dispersion);
     EXPECT_EQ(diagramAxisNamed("target"), std::nullopt);
-    EXPECT_EQ(diagramAxisNamed("Dispersion"), std::nullopt);
+    // Written by hand, as "ein" and "aus" may be.
+    EXPECT_EQ(diagramAxisNamed("Dispersion"), Setting::Dispersion);
+    EXPECT_EQ(diagramAxisNamed("MAGNETFELD"), Setting::FieldScale);
+    EXPECT_EQ(diagramAxisNamed("magnetfeld "), std::nullopt);
 }
 
 } // namespace

@@ -240,6 +240,19 @@ TEST(SimulationModel, ComparisonLayerLiesBeneathTheTracksUntilCleared)
     EXPECT_EQ(layers(picture), expectedLayers(uniformHigh.target, &edition.tracer().tracks()));
     EXPECT_TRUE(changesInside(before, shown(picture), changes));
     EXPECT_TRUE(changesInside(layersBefore, layers(picture), changes));
+
+    // A reset, as the page's "Ende" asks for it, takes tracks, comparison and the moved
+    // target away at once and shows the start picture.
+    edition.holdShownTracks();
+    const std::vector<std::uint32_t> beforeReset = shown(picture);
+    const std::vector<std::uint32_t> layersBeforeReset = layers(picture);
+    changes = edition.reset();
+    EXPECT_FALSE(edition.comparisonSettings());
+    EXPECT_FALSE(edition.shownSettings());
+    EXPECT_EQ(shown(picture), start);
+    EXPECT_EQ(layers(picture), expectedLayers(TargetRect{}, nullptr));
+    EXPECT_TRUE(changesInside(beforeReset, shown(picture), changes));
+    EXPECT_TRUE(changesInside(layersBeforeReset, layers(picture), changes));
 }
 
 // One step of a front end and what the model then describes: which menu entries can be
@@ -266,6 +279,9 @@ TEST(SimulationModel, DescribesTheTextsAndMenusOfWhatItShows)
          {false, false, true}},
         {"clear the comparison", [](SimulationModel& m) { m.clearComparison(); }, "monoenergetisch", false,
          {false, false, false}},
+        {"run and hold the example again", [](SimulationModel& m) { m.run(exampleSettings()); m.holdShownTracks(); },
+         "Geschwindigkeitsdispersion: 8,0 %", true, {true, true, true}},
+        {"reset", [](SimulationModel& m) { m.reset(); }, "monoenergetisch", false, {false, false, false}},
     };
     SimulationModel model = makeModel();
     for (const DescriptionStep& step : steps) {

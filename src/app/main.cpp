@@ -1,14 +1,15 @@
 #include "command_line.h"
+#include "command_line_texts.h"
 #include "diagram_csv.h"
 #include "diagram_picture.h"
 #include "output_file.h"
 #include "picture_png.h"
+#include "qt_text.h"
 #include "qt_translation.h"
 #include "run_summary.h"
 #include "tform1.h"
 
 #include <QApplication>
-#include <QLocale>
 
 #include <cstdio>
 #include <optional>
@@ -23,9 +24,14 @@ bool print(std::FILE* stream, const QByteArray& bytes)
         && std::fflush(stream) == 0;
 }
 
-void printError(const QString& message)
+// Each line of a message on a line of its own, after the program's name.
+void printError(const QStringList& lines)
 {
-    print(stderr, QStringLiteral("umlenkmagnet: %1\n").arg(printableText(message)).toUtf8());
+    QString text;
+    for (const QString& line : lines) {
+        text += QStringLiteral("umlenkmagnet: %1\n").arg(printableText(line));
+    }
+    print(stderr, text.toUtf8());
 }
 
 // Names the program for the desktop and gives Qt's own texts in German, as the program's are.
@@ -66,7 +72,7 @@ void addDiagramFiles(std::vector<OutputFile>& files, const TForm1& form, const C
     const DiagramCurves curves = computeDiagram(form.fieldMap(), commandLine.diagramAxis, commandLine.settings);
     if (!commandLine.diagramPath.isEmpty()) {
         const DiagramDrawing drawing =
-            drawDiagram(curves, commandLine.settings, QLocale().decimalPoint().toStdString());
+            drawDiagram(curves, commandLine.settings, decimalSeparatorOf());
         files.push_back({optionName(OptionKind::Diagram), commandLine.diagramPath, pngBytes(diagramPicture(drawing))});
     }
     if (!commandLine.diagramDataPath.isEmpty()) {
@@ -103,12 +109,12 @@ int runHeadless(int argc, char** argv, const CommandLine& commandLine)
     }
     addDiagramFiles(files, form, commandLine);
     if (const QString failure = writeAllOrNone(files); !failure.isEmpty()) {
-        printError(failure);
+        printError({failure});
         return kExitOutputFailed;
     }
     if (!print(stdout, tracksToStandardOutput ? form.tracksTable(commandLine.csvFormat)
                                               : runSummary(form.readout(), form.lastTracks(), held ? &*held : nullptr).toUtf8())) {
-        printError(QStringLiteral("Die Standardausgabe lässt sich nicht schreiben."));
+        printError({qtText(kStandardOutputFailedMessage)});
         return kExitOutputFailed;
     }
     return 0;
@@ -136,7 +142,7 @@ int main(int argc, char** argv)
     try {
         commandLine = parseCommandLine(decodeArguments(argc, argv));
     } catch (const UsageError& error) {
-        printError(error.message());
+        printError(error.lines());
         return kExitUsageError;
     }
 

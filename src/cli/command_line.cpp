@@ -1,12 +1,19 @@
 #include "command_line.h"
 
-#include <QCommandLineParser>
-#include <QStringDecoder>
-
+#include "command_line_texts.h"
 #include "comparison.h"
+#include "diagram_drawing.h"
+#include "field_map.h"
+#include "message_texts.h"
+#include "named_values.h"
+#include "printable_text.h"
+#include "qt_text.h"
+
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -17,26 +24,20 @@ namespace {
 // Room between the options and their meaning in the help.
 constexpr int kHelpColumnGap = 4;
 
-QString fromUtf8(std::string_view text)
+// The options whose values the core reads, as the page reads its address.
+bool readByCore(OptionKind kind)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return kind == OptionKind::Setting || kind == OptionKind::Comparison || kind == OptionKind::DiagramAxis;
 }
 
-OptionSpec settingOption(Setting setting, const char* valueName, const char* meaning)
+OptionSpec settingOption(Setting setting, std::string_view valueName, std::string_view meaning)
 {
-    return {OptionKind::Setting, setting, {fromUtf8(settingName(setting))}, QString::fromUtf8(valueName),
-            QString::fromUtf8(meaning), {}};
+    return {OptionKind::Setting, setting, {qtText(settingName(setting))}, qtText(valueName), qtText(meaning), {}};
 }
 
 QString allowedOf(const OptionSpec& option)
 {
-    if (option.kind == OptionKind::Comparison) {
-        return QString::fromStdString(comparisonAllowed());
-    }
-    if (option.kind == OptionKind::DiagramAxis) {
-        return QString::fromStdString(allowedDiagramAxes());
-    }
-    return option.setting ? QString::fromStdString(allowedValues(*option.setting)) : option.allowed;
+    return readByCore(option.kind) ? qtText(allowedValuesOf(option.names.constFirst().toStdString())) : option.allowed;
 }
 
 const OptionSpec& optionOf(OptionKind kind)
@@ -61,16 +62,16 @@ QString dashed(const QString& name)
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
-[[noreturn]] void rejectValue(const OptionSpec& option, const QString& value, const QString& reason)
+// How the command line's own messages name an option; faults of values name the value
+// without dashes, as the page's address and the core name it.
+QString mainName(const OptionSpec& option)
 {
-    throw UsageError(QStringLiteral("%1 »%2«: %3. Erlaubt: %4.")
-                         .arg(dashed(option.names.constFirst()), value, reason, allowedOf(option)));
+    return dashed(option.names.constFirst());
 }
 
-[[noreturn]] void rejectMissingValue(const OptionSpec& option)
+QString message(std::string_view pattern)
 {
-    throw UsageError(
-        QStringLiteral("%1: Wert fehlt. Erlaubt: %2.").arg(dashed(option.names.constFirst()), allowedOf(option)));
+    return qtText(pattern);
 }
 
 void addOptions(QCommandLineParser& parser)
@@ -82,12 +83,11 @@ void addOptions(QCommandLineParser& parser)
 
 QString knownOptionsText()
 {
-    QStringList names;
+    std::vector<std::string> names;
     for (const OptionSpec& option : commandLineOptions()) {
-        names << dashed(option.names.constFirst());
+        names.push_back(mainName(option).toStdString());
     }
-    const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last;
+    return qtText(listText(std::vector<std::string_view>(names.begin(), names.end())));
 }
 
 QString withoutDashes(const QString& argument)
@@ -111,84 +111,149 @@ QString spelledAs(const QStringList& arguments, const QString& name)
     return dashed(name);
 }
 
-// The parser only says in English what went wrong, so the cause is worked out here.
-[[noreturn]] void rejectParseFailure(const QCommandLineParser& parser, const QStringList& arguments)
+// A value that is itself an option means that the value was left out, as in
+// "--magnetfeld --bild x".
+bool valueLeftOut(const QString& value)
 {
-    const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty()) {
-        throw UsageError(QStringLiteral("Unbekannte Option »%1«. Erlaubt: %2.")
-                             .arg(spelledAs(arguments, unknown.first()), knownOptionsText()));
+    return value.isEmpty() || value.startsWith(QStringLiteral("--"));
+}
+
+// The option whose value is missing because it is the last argument, as "--bahnen x
+// --magnetfeld"; none where the last argument is another option's value.
+const OptionSpec* optionMissingValueAtEnd(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QStringLiteral("--")) {
+            return nullptr;
+        }
+        const OptionSpec* option =
+            argument.startsWith(QLatin1Char('-')) ? optionNamed(withoutDashes(argument)) : nullptr;
+        if (option != nullptr && !option->valueName.isEmpty()) {
+            if (i + 1 == arguments.size()) {
+                return option;
+            }
+            ++i;
+        }
     }
-    const QString& last = arguments.last();
-    const OptionSpec* lastOption = last.startsWith(QLatin1Char('-')) ? optionNamed(withoutDashes(last)) : nullptr;
-    if (lastOption && !lastOption->valueName.isEmpty()) {
-        rejectMissingValue(*lastOption);
+    return nullptr;
+}
+
+// What the reading of one start found: the faults, each one line, and the flags that steer them.
+struct Reading {
+    const OptionSpec* missingAtEnd = nullptr;
+    bool valueLeftOut = false;  // a value was another option, whose own value then stands alone
+    bool help = false;
+    QStringList faults;       // the command line's own, in the order of the options
+    QStringList coreFaults;   // the core's, about the values it reads
+};
+
+// The parser only says in English what went wrong, so the causes are worked out here:
+// unknown options, a value missing at the end, and values given to options that take none.
+void readParseFailures(const QCommandLineParser& parser, const QStringList& arguments, Reading& reading)
+{
+    for (const QString& unknown : parser.unknownOptionNames()) {
+        reading.faults << message(kUnknownOptionMessage).arg(spelledAs(arguments, unknown), knownOptionsText());
     }
-    // The one failure left is a value given to an option that takes none, as in "--hilfe=ja".
+    reading.missingAtEnd = optionMissingValueAtEnd(arguments);
     for (const QString& argument : arguments.mid(1)) {
         const OptionSpec* option = optionNamed(withoutDashes(argument.section(QLatin1Char('='), 0, 0)));
-        if (option && option->valueName.isEmpty() && argument.contains(QLatin1Char('='))) {
-            throw UsageError(QStringLiteral("%1 nimmt keinen Wert.").arg(dashed(option->names.constFirst())));
-        }
-    }
-    throw UsageError(QStringLiteral("%1 nimmt keinen Wert.").arg(dashed(optionOf(OptionKind::Help).names.constFirst())));
-}
-
-void rejectPositionalArguments(const QCommandLineParser& parser)
-{
-    const QStringList positional = parser.positionalArguments();
-    if (!positional.isEmpty()) {
-        throw UsageError(QStringLiteral("Unerwartetes Argument »%1«. Alle Angaben sind Optionen mit Wert, "
-                                        "etwa --%2 %3.")
-                             .arg(positional.first(), fromUtf8(settingName(Setting::FieldScale)))
-                             .arg(kExampleFieldScale));
-    }
-}
-
-void rejectRepeatedOptions(const QCommandLineParser& parser)
-{
-    const QStringList found = parser.optionNames();
-    for (const OptionSpec& option : commandLineOptions()) {
-        const auto times = std::count_if(found.begin(), found.end(),
-                                         [&](const QString& name) { return option.names.contains(name); });
-        if (times > 1) {
-            throw UsageError(QStringLiteral("%1 ist mehrfach angegeben. Jede Option darf nur einmal vorkommen.")
-                                 .arg(dashed(option.names.constFirst())));
+        if (argument.startsWith(QLatin1Char('-')) && option && option->valueName.isEmpty()
+            && argument.contains(QLatin1Char('='))) {
+            reading.faults << message(kTakesNoValueMessage).arg(mainName(*option));
         }
     }
 }
 
-// The option's value; a value that is itself an option means the value was left out.
-QString presentValue(const QCommandLineParser& parser, const OptionSpec& option)
+QString leftOutAsEmpty(const QString& value, Reading& reading)
 {
-    QString value = parser.value(option.names.constFirst());
-    if (value.isEmpty() || value.startsWith(QStringLiteral("--"))) {
-        rejectMissingValue(option);
+    if (valueLeftOut(value)) {
+        reading.valueLeftOut = reading.valueLeftOut || !value.isEmpty();
+        return {};
     }
     return value;
 }
 
-void readSetting(const QCommandLineParser& parser, const OptionSpec& option, TracerSettings& settings)
+// The option's path; a missing one is a fault.
+QString pathOf(const OptionSpec& option, const QStringList& values, Reading& reading)
 {
-    const QString text = presentValue(parser, option);
-    const SettingValue value = parseSettingValue(*option.setting, text.toStdString());
-    if (!value.ok) {
-        rejectValue(option, text, QString::fromStdString(value.reason));
+    const QString value = values.isEmpty() ? QString() : leftOutAsEmpty(values.constFirst(), reading);
+    if (value.isEmpty()) {
+        reading.faults << qtText(
+            fillIn(kMissingValueMessage, {option.names.constFirst().toStdString(), option.allowed.toStdString()}));
     }
-    assignSetting(settings, *option.setting, value.value);
+    return value;
 }
 
-// The comparison is read against the run's own settings, so they must be read first.
-void readComparison(const QCommandLineParser& parser, const OptionSpec& option, CommandLine& commandLine)
+void readOwnOption(const OptionSpec& option, const QStringList& values, CommandLine& commandLine,
+                   std::string_view decimalSeparator, Reading& reading)
 {
-    const QString text = presentValue(parser, option);
-    const ComparisonParse parsed = parseComparison(text.toStdString(), commandLine.settings);
-    if (!parsed.ok) {
-        throw UsageError(QStringLiteral("%1 »%2«: %3. Erlaubt: %4.")
-                             .arg(dashed(option.names.constFirst()), text, QString::fromStdString(parsed.reason),
-                                  QString::fromStdString(parsed.allowed)));
+    switch (option.kind) {
+    case OptionKind::Picture:
+        commandLine.picturePath = pathOf(option, values, reading);
+        break;
+    case OptionKind::Tracks:
+        commandLine.tracksPath = pathOf(option, values, reading);
+        break;
+    case OptionKind::Diagram:
+        commandLine.diagramPath = pathOf(option, values, reading);
+        break;
+    case OptionKind::DiagramData:
+        commandLine.diagramDataPath = pathOf(option, values, reading);
+        break;
+    case OptionKind::SpreadsheetCsv:
+        commandLine.csvFormat = spreadsheetCsv(decimalSeparator);
+        break;
+    case OptionKind::Help:
+        reading.help = true;
+        break;
+    case OptionKind::Setting:
+    case OptionKind::Comparison:
+    case OptionKind::DiagramAxis:
+        break;
     }
-    commandLine.comparison = parsed.settings;
+}
+
+qsizetype timesGiven(const QCommandLineParser& parser, const OptionSpec& option)
+{
+    const QStringList found = parser.optionNames();
+    return std::count_if(found.begin(), found.end(), [&](const QString& name) { return option.names.contains(name); });
+}
+
+// Every option given, in the order of the table. The values of the settings, the comparison
+// and the axis go to the core, which reads them as it reads the page's address.
+void readOptions(const QCommandLineParser& parser, CommandLine& commandLine, std::string_view decimalSeparator,
+                 Reading& reading)
+{
+    std::vector<NamedValue> named;
+    for (const OptionSpec& option : commandLineOptions()) {
+        QStringList values = option.valueName.isEmpty() ? QStringList() : parser.values(option.names.constFirst());
+        const bool missingAtEnd = &option == reading.missingAtEnd;
+        if (missingAtEnd) {
+            values << QString();
+        }
+        if (readByCore(option.kind)) {
+            for (const QString& value : values) {
+                named.push_back({option.names.constFirst().toStdString(), leftOutAsEmpty(value, reading).toStdString()});
+            }
+            continue;
+        }
+        // The parser counts an option whose value is missing at the end as given.
+        const qsizetype times = timesGiven(parser, option);
+        if (times > 1) {
+            reading.faults << message(kRepeatedOptionMessage).arg(mainName(option));
+        } else if (times == 1) {
+            readOwnOption(option, values, commandLine, decimalSeparator, reading);
+        }
+    }
+    const NamedValues read = readNamedValues(named);
+    for (const std::string& line : read.faults) {
+        reading.coreFaults << qtText(line);
+    }
+    commandLine.settings = read.settings;
+    commandLine.settingsGiven = read.settingsGiven;
+    commandLine.comparison = read.comparison;
+    commandLine.diagramAxis = read.diagramAxis.value_or(kDefaultDiagramAxis);
 }
 
 QString comparablePath(const QString& path)
@@ -198,17 +263,8 @@ QString comparablePath(const QString& path)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
-void readDiagramAxis(const QCommandLineParser& parser, const OptionSpec& option, CommandLine& commandLine)
-{
-    const QString text = presentValue(parser, option);
-    const std::optional<Setting> axis = diagramAxisNamed(text.toStdString());
-    if (!axis) {
-        rejectValue(option, text, QStringLiteral("unbekannte Achse"));
-    }
-    commandLine.diagramAxis = *axis;
-}
-
-void rejectUnusableOutputs(const CommandLine& commandLine)
+// Outputs that cannot be written as asked: an image to standard output, two outputs to one file.
+void readOutputs(const CommandLine& commandLine, Reading& reading)
 {
     const std::pair<OptionKind, const QString*> outputs[] = {{OptionKind::Picture, &commandLine.picturePath},
                                                              {OptionKind::Tracks, &commandLine.tracksPath},
@@ -216,10 +272,12 @@ void rejectUnusableOutputs(const CommandLine& commandLine)
                                                              {OptionKind::DiagramData, &commandLine.diagramDataPath}};
     for (const auto& [kind, path] : outputs) {
         if (kind != OptionKind::Tracks && *path == QLatin1String(kStandardOutputPath)) {
-            rejectValue(optionOf(kind), *path,
-                        kind == OptionKind::DiagramData
-                            ? QStringLiteral("die Tabelle des Diagramms wird in eine Datei geschrieben")
-                            : QStringLiteral("ein Bild kann nicht auf die Standardausgabe geschrieben werden"));
+            const OptionSpec& option = optionOf(kind);
+            const std::string_view reason =
+                kind == OptionKind::DiagramData ? kDiagramDataToStandardOutputReason : kPictureToStandardOutputReason;
+            reading.faults << qtText(fillIn(kBadValueMessage, {option.names.constFirst().toStdString(),
+                                                               quotedValue(path->toStdString()), reason,
+                                                               option.allowed.toStdString()}));
         }
     }
     for (std::size_t i = 0; i < std::size(outputs); ++i) {
@@ -228,11 +286,28 @@ void rejectUnusableOutputs(const CommandLine& commandLine)
             const QString& second = *outputs[j].second;
             if (!first.isEmpty() && second != QLatin1String(kStandardOutputPath)
                 && comparablePath(first) == comparablePath(second)) {
-                throw UsageError(
-                    QStringLiteral("%1 und %2 nennen dieselbe Datei »%3«. Erlaubt: zwei verschiedene Dateien.")
-                        .arg(dashed(optionName(outputs[i].first)), dashed(optionName(outputs[j].first)), second));
+                reading.faults << message(kSameFileMessage)
+                                      .arg(dashed(optionName(outputs[i].first)), dashed(optionName(outputs[j].first)),
+                                           second);
             }
         }
+    }
+}
+
+// Arguments that belong to no option. Where a value was left out before another option,
+// that option's value stands alone, and an unknown option's value does too: then the
+// missing value or the unknown option is the fault.
+void readPositionalArguments(const QCommandLineParser& parser, Reading& reading)
+{
+    if (reading.valueLeftOut || !parser.unknownOptionNames().isEmpty()) {
+        return;
+    }
+    // The first stray argument is named; the others are usually its neighbours.
+    const QStringList positional = parser.positionalArguments();
+    if (!positional.isEmpty()) {
+        reading.faults << message(kUnexpectedArgumentMessage)
+                              .arg(positional.constFirst(), qtText(settingName(Setting::FieldScale)))
+                              .arg(kExampleFieldScale);
     }
 }
 
@@ -260,8 +335,17 @@ QString helpMeaning(const OptionSpec& option)
         return option.meaning;
     }
     const TracerSettings defaults;
-    return QStringLiteral("%1, %2 (Vorgabe %3)")
-        .arg(option.meaning, allowedOf(option), QString::fromStdString(settingText(defaults, *option.setting)));
+    return message(kSettingHelp).arg(option.meaning, allowedOf(option), qtText(settingText(defaults, *option.setting)));
+}
+
+OptionSpec option(OptionKind kind, std::initializer_list<std::string_view> names, std::string_view valueName,
+                  const QString& meaning, std::string_view allowed = {})
+{
+    QStringList qtNames;
+    for (const std::string_view name : names) {
+        qtNames << qtText(name);
+    }
+    return {kind, std::nullopt, qtNames, qtText(valueName), meaning, qtText(allowed)};
 }
 
 } // namespace
@@ -269,35 +353,27 @@ QString helpMeaning(const OptionSpec& option)
 const QList<OptionSpec>& commandLineOptions()
 {
     static const QList<OptionSpec> options = {
-        settingOption(Setting::FieldScale, "N", "Magnetfeld B"),
-        settingOption(Setting::Dispersion, "N", "Dispersion der Geschwindigkeiten"),
-        settingOption(Setting::Gradient, "W", "Magnetfeldgradient"),
-        settingOption(Setting::TargetTop, "N", "Oberkante des Targets"),
+        settingOption(Setting::FieldScale, kNumberValueName, kFieldScaleMeaning),
+        settingOption(Setting::Dispersion, kNumberValueName, kDispersionMeaning),
+        settingOption(Setting::Gradient, kWordValueName, kGradientMeaning),
+        settingOption(Setting::TargetTop, kNumberValueName, kTargetMeaning),
         // After the settings: the comparison takes from them what it does not name.
-        {OptionKind::Comparison, std::nullopt, {QStringLiteral("vergleich")}, QStringLiteral("PAARE"),
-         QStringLiteral("Vergleichsbahnen in Orange unter den Bahnen, etwa gradient:aus oder\n"
-                        "gradient:aus,magnetfeld:600; was nicht genannt ist, gilt wie oben"),
-         {}},
-        {OptionKind::Picture, std::nullopt, {QStringLiteral("bild")}, QStringLiteral("DATEI"),
-         QStringLiteral("Zeichenfläche nach dem Durchlauf als PNG-Bild, 720 × 680"), QStringLiteral("ein Dateiname")},
-        {OptionKind::Tracks, std::nullopt, {QStringLiteral("bahnen")}, QStringLiteral("DATEI"),
-         QStringLiteral("Bahnpunkte als CSV; »-« schreibt sie auf die Standardausgabe"),
-         QStringLiteral("ein Dateiname oder »-« für die Standardausgabe")},
-        {OptionKind::Diagram, std::nullopt, {QStringLiteral("diagramm")}, QStringLiteral("DATEI"),
-         QStringLiteral("Diagramm der Fleckbreite mit und ohne Gradient als PNG-Bild, 640 × 400"),
-         QStringLiteral("ein Dateiname")},
-        {OptionKind::DiagramData, std::nullopt, {QStringLiteral("diagramm-daten")}, QStringLiteral("DATEI"),
-         QStringLiteral("Werte des Diagramms als CSV, eine Zeile je Stellung der Achse"),
-         QStringLiteral("ein Dateiname")},
-        {OptionKind::DiagramAxis, std::nullopt, {QStringLiteral("achse")}, QStringLiteral("A"),
-         QStringLiteral("Achse des Diagramms: magnetfeld oder dispersion (Vorgabe dispersion)"), {}},
-        {OptionKind::SpreadsheetCsv, std::nullopt, {QStringLiteral("semikolon")}, {},
-         QStringLiteral("CSV für Tabellenkalkulation: Semikolons und das Dezimaltrennzeichen\n"
-                        "der Spracheinstellung (LC_ALL, LC_NUMERIC, LANG) statt Kommas"),
-         {}},
-        // "--help" too, as users type it by habit.
-        {OptionKind::Help, std::nullopt, {QStringLiteral("hilfe"), QStringLiteral("h"), QStringLiteral("help")}, {},
-         QStringLiteral("diese Hilfe zeigen"), {}},
+        option(OptionKind::Comparison, {kComparisonName}, kPairsValueName, message(kComparisonMeaning)),
+        option(OptionKind::Picture, {kPictureOptionName}, kFileValueName,
+               message(kPictureMeaning).arg(kMapWidth).arg(kMapHeight), kFileAllowed),
+        option(OptionKind::Tracks, {kTracksOptionName}, kFileValueName, message(kTracksMeaning),
+               kFileOrStandardOutputAllowed),
+        option(OptionKind::Diagram, {kDiagramOptionName}, kFileValueName,
+               message(kDiagramMeaning).arg(kDiagramWidth).arg(kDiagramHeight), kFileAllowed),
+        option(OptionKind::DiagramData, {kDiagramDataOptionName}, kFileValueName, message(kDiagramDataMeaning),
+               kFileAllowed),
+        option(OptionKind::DiagramAxis, {kDiagramAxisName}, kAxisValueName,
+               message(kDiagramAxisMeaning)
+                   .arg(qtText(settingName(kDiagramAxes[0])), qtText(settingName(kDiagramAxes[1])),
+                        qtText(settingName(kDefaultDiagramAxis)))),
+        option(OptionKind::SpreadsheetCsv, {kSpreadsheetOptionName}, {}, message(kSpreadsheetMeaning)),
+        option(OptionKind::Help, {kHelpOptionName, kShortHelpOptionName, kEnglishHelpOptionName}, {},
+               message(kHelpMeaning)),
     };
     return options;
 }
@@ -310,16 +386,18 @@ QString optionName(OptionKind kind)
 QStringList decodeArguments(int argc, const char* const* argv)
 {
     QStringList arguments;
+    QStringList faults;
     for (int i = 0; i < argc; ++i) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString argument = utf8(QByteArrayView(argv[i]));
         // The program's own path is only shown, never used as a name.
         if (utf8.hasError() && i > 0) {
-            throw UsageError(QStringLiteral("Das Argument »%1« ist kein gültiger UTF-8-Text. "
-                                            "Erlaubt: Namen und Werte in UTF-8.")
-                                 .arg(argument));
+            faults << message(kNotUtf8Message).arg(argument);
         }
         arguments << argument;
+    }
+    if (!faults.isEmpty()) {
+        throw UsageError(faults);
     }
     return arguments;
 }
@@ -327,7 +405,7 @@ QStringList decodeArguments(int argc, const char* const* argv)
 CommandLine parseCommandLine(const QStringList& arguments)
 {
     // Read once: the view in the result refers to it for as long as the program runs.
-    static const std::string systemDecimalSeparator = QLocale::system().decimalPoint().toStdString();
+    static const std::string systemDecimalSeparator = decimalSeparatorOf(QLocale::system());
     return parseCommandLine(arguments, systemDecimalSeparator);
 }
 
@@ -337,55 +415,22 @@ CommandLine parseCommandLine(const QStringList& arguments, std::string_view deci
     // "-magnetfeld 630" means the long option, as many programs accept it, not -m -a -g ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     addOptions(parser);
+    Reading reading;
     if (!parser.parse(arguments)) {
-        rejectParseFailure(parser, arguments);
+        readParseFailures(parser, arguments, reading);
     }
-    rejectRepeatedOptions(parser);
-
-    // Values come before stray arguments: "--magnetfeld --bild x" lacks a value rather than having an extra "x".
     CommandLine commandLine;
-    bool help = false;
-    for (const OptionSpec& option : commandLineOptions()) {
-        if (!parser.isSet(option.names.constFirst())) {
-            continue;
-        }
-        switch (option.kind) {
-        case OptionKind::Setting:
-            readSetting(parser, option, commandLine.settings);
-            commandLine.settingsGiven = true;
-            break;
-        case OptionKind::Comparison:
-            readComparison(parser, option, commandLine);
-            break;
-        case OptionKind::Picture:
-            commandLine.picturePath = presentValue(parser, option);
-            break;
-        case OptionKind::Tracks:
-            commandLine.tracksPath = presentValue(parser, option);
-            break;
-        case OptionKind::Diagram:
-            commandLine.diagramPath = presentValue(parser, option);
-            break;
-        case OptionKind::DiagramData:
-            commandLine.diagramDataPath = presentValue(parser, option);
-            break;
-        case OptionKind::DiagramAxis:
-            readDiagramAxis(parser, option, commandLine);
-            break;
-        case OptionKind::SpreadsheetCsv:
-            commandLine.csvFormat = spreadsheetCsv(decimalSeparator);
-            break;
-        case OptionKind::Help:
-            help = true;
-            break;
-        }
+    readOptions(parser, commandLine, decimalSeparator, reading);
+    readOutputs(commandLine, reading);
+    readPositionalArguments(parser, reading);
+    const QStringList faults = reading.faults + reading.coreFaults;
+    if (!faults.isEmpty()) {
+        throw UsageError(faults);
     }
-    rejectUnusableOutputs(commandLine);
-    rejectPositionalArguments(parser);
 
     const bool anyOutput = !commandLine.picturePath.isEmpty() || !commandLine.tracksPath.isEmpty()
         || !commandLine.diagramPath.isEmpty() || !commandLine.diagramDataPath.isEmpty();
-    if (help) {
+    if (reading.help) {
         commandLine.mode = StartMode::Help;
     } else {
         commandLine.mode = anyOutput ? StartMode::Headless : StartMode::Window;
@@ -410,20 +455,7 @@ QString usageText()
         }
         return text;
     };
-    return QStringLiteral("Aufruf: umlenkmagnet [OPTIONEN]\n"
-                          "\n"
-                          "Ohne Optionen öffnet sich das Fenster der Simulation. Mit einer der\n"
-                          "Ausgaben, etwa %1 oder %2, rechnet das Programm ohne Fenster, schreibt\n"
-                          "die Ausgaben und eine kurze Zusammenfassung und endet.\n"
-                          "\n"
-                          "Einstellungen:\n%3"
-                          "\n"
-                          "Ausgaben:\n%4"
-                          "\n"
-                          "%5"
-                          "\n"
-                          "Rückgabewert: 0 bei Erfolg, 1 wenn eine Ausgabe nicht geschrieben werden\n"
-                          "konnte, 2 bei falschen Angaben.\n")
+    return message(kUsageText)
         .arg(dashed(optionName(OptionKind::Picture)), dashed(optionName(OptionKind::Tracks)),
              lines([](OptionKind kind) { return kind == OptionKind::Setting || kind == OptionKind::Comparison; }),
              lines([](OptionKind kind) { return kind != OptionKind::Setting && kind != OptionKind::Comparison
@@ -433,18 +465,7 @@ QString usageText()
 
 QString printableText(const QString& text)
 {
-    QString printable;
-    printable.reserve(text.size());
-    for (const QChar c : text) {
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line
-            || category == QChar::Separator_Paragraph) {
-            printable += QStringLiteral("\\u") + QString::number(c.unicode(), 16).rightJustified(4, u'0').toUpper();
-        } else {
-            printable += c;
-        }
-    }
-    return printable;
+    return qtText(umlenkmagnet::printableText(text.toStdString()));
 }
 
 } // namespace umlenkmagnet

@@ -58,16 +58,23 @@ inline constexpr char kStandardOutputPath[] = "-";
 inline constexpr int kExitOutputFailed = 1;
 inline constexpr int kExitUsageError = 2;
 
-// A wrong argument; its message is German and names the option and what it allows.
+// Wrong arguments: one German line for each fault, which names the option and what it allows.
 class UsageError : public std::runtime_error {
 public:
-    explicit UsageError(const QString& message)
-        : std::runtime_error(message.toStdString())
+    explicit UsageError(const QStringList& lines)
+        : std::runtime_error(lines.join(QLatin1Char('\n')).toStdString())
+        , m_lines(lines)
     {
     }
 
-    /// The message as Qt text.
-    QString message() const { return QString::fromStdString(what()); }
+    /// The faults, one line each, in the order the help lists the options.
+    const QStringList& lines() const { return m_lines; }
+
+    /// The lines as one Qt text, a line break between two.
+    QString message() const { return m_lines.join(QLatin1Char('\n')); }
+
+private:
+    QStringList m_lines;
 };
 
 /// The option's main name.
@@ -78,7 +85,9 @@ QString optionName(OptionKind kind);
 /// written back unchanged, so an argument that is not valid UTF-8 throws UsageError.
 QStringList decodeArguments(int argc, const char* const* argv);
 
-/// Checks and converts the arguments (the program name first); throws UsageError. With
+/// Checks and converts the arguments (the program name first); throws UsageError with every
+/// fault found. The settings, the comparison and the axis are read as the page reads its
+/// address (readNamedValues), so that both take the same values and word the same faults. With
 /// --semikolon, the tables take the decimal separator of the system's locale, as
 /// QLocale::system() reads it from LC_ALL, LC_NUMERIC or LANG, like the window's numbers.
 CommandLine parseCommandLine(const QStringList& arguments);
@@ -89,8 +98,9 @@ CommandLine parseCommandLine(const QStringList& arguments, std::string_view deci
 /// The German usage text printed for --hilfe.
 QString usageText();
 
-/// The text with control characters and line breaks written as \uXXXX, so that a message
-/// quoting an argument stays on one line and cannot steer the terminal.
+/// The text with control characters and line breaks written as \uXXXX, as the core's
+/// printableText writes them, so that a message quoting an argument stays on one line and
+/// cannot steer the terminal.
 QString printableText(const QString& text);
 
 } // namespace umlenkmagnet

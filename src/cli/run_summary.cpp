@@ -1,7 +1,9 @@
 #include "run_summary.h"
 
+#include "command_line_texts.h"
 #include "comparison.h"
 #include "interface_texts.h"
+#include "qt_text.h"
 #include "spot.h"
 
 namespace umlenkmagnet {
@@ -12,18 +14,19 @@ QString runSummary(const QString& readout, const Tracks& tracks, const HeldTrack
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const Track& track = tracks[i];
         const Pixel last = track.points.back();
-        text += QStringLiteral("Teilchen %1: %2 bei (%3, %4) nach %5 Schritten\n")
+        text += qtText(kTrackSummary)
                     .arg(i + 1)
-                    .arg(track.end == TrackEnd::Target ? QStringLiteral("Target") : QStringLiteral("Rand"))
+                    .arg(qtText(track.end == TrackEnd::Target ? kEndedOnTarget : kEndedAtEdge))
                     .arg(last.x)
                     .arg(last.y)
-                    .arg(track.steps());
+                    .arg(track.steps())
+            + QLatin1Char('\n');
     }
-    text += QStringLiteral("%1: %2\n").arg(QString::fromUtf8(kAtTargetText.text),
+    text += QStringLiteral("%1: %2\n").arg(qtText(kAtTargetText.text),
                                            QString::fromStdString(spotLine(measureSpot(tracks))));
     if (comparison != nullptr) {
         text += QStringLiteral("%1 (%2): %3\n")
-                    .arg(QString::fromUtf8(kComparisonText.text), QString::fromStdString(comparisonText(comparison->settings)),
+                    .arg(qtText(kComparisonText.text), QString::fromStdString(comparisonText(comparison->settings)),
                          QString::fromStdString(spotLine(measureSpot(comparison->tracks))));
     }
     return text;

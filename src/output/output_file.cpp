@@ -1,5 +1,8 @@
 #include "output_file.h"
 
+#include "message_texts.h"
+#include "qt_text.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -13,7 +16,7 @@ namespace {
 
 QString failure(const OutputFile& file, const QString& reason)
 {
-    const QString message = QStringLiteral("»%1« kann nicht geschrieben werden: %2.").arg(file.path, reason);
+    const QString message = qtText(kCannotWriteMessage).arg(file.path, reason);
     return file.option.isEmpty() ? message : QStringLiteral("--%1: %2").arg(file.option, message);
 }
 
@@ -30,22 +33,22 @@ QString obstacle(const QString& path)
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (info.isDir()) {
-        return QStringLiteral("das ist ein Ordner");
+        return qtText(kIsAFolderReason);
     }
     if (info.exists() && !info.isWritable()) {
-        return QStringLiteral("keine Schreibberechtigung");
+        return qtText(kNoWritePermissionReason);
     }
     if (folder.exists() && !folder.isDir()) {
-        return QStringLiteral("»%1« ist kein Ordner").arg(folder.filePath());
+        return qtText(kNotAFolderReason).arg(folder.filePath());
     }
     if (!folder.isDir()) {
-        return QStringLiteral("der Ordner »%1« existiert nicht").arg(folder.filePath());
+        return qtText(kMissingFolderReason).arg(folder.filePath());
     }
     if (QFile::encodeName(info.fileName()).size() > NAME_MAX) {
-        return QStringLiteral("der Dateiname ist länger als %1 Bytes").arg(NAME_MAX);
+        return qtText(kNameTooLongReason).arg(NAME_MAX);
     }
     if (!writtenInPlace(info) && !folder.isWritable()) {
-        return QStringLiteral("keine Schreibberechtigung im Ordner »%1«").arg(folder.filePath());
+        return qtText(kNoWritePermissionInFolderReason).arg(folder.filePath());
     }
     return {};
 }
@@ -54,15 +57,15 @@ QString reasonOf(QFileDevice::FileError error)
 {
     switch (error) {
     case QFileDevice::PermissionsError:
-        return QStringLiteral("keine Schreibberechtigung");
+        return qtText(kNoWritePermissionReason);
     case QFileDevice::OpenError:
-        return QStringLiteral("die Datei lässt sich nicht anlegen");
+        return qtText(kCannotCreateReason);
     case QFileDevice::RenameError:
-        return QStringLiteral("die vorhandene Datei lässt sich nicht ersetzen");
+        return qtText(kCannotReplaceReason);
     case QFileDevice::ResourceError:
-        return QStringLiteral("dem System fehlen Mittel, etwa Speicherplatz");
+        return qtText(kOutOfResourcesReason);
     default:
-        return QStringLiteral("Schreibfehler");
+        return qtText(kWriteErrorReason);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "comparison.h"
 
+#include "message_texts.h"
 #include "readout.h"
 
+#include <algorithm>
 #include <array>
 
 namespace umlenkmagnet {
@@ -11,35 +13,12 @@ namespace {
 constexpr char kPairSeparator = ',';
 constexpr char kNameSeparator = ':';
 
-std::string namesText()
-{
-    std::string text;
-    for (std::size_t i = 0; i < kAllSettings.size(); ++i) {
-        if (i > 0) {
-            text += i + 1 == kAllSettings.size() ? " und " : ", ";
-        }
-        text += settingName(kAllSettings[i]);
-    }
-    return text;
-}
-
-
 ComparisonParse rejected(std::string reason, std::string allowed)
 {
     ComparisonParse parse;
     parse.reason = std::move(reason);
     parse.allowed = std::move(allowed);
     return parse;
-}
-
-const Setting* settingNamed(std::string_view name)
-{
-    for (const Setting& setting : kAllSettings) {
-        if (settingName(setting) == name) {
-            return &setting;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -55,13 +34,17 @@ std::vector<Pixel> targetOutline(const TargetRect& target)
 
 std::string comparisonAllowed()
 {
-    return "Paare name:wert, durch Kommas getrennt, mit den Namen " + namesText();
+    std::vector<std::string_view> names;
+    for (const Setting setting : kAllSettings) {
+        names.push_back(settingName(setting));
+    }
+    return fillIn(kPairsAllowed, {listText(names)});
 }
 
 ComparisonParse parseComparison(std::string_view text, const TracerSettings& base)
 {
     if (text.empty()) {
-        return rejected("Wert fehlt", comparisonAllowed());
+        return rejected(std::string(kMissingValueReason), comparisonAllowed());
     }
     ComparisonParse parse;
     parse.settings = base;
@@ -73,23 +56,24 @@ ComparisonParse parseComparison(std::string_view text, const TracerSettings& bas
         begin = end + 1;
         const std::size_t colon = pair.find(kNameSeparator);
         if (colon == std::string_view::npos) {
-            return rejected("»" + std::string(pair) + "« ist kein Paar name:wert", comparisonAllowed());
+            return rejected(fillIn(kNotAPairReason, {pair}), comparisonAllowed());
         }
         const std::string_view name = pair.substr(0, colon);
-        const Setting* setting = settingNamed(name);
-        if (setting == nullptr) {
-            return rejected("unbekannte Einstellung »" + std::string(name) + "«", comparisonAllowed());
+        const auto setting = std::find_if(kAllSettings.begin(), kAllSettings.end(),
+                                          [name](Setting candidate) { return sameWordAnyCase(settingName(candidate), name); });
+        if (setting == kAllSettings.end()) {
+            return rejected(fillIn(kUnknownSettingReason, {name}), comparisonAllowed());
         }
         const auto index = static_cast<std::size_t>(*setting);
         if (named[index]) {
-            return rejected(std::string(name) + " ist mehrfach angegeben", "jede Einstellung höchstens einmal");
+            return rejected(fillIn(kRepeatedSettingReason, {name}), std::string(kEachSettingOnceAllowed));
         }
         named[index] = true;
         const std::string_view value = pair.substr(colon + 1);
         const SettingValue parsed = parseSettingValue(*setting, value);
         if (!parsed.ok) {
-            return rejected(std::string(name) + " »" + std::string(value) + "«: " + parsed.reason,
-                            std::string(name) + " nimmt " + allowedValues(*setting));
+            return rejected(fillIn(kPairFaultReason, {name, value, parsed.reason}),
+                            fillIn(kSettingTakesAllowed, {name, allowedValues(*setting)}));
         }
         assignSetting(parse.settings, *setting, parsed.value);
     }

@@ -51,7 +51,7 @@ struct ComparisonParse {
 
 /// Reads a comparison as the command line and the page's address give it: "name:wert"
 /// pairs joined by commas, such as "gradient:aus,magnetfeld:600", with the settings'
-/// names and values. Settings not named are taken from base.
+/// names and values, both in any case. Settings not named are taken from base.
 ComparisonParse parseComparison(std::string_view text, const TracerSettings& base);
 
 /// What parseComparison takes, in German, for messages about a missing comparison.

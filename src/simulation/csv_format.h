@@ -21,10 +21,6 @@ constexpr CsvFormat spreadsheetCsv(std::string_view decimalSeparator)
     return CsvFormat{';', decimalSeparator};
 }
 
-// How the save dialogs name the two kinds, the spreadsheet's first.
-inline constexpr std::string_view kSpreadsheetCsvName = "CSV für Tabellenkalkulation (Semikolon)";
-inline constexpr std::string_view kCommaCsvName = "CSV (Komma)";
-
 /// Whether the spreadsheet's kind is the one a save dialog proposes: where the user's
 /// decimal separator is a comma, a comma-separated file would not open in columns.
 constexpr bool spreadsheetCsvIsDefault(std::string_view decimalSeparator)

@@ -1,5 +1,6 @@
 #include "diagram_curves.h"
 
+#include "message_texts.h"
 #include "readout.h"
 
 namespace umlenkmagnet {
@@ -25,7 +26,7 @@ std::size_t positionCount(Setting axis)
 std::optional<Setting> diagramAxisNamed(std::string_view name)
 {
     for (const Setting axis : kDiagramAxes) {
-        if (settingName(axis) == name) {
+        if (sameWordAnyCase(settingName(axis), name)) {
             return axis;
         }
     }
@@ -34,8 +35,7 @@ std::optional<Setting> diagramAxisNamed(std::string_view name)
 
 std::string allowedDiagramAxes()
 {
-    return "»" + std::string(settingName(kDiagramAxes[0])) + "« oder »" + std::string(settingName(kDiagramAxes[1]))
-        + "«";
+    return fillIn(kEitherWordAllowed, {settingName(kDiagramAxes[0]), settingName(kDiagramAxes[1])});
 }
 
 std::string_view diagramAxisTitle(Setting axis)

@@ -18,7 +18,7 @@ inline constexpr std::array<Setting, 2> kDiagramAxes{Setting::FieldScale, Settin
 inline constexpr Setting kDefaultDiagramAxis = Setting::Dispersion;
 
 /// The axis named as the command line and the page's address name it ("magnetfeld" or
-/// "dispersion"), or none for any other name.
+/// "dispersion", in any case), or none for any other name.
 std::optional<Setting> diagramAxisNamed(std::string_view name);
 
 /// German description of the axes a diagram takes, for messages: "»magnetfeld« oder »dispersion«".

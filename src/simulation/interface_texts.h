@@ -28,8 +28,16 @@ inline constexpr InterfaceText kLargerText{"larger", "Größer"};
 inline constexpr InterfaceText kSmallerText{"smaller", "Kleiner"};
 inline constexpr InterfaceText kOriginalSizeText{"originalSize", "Originalgröße"};
 
-// The diagram's buttons; it saves its picture as the drawing area's menu does.
+// The diagram's controls; it saves its picture as the drawing area's menu does. The axes
+// are named by the scroll bars' captions.
 inline constexpr InterfaceText kSaveDataText{"saveData", "Daten speichern …"};
+inline constexpr InterfaceText kDiagramAxisText{"diagramAxis", "Achse:"};
+
+// The two kinds of CSV, as a save dialog and the page's choice name them, the spreadsheet's first.
+inline constexpr InterfaceText kSpreadsheetCsvText{"spreadsheetCsv", "CSV für Tabellenkalkulation (Semikolon)"};
+inline constexpr InterfaceText kCommaCsvText{"commaCsv", "CSV (Komma)"};
+// The title of the question which kind of CSV the tracks are saved as.
+inline constexpr InterfaceText kSaveTracksTitleText{"saveTracksTitle", "Bahnen speichern"};
 
 // The heading of the read-out at the target and the names of the two layers of tracks,
 // which head the read-out's parts and begin the legend's lines.
@@ -41,7 +49,8 @@ inline constexpr InterfaceText kComparisonText{"comparison", "Vergleich"};
 inline constexpr InterfaceText kInterfaceTexts[] = {
     kCopyPictureText, kSavePictureText, kSaveTracksText,   kHoldComparisonText, kClearComparisonText,
     kOpenDiagramText, kLargerText,      kSmallerText,      kOriginalSizeText,   kSaveDataText,
-    kAtTargetText,    kLiveTracksText,  kComparisonText,
+    kDiagramAxisText, kSpreadsheetCsvText, kCommaCsvText,  kSaveTracksTitleText, kAtTargetText,
+    kLiveTracksText,  kComparisonText,
 };
 
 /// What screen readers say about a control, named as the window's layout and the page name

@@ -1,5 +1,7 @@
 #include "settings.h"
 
+#include "message_texts.h"
+
 #include <algorithm>
 #include <charconv>
 #include <system_error>
@@ -8,12 +10,13 @@ namespace umlenkmagnet {
 
 namespace {
 
-SettingValue rejected(std::string reason)
+SettingValue rejected(std::string_view reason)
 {
-    return SettingValue{false, 0, std::move(reason)};
+    return SettingValue{false, 0, std::string(reason)};
 }
 
-// Whether two words are the same but for the case of their ASCII letters.
+} // namespace
+
 bool sameWordAnyCase(std::string_view a, std::string_view b)
 {
     const auto lower = [](char c) { return 'A' <= c && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -21,8 +24,6 @@ bool sameWordAnyCase(std::string_view a, std::string_view b)
                return lower(x) == lower(y);
            });
 }
-
-} // namespace
 
 const SettingRange& settingRange(Setting setting)
 {
@@ -53,13 +54,35 @@ std::string_view settingName(Setting setting)
     return "target";
 }
 
+std::optional<Setting> settingNamed(std::string_view name)
+{
+    for (const Setting setting : kAllSettings) {
+        if (settingName(setting) == name) {
+            return setting;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string listText(const std::vector<std::string_view>& names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == names.size() ? kLastListSeparator : kListSeparator;
+        }
+        text += names[i];
+    }
+    return text;
+}
+
 std::string allowedValues(Setting setting)
 {
     if (setting == Setting::Gradient) {
-        return "»" + std::string(kGradientOnWord) + "« oder »" + std::string(kGradientOffWord) + "«";
+        return fillIn(kEitherWordAllowed, {kGradientOnWord, kGradientOffWord});
     }
     const SettingRange& range = settingRange(setting);
-    return "eine ganze Zahl von " + std::to_string(range.min) + " bis " + std::to_string(range.max);
+    return fillIn(kWholeNumberAllowed, {std::to_string(range.min), std::to_string(range.max)});
 }
 
 int settingValue(const TracerSettings& settings, Setting setting)
@@ -106,7 +129,7 @@ std::string settingText(const TracerSettings& settings, Setting setting)
 SettingValue parseSettingValue(Setting setting, std::string_view text)
 {
     if (text.empty()) {
-        return rejected("Wert fehlt");
+        return rejected(kMissingValueReason);
     }
     if (setting == Setting::Gradient) {
         if (sameWordAnyCase(text, kGradientOnWord)) {
@@ -115,7 +138,7 @@ SettingValue parseSettingValue(Setting setting, std::string_view text)
         if (sameWordAnyCase(text, kGradientOffWord)) {
             return SettingValue{true, 0, {}};
         }
-        return rejected("unbekannter Wert");
+        return rejected(kUnknownWordReason);
     }
     // A plus sign before the digits, as a number may be written by hand, is taken; it
     // must stand right before a digit, so that "+-5" or "++5" stay refused.
@@ -126,10 +149,10 @@ SettingValue parseSettingValue(Setting setting, std::string_view text)
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     if (stop != end || (error != std::errc() && error != std::errc::result_out_of_range)) {
-        return rejected("keine ganze Zahl");
+        return rejected(kNotWholeNumberReason);
     }
     if (error == std::errc::result_out_of_range || !settingRange(setting).contains(number)) {
-        return rejected("außerhalb des erlaubten Bereichs");
+        return rejected(kOutOfRangeReason);
     }
     return SettingValue{true, number, {}};
 }

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace umlenkmagnet {
 
@@ -94,6 +96,12 @@ inline constexpr std::string_view kGradientOffWord = "aus";
 /// The setting's name: "magnetfeld", "dispersion", "gradient" or "target".
 std::string_view settingName(Setting setting);
 
+/// The setting of that name, written as settingName writes it; none for any other name.
+std::optional<Setting> settingNamed(std::string_view name);
+
+/// Names listed for a message, as "a, b und c".
+std::string listText(const std::vector<std::string_view>& names);
+
 /// The range and steps of a setting's scroll bar. The gradient has no scroll bar and
 /// must not be asked for.
 const SettingRange& settingRange(Setting setting);
@@ -116,6 +124,10 @@ struct SettingValue {
     int value = 0;
     std::string reason;
 };
+
+/// Whether two words are the same but for the case of their ASCII letters, as the words a
+/// value may be ("ein", "aus", an axis's name) are read.
+bool sameWordAnyCase(std::string_view a, std::string_view b);
 
 /// Reads a setting's value as given in an argument or an address: a whole number in the
 /// setting's range written with ASCII digits and an optional sign, or "ein"/"aus" in any case.

@@ -58,6 +58,13 @@ const std::vector<ChangedRect>& SimulationModel::clearComparison()
     return m_picture.takeChanges();
 }
 
+const std::vector<ChangedRect>& SimulationModel::reset()
+{
+    m_picture.clearComparison();
+    m_comparisonSettings.reset();
+    return showWithoutTracks(TracerSettings{});
+}
+
 std::string SimulationModel::readout(std::string_view decimalSeparator) const
 {
     const int position = m_shownSettings ? m_shownSettings->dispersionPosition : 0;

@@ -71,6 +71,10 @@ public:
     /// Removes the comparison layer; returns rectangles that cover what changed.
     const std::vector<ChangedRect>& clearComparison();
 
+    /// Returns to the start: the start settings' map and target, no tracks, no comparison.
+    /// Returns rectangles that cover what changed.
+    const std::vector<ChangedRect>& reset();
+
     /// Rectangles that cover what changed since the last change was handed out.
     const std::vector<ChangedRect>& takeChanges() { return m_picture.takeChanges(); }
 

@@ -8,6 +8,8 @@
 #include "csv_format.h"
 #include "diagram_csv.h"
 #include "embedded_picture.h"
+#include "interface_texts.h"
+#include "named_values.h"
 #include "readout.h"
 #include "saved_file_name.h"
 #include "settings.h"
@@ -228,6 +230,11 @@ std::string fileName(const SimulationModel& edition, SavedOutput kind, const Tra
     return proposedFileName(kind, settings, comparison ? &*comparison : nullptr);
 }
 
+val reset(SimulationModel& edition)
+{
+    return arrayOf(edition.reset());
+}
+
 /// The pixels of the tracks shown inside a rectangle, as in pointsOf.
 val trackPixelsIn(const SimulationModel& edition, const ChangedRect& area)
 {
@@ -334,9 +341,40 @@ val diagramAxisNamedOf(const std::string& name)
     return axis ? val(nameOf(*axis)) : val::undefined();
 }
 
+/// The address's parameters read as the command line reads its values: pairs is
+/// [[name, value], ...] as typed; the result is {settings, settingsGiven, comparison,
+/// diagramAxis, faults}, comparison and diagramAxis (the axis's name) undefined where none.
+val readNamedValuesOf(const val& pairs)
+{
+    std::vector<NamedValue> values;
+    const auto count = pairs["length"].as<unsigned>();
+    for (unsigned i = 0; i < count; ++i) {
+        const val pair = pairs[i];
+        values.push_back({pair[0].as<std::string>(), pair[1].as<std::string>()});
+    }
+    const NamedValues read = readNamedValues(values);
+    val result = val::object();
+    result.set("settings", read.settings);
+    result.set("settingsGiven", read.settingsGiven);
+    result.set("comparison", optionalOf(read.comparison));
+    result.set("diagramAxis", read.diagramAxis ? val(nameOf(*read.diagramAxis)) : val::undefined());
+    result.set("faults", arrayOf(read.faults));
+    return result;
+}
+
+std::string comparisonName()
+{
+    return std::string(kComparisonName);
+}
+
+std::string diagramAxisName()
+{
+    return std::string(kDiagramAxisName);
+}
+
 std::string csvKindName(CsvKind kind)
 {
-    return std::string(kind == CsvKind::Spreadsheet ? kSpreadsheetCsvName : kCommaCsvName);
+    return std::string(kind == CsvKind::Spreadsheet ? kSpreadsheetCsvText.text : kCommaCsvText.text);
 }
 
 bool spreadsheetCsvIsDefaultFor(const std::string& decimalSeparator)
@@ -411,6 +449,10 @@ EMSCRIPTEN_BINDINGS(umlenkmagnet)
         .field("sampleLength", &LegendPlace::sampleLength)
         .field("sampleThickness", &LegendPlace::sampleThickness)
         .field("sampleGap", &LegendPlace::sampleGap);
+    value_object<MenuStates>("MenuStates")
+        .field("saveTracks", &MenuStates::saveTracks)
+        .field("holdComparison", &MenuStates::holdComparison)
+        .field("clearComparison", &MenuStates::clearComparison);
     value_object<MarkColours>("MarkColours")
         .field("legendText", &MarkColours::legendText)
         .field("checkedMark", &MarkColours::checkedMark);
@@ -446,6 +488,8 @@ EMSCRIPTEN_BINDINGS(umlenkmagnet)
         .function("legendLines", &legendLinesOf)
         .function("trackSentence", &trackSentence)
         .function("tracksCsv", &tracksCsvOf)
+        .function("reset", &reset)
+        .function("menuStates", &SimulationModel::menuStates)
         .function("fileName", &fileName)
         .function("trackPixelsIn", &trackPixelsIn);
 
@@ -470,6 +514,9 @@ EMSCRIPTEN_BINDINGS(umlenkmagnet)
     function("comparisonText", &comparisonText);
     function("diagramAxisNamed", &diagramAxisNamedOf);
     function("allowedDiagramAxes", &allowedDiagramAxes);
+    function("readNamedValues", &readNamedValuesOf);
+    function("comparisonName", &comparisonName);
+    function("diagramAxisName", &diagramAxisName);
     function("csvKindName", &csvKindName);
     function("spreadsheetCsvIsDefault", &spreadsheetCsvIsDefaultFor);
     function("layerColour", &layerColour);

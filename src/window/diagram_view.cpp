@@ -1,6 +1,8 @@
 #include "diagram_view.h"
 
 #include "diagram_picture.h"
+#include "qt_text.h"
+#include "window_texts.h"
 
 #include <QPainter>
 
@@ -11,7 +13,7 @@ namespace umlenkmagnet {
 DiagramView::DiagramView(QWidget* parent)
     : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Diagramm"));
+    setAccessibleName(qtText(kDiagramViewName));
     setMinimumSize(kDiagramWidth / 2, kDiagramHeight / 2);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }

@@ -7,7 +7,9 @@
 #include "interface_texts.h"
 #include "output_file.h"
 #include "picture_png.h"
+#include "qt_text.h"
 #include "save_file_names.h"
+#include "window_texts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -15,7 +17,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
@@ -25,40 +26,31 @@ namespace umlenkmagnet {
 
 namespace {
 
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string decimalSeparator()
-{
-    return QLocale().decimalPoint().toStdString();
-}
-
 QString csvFilter(std::string_view name)
 {
-    return fromView(name) + QStringLiteral(" (*.csv)");
+    return qtText(name) + QStringLiteral(" (*.csv)");
 }
 
 } // namespace
 
-DiagramWindow::DiagramWindow(const FieldMap& fieldMap, QWidget* parent)
+DiagramWindow::DiagramWindow(const FieldMap& fieldMap, const AxisCaptions& axes, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_worker(new DiagramWorker(fieldMap, this))
     , m_axisBox(new QComboBox(this))
     , m_view(new DiagramView(this))
 {
-    setWindowTitle(QStringLiteral("Diagramm – Umlenkmagnet"));
+    setWindowTitle(qtText(kDiagramWindowTitle));
     m_axisBox->setObjectName(QStringLiteral("AxisBox"));
     m_view->setObjectName(QStringLiteral("DiagramView"));
-    auto* axisLabel = new QLabel(QStringLiteral("&Achse:"), this);
+    // Alt and the caption's first letter choose the axis.
+    auto* axisLabel = new QLabel(QLatin1Char('&') + qtText(kDiagramAxisText.text), this);
     axisLabel->setBuddy(m_axisBox);
-    // The scroll bars' own captions name the axes.
-    m_axisBox->addItem(QStringLiteral("Dispersion der Geschwindigkeiten"), static_cast<int>(Setting::Dispersion));
-    m_axisBox->addItem(QStringLiteral("Magnetfeld B"), static_cast<int>(Setting::FieldScale));
-    m_axisBox->setAccessibleName(QStringLiteral("Achse des Diagramms"));
-    auto* savePicture = new QPushButton(fromView(kSavePictureText.text), this);
-    auto* saveData = new QPushButton(fromView(kSaveDataText.text), this);
+    for (const auto& [axis, caption] : axes) {
+        m_axisBox->addItem(caption, static_cast<int>(axis));
+    }
+    m_axisBox->setAccessibleName(qtText(kDiagramAxisChoiceName));
+    auto* savePicture = new QPushButton(qtText(kSavePictureText.text), this);
+    auto* saveData = new QPushButton(qtText(kSaveDataText.text), this);
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(axisLabel);
@@ -115,7 +107,7 @@ void DiagramWindow::showCurves(const DiagramCurves& curves)
 
 void DiagramWindow::redraw()
 {
-    m_drawing = drawDiagram(m_curves, m_settings, decimalSeparator());
+    m_drawing = drawDiagram(m_curves, m_settings, decimalSeparatorOf());
     m_view->show(m_drawing);
 }
 
@@ -130,18 +122,17 @@ QString DiagramWindow::saveOutput(SavedDiagram kind, const QString& path, const 
 void DiagramWindow::askAndSave(SavedDiagram kind)
 {
     const bool picture = kind == SavedDiagram::Picture;
-    const QString title = picture ? QStringLiteral("Diagramm als Bild speichern")
-                                  : QStringLiteral("Werte des Diagramms speichern");
+    const QString title = qtText(picture ? kSaveDiagramPictureTitle : kSaveDiagramDataTitle);
     const QDir folder(m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder);
-    const QString name = QStringLiteral("diagramm_%1.%2")
-                             .arg(fromView(settingName(m_axis)), picture ? QStringLiteral("png") : QStringLiteral("csv"));
-    const std::string separator = decimalSeparator();
-    const QString spreadsheet = csvFilter(kSpreadsheetCsvName);
-    const QString comma = csvFilter(kCommaCsvName);
+    const QString name = qtText(kDiagramFileName)
+                             .arg(qtText(settingName(m_axis)), picture ? QStringLiteral("png") : QStringLiteral("csv"));
+    const std::string separator = decimalSeparatorOf();
+    const QString spreadsheet = csvFilter(kSpreadsheetCsvText.text);
+    const QString comma = csvFilter(kCommaCsvText.text);
     QFileDialog dialog(this, title, folder.filePath(freeFileName(folder, name)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (picture) {
-        dialog.setNameFilter(QStringLiteral("PNG-Bild (*.png)"));
+        dialog.setNameFilter(qtText(kPictureFileType) + QStringLiteral(" (*.png)"));
         dialog.setDefaultSuffix(QStringLiteral("png"));
     } else {
         dialog.setNameFilters({spreadsheet, comma});

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 class QComboBox;
 
 namespace umlenkmagnet {
@@ -22,7 +25,10 @@ class DiagramWindow : public QWidget {
     Q_OBJECT
 
 public:
-    DiagramWindow(const FieldMap& fieldMap, QWidget* parent = nullptr);
+    /// The axes to choose from, in their order, each with its caption.
+    using AxisCaptions = std::vector<std::pair<Setting, QString>>;
+
+    DiagramWindow(const FieldMap& fieldMap, const AxisCaptions& axes, QWidget* parent = nullptr);
     ~DiagramWindow() override;
 
     /// Follows a run: moves the marker at once and asks for new curves where the run's

@@ -10,6 +10,7 @@
 #include "layout_zoom.h"
 #include "output_file.h"
 #include "picture_png.h"
+#include "qt_text.h"
 #include "readout.h"
 #include "spot.h"
 #include "scaled_layout.h"
@@ -17,6 +18,7 @@
 #include "track_csv.h"
 #include "ui_tform1.h"
 #include "window_bounds.h"
+#include "window_texts.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -25,7 +27,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -60,20 +61,9 @@ QFont layoutFont(int pixelSize, QFont::Weight weight)
     return font;
 }
 
-QString qString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString qString(const InterfaceText& text)
 {
-    return qString(text.text);
-}
-
-// The user's decimal separator, in UTF-8, for the texts the core composes.
-std::string decimalSeparatorOf(const QLocale& locale)
-{
-    return locale.decimalPoint().toStdString();
+    return qtText(text.text);
 }
 
 // Puts a scroll bar at the start of its range with its steps; no handler is connected yet.
@@ -305,7 +295,10 @@ void TForm1::setUpDiagram()
 void TForm1::openDiagram()
 {
     if (m_diagram == nullptr) {
-        m_diagram = new DiagramWindow(m_model.fieldMap(), this);
+        // The axes are named by their scroll bars' captions.
+        m_diagram = new DiagramWindow(
+            m_model.fieldMap(), {{Setting::Dispersion, ui->Label2->text()}, {Setting::FieldScale, ui->Label1->text()}},
+            this);
     }
     m_diagram->follow(m_model.shownSettings().value_or(settingsFromControls()));
     m_diagram->show();
@@ -327,7 +320,7 @@ void TForm1::clearComparison()
 
 QStringList TForm1::legendLines() const
 {
-    return toQStrings(m_model.legendLines(decimalSeparatorOf(QLocale())));
+    return toQStrings(m_model.legendLines(decimalSeparatorOf()));
 }
 
 // The read-out "Am Target", the legend and the menu's states, after every run and change of the layer.
@@ -378,7 +371,7 @@ void TForm1::ScrollBar1Change()
 void TForm1::ScrollBar2Change()
 {
     ui->Button1->click();
-    ui->Label5->setText(QString::fromStdString(m_model.readout(decimalSeparatorOf(QLocale()))));
+    ui->Label5->setText(QString::fromStdString(m_model.readout(decimalSeparatorOf())));
     ui->Label5->adjustSize();
 }
 
@@ -456,20 +449,21 @@ struct SaveDialogTexts {
 // A file type as the dialog lists it, "CSV (Komma) (*.csv)".
 QString nameFilter(std::string_view name, const QString& suffix)
 {
-    return QStringLiteral("%1 (*.%2)").arg(qString(name), suffix);
+    return QStringLiteral("%1 (*.%2)").arg(qtText(name), suffix);
 }
 
 SaveDialogTexts saveDialogTexts(SavedOutput kind, std::string_view decimalSeparator)
 {
     if (kind == SavedOutput::Picture) {
-        return {QStringLiteral("Bild speichern"), {QStringLiteral("PNG-Bilder (*.png)")}, QStringLiteral("png")};
+        const QString suffix = QStringLiteral("png");
+        return {qtText(kSavePictureTitle), {nameFilter(kPictureFileType, suffix)}, suffix};
     }
     const QString suffix = QStringLiteral("csv");
-    QStringList types{nameFilter(kSpreadsheetCsvName, suffix), nameFilter(kCommaCsvName, suffix)};
+    QStringList types{nameFilter(kSpreadsheetCsvText.text, suffix), nameFilter(kCommaCsvText.text, suffix)};
     if (!spreadsheetCsvIsDefault(decimalSeparator)) {
         types.swapItemsAt(0, 1);
     }
-    return {QStringLiteral("Bahnen speichern"), types, suffix};
+    return {qString(kSaveTracksTitleText), types, suffix};
 }
 
 // Where the keyboard opens a widget's menu.
@@ -561,7 +555,7 @@ void TForm1::askAndSave(SavedOutput kind)
             focused->setFocus(Qt::OtherFocusReason);
         }
     });
-    const std::string decimalSeparator = decimalSeparatorOf(QLocale());
+    const std::string decimalSeparator = decimalSeparatorOf();
     const SaveDialogTexts texts = saveDialogTexts(kind, decimalSeparator);
     const QDir folder(m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder);
     const TracerSettings* comparison = m_model.comparisonSettings() ? &*m_model.comparisonSettings() : nullptr;
@@ -583,12 +577,12 @@ void TForm1::askAndSave(SavedOutput kind)
     m_saveFolder = QFileInfo(path).absolutePath();
     if (QFileInfo::exists(path)
         && QMessageBox::question(this, texts.title,
-                                 QStringLiteral("»%1« gibt es schon. Soll die Datei ersetzt werden?")
+                                 qtText(kReplaceFileQuestion)
                                      .arg(QDir::toNativeSeparators(path)))
                != QMessageBox::Yes) {
         return;
     }
-    const CsvFormat format = dialog.selectedNameFilter() == nameFilter(kSpreadsheetCsvName, texts.suffix)
+    const CsvFormat format = dialog.selectedNameFilter() == nameFilter(kSpreadsheetCsvText.text, texts.suffix)
                                ? spreadsheetCsv(decimalSeparator)
                                : kCommaCsv;
     if (const QString failure = saveOutput(kind, path, format); !failure.isEmpty()) {
@@ -668,13 +662,13 @@ QString TForm1::valueText(const QScrollBar* bar) const
     const Setting setting = bar == ui->ScrollBar1 ? Setting::FieldScale
         : bar == ui->ScrollBar2                   ? Setting::Dispersion
                                                   : Setting::TargetTop;
-    return QString::fromStdString(scrollBarValueText(setting, bar->value(), decimalSeparatorOf(QLocale())));
+    return QString::fromStdString(scrollBarValueText(setting, bar->value(), decimalSeparatorOf()));
 }
 
 QString TForm1::settingText(const QScrollBar* bar) const
 {
     if (bar == ui->ScrollBar1) {
-        return QStringLiteral("%1: Feldskala %2").arg(ui->Label1->text(), valueText(bar));
+        return qtText(kFieldScaleToolTip).arg(ui->Label1->text(), valueText(bar));
     }
     return QStringLiteral("%1: %2").arg((bar == ui->ScrollBar2 ? ui->Label2 : ui->Label4)->text(), valueText(bar));
 }
@@ -716,15 +710,15 @@ void TForm1::setUpAccessibility()
         return findChild<QWidget*>(name);
     };
     for (const AccessibleText& text : kAccessibleTexts) {
-        QWidget* widget = control(qString(text.control));
+        QWidget* widget = control(qtText(text.control));
         if (widget == nullptr) {
             continue;
         }
         if (!text.name.empty()) {
-            widget->setAccessibleName(qString(text.name));
+            widget->setAccessibleName(qtText(text.name));
         }
         if (!text.description.empty()) {
-            widget->setAccessibleDescription(qString(text.description));
+            widget->setAccessibleDescription(qtText(text.description));
         }
     }
     // A scroll bar is named by its caption.

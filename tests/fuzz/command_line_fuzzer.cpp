@@ -116,11 +116,13 @@ void checkAccepted(const QStringList& arguments, const CommandLine& commandLine)
 
 void checkRejected(const UsageError& error)
 {
-    const QString message = error.message();
-    require(!message.trimmed().isEmpty());
-    require(std::any_of(kGermanMarkers.begin(), kGermanMarkers.end(),
-                        [&](const QString& marker) { return message.contains(marker); }));
-    require(!printableText(message).contains(QLatin1Char('\n')));
+    require(!error.lines().isEmpty());
+    for (const QString& message : error.lines()) {
+        require(!message.trimmed().isEmpty());
+        require(std::any_of(kGermanMarkers.begin(), kGermanMarkers.end(),
+                            [&](const QString& marker) { return message.contains(marker); }));
+        require(!printableText(message).contains(QLatin1Char('\n')));
+    }
 }
 
 } // namespace

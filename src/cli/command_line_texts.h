@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string_view>
+
+namespace umlenkmagnet {
+
+// The texts that the command line alone shows, in UTF-8: its options' names and help, its
+// own messages and the summary of a run. The messages about the settings' values and about
+// files that cannot be written are the core's (message_texts.h), as the page and the window
+// show them too. %1, %2, ... stand for the parts filled in.
+
+// The options' names; the first of each is the one the help and the messages use.
+inline constexpr std::string_view kPictureOptionName = "bild";
+inline constexpr std::string_view kTracksOptionName = "bahnen";
+inline constexpr std::string_view kDiagramOptionName = "diagramm";
+inline constexpr std::string_view kDiagramDataOptionName = "diagramm-daten";
+inline constexpr std::string_view kSpreadsheetOptionName = "semikolon";
+inline constexpr std::string_view kHelpOptionName = "hilfe";
+inline constexpr std::string_view kShortHelpOptionName = "h";
+// "--help" too, as users type it by habit.
+inline constexpr std::string_view kEnglishHelpOptionName = "help";
+
+// What the help puts after an option for its value.
+inline constexpr std::string_view kNumberValueName = "N";
+inline constexpr std::string_view kWordValueName = "W";
+inline constexpr std::string_view kPairsValueName = "PAARE";
+inline constexpr std::string_view kFileValueName = "DATEI";
+inline constexpr std::string_view kAxisValueName = "A";
+
+// What the help says each option does.
+inline constexpr std::string_view kFieldScaleMeaning = "Magnetfeld B";
+inline constexpr std::string_view kDispersionMeaning = "Dispersion der Geschwindigkeiten";
+inline constexpr std::string_view kGradientMeaning = "Magnetfeldgradient";
+inline constexpr std::string_view kTargetMeaning = "Oberkante des Targets";
+inline constexpr std::string_view kComparisonMeaning =
+    "Vergleichsbahnen in Orange unter den Bahnen, etwa gradient:aus oder\n"
+    "gradient:aus,magnetfeld:600; was nicht genannt ist, gilt wie oben";
+inline constexpr std::string_view kPictureMeaning = "Zeichenfläche nach dem Durchlauf als PNG-Bild, %1 × %2";
+inline constexpr std::string_view kTracksMeaning = "Bahnpunkte als CSV; »-« schreibt sie auf die Standardausgabe";
+inline constexpr std::string_view kDiagramMeaning = "Diagramm der Fleckbreite mit und ohne Gradient als PNG-Bild, %1 × %2";
+inline constexpr std::string_view kDiagramDataMeaning = "Werte des Diagramms als CSV, eine Zeile je Stellung der Achse";
+inline constexpr std::string_view kDiagramAxisMeaning = "Achse des Diagramms: %1 oder %2 (Vorgabe %3)";
+inline constexpr std::string_view kSpreadsheetMeaning =
+    "CSV für Tabellenkalkulation: Semikolons und das Dezimaltrennzeichen\n"
+    "der Spracheinstellung (LC_ALL, LC_NUMERIC, LANG) statt Kommas";
+inline constexpr std::string_view kHelpMeaning = "diese Hilfe zeigen";
+// A setting's line in the help: its meaning, its values and its value at start.
+inline constexpr std::string_view kSettingHelp = "%1, %2 (Vorgabe %3)";
+
+// What the file options take.
+inline constexpr std::string_view kFileAllowed = "ein Dateiname";
+inline constexpr std::string_view kFileOrStandardOutputAllowed = "ein Dateiname oder »-« für die Standardausgabe";
+
+// The command line's own faults.
+inline constexpr std::string_view kUnknownOptionMessage = "Unbekannte Option »%1«. Erlaubt: %2.";
+inline constexpr std::string_view kTakesNoValueMessage = "%1 nimmt keinen Wert.";
+inline constexpr std::string_view kRepeatedOptionMessage =
+    "%1 ist mehrfach angegeben. Jede Option darf nur einmal vorkommen.";
+inline constexpr std::string_view kUnexpectedArgumentMessage =
+    "Unerwartetes Argument »%1«. Alle Angaben sind Optionen mit Wert, etwa --%2 %3.";
+inline constexpr std::string_view kPictureToStandardOutputReason =
+    "ein Bild kann nicht auf die Standardausgabe geschrieben werden";
+inline constexpr std::string_view kDiagramDataToStandardOutputReason =
+    "die Tabelle des Diagramms wird in eine Datei geschrieben";
+inline constexpr std::string_view kSameFileMessage = "%1 und %2 nennen dieselbe Datei »%3«. Erlaubt: zwei verschiedene Dateien.";
+inline constexpr std::string_view kNotUtf8Message =
+    "Das Argument »%1« ist kein gültiger UTF-8-Text. Erlaubt: Namen und Werte in UTF-8.";
+inline constexpr std::string_view kStandardOutputFailedMessage = "Die Standardausgabe lässt sich nicht schreiben.";
+
+// The usage that --hilfe prints: the options of the settings, of the outputs and the help's own.
+inline constexpr std::string_view kUsageText =
+    "Aufruf: umlenkmagnet [OPTIONEN]\n"
+    "\n"
+    "Ohne Optionen öffnet sich das Fenster der Simulation. Mit einer der\n"
+    "Ausgaben, etwa %1 oder %2, rechnet das Programm ohne Fenster, schreibt\n"
+    "die Ausgaben und eine kurze Zusammenfassung und endet.\n"
+    "\n"
+    "Einstellungen:\n%3"
+    "\n"
+    "Ausgaben:\n%4"
+    "\n"
+    "%5"
+    "\n"
+    "Rückgabewert: 0 bei Erfolg, 1 wenn eine Ausgabe nicht geschrieben werden\n"
+    "konnte, 2 bei falschen Angaben.\n";
+
+// The summary of a run without a window: where each track ended, and the spots.
+inline constexpr std::string_view kTrackSummary = "Teilchen %1: %2 bei (%3, %4) nach %5 Schritten";
+inline constexpr std::string_view kEndedOnTarget = "Target";
+inline constexpr std::string_view kEndedAtEdge = "Rand";
+
+} // namespace umlenkmagnet

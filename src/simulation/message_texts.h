@@ -1,0 +1,73 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace umlenkmagnet {
+
+// The messages that more than one front end shows: what is wrong with a named value, as
+// the command line's values and the page address's parameters give them, and why a file
+// could not be written, which the window and the command line both report. %1, %2, ...
+// stand for the parts filled in, as Qt's QString::arg and fillIn below both take them.
+
+// A named value's fault, one line each: the name, the value as typed, the reason, what is allowed.
+inline constexpr std::string_view kBadValueMessage = "%1 »%2«: %3. Erlaubt: %4.";
+inline constexpr std::string_view kMissingValueMessage = "%1: Wert fehlt. Erlaubt: %2.";
+inline constexpr std::string_view kRepeatedValueMessage = "%1 ist mehrfach angegeben. Erlaubt: %2, einmal.";
+inline constexpr std::string_view kUnknownNameMessage = "Unbekannter Name »%1«. Erlaubt: %2.";
+
+// The reasons, in the order a value is checked.
+inline constexpr std::string_view kMissingValueReason = "Wert fehlt";
+inline constexpr std::string_view kUnknownWordReason = "unbekannter Wert";
+inline constexpr std::string_view kNotWholeNumberReason = "keine ganze Zahl";
+inline constexpr std::string_view kOutOfRangeReason = "außerhalb des erlaubten Bereichs";
+inline constexpr std::string_view kNotAPairReason = "»%1« ist kein Paar name:wert";
+inline constexpr std::string_view kUnknownSettingReason = "unbekannte Einstellung »%1«";
+inline constexpr std::string_view kRepeatedSettingReason = "%1 ist mehrfach angegeben";
+inline constexpr std::string_view kPairFaultReason = "%1 »%2«: %3";
+
+// What is allowed instead.
+inline constexpr std::string_view kWholeNumberAllowed = "eine ganze Zahl von %1 bis %2";
+inline constexpr std::string_view kEitherWordAllowed = "»%1« oder »%2«";
+inline constexpr std::string_view kPairsAllowed = "Paare name:wert, durch Kommas getrennt, mit den Namen %1";
+inline constexpr std::string_view kEachSettingOnceAllowed = "jede Einstellung höchstens einmal";
+inline constexpr std::string_view kSettingTakesAllowed = "%1 nimmt %2";
+// A list of names: "a, b und c".
+inline constexpr std::string_view kListSeparator = ", ";
+inline constexpr std::string_view kLastListSeparator = " und ";
+
+// A file that could not be written: its name and the reason; the command line puts the
+// option before it.
+inline constexpr std::string_view kCannotWriteMessage = "»%1« kann nicht geschrieben werden: %2.";
+inline constexpr std::string_view kIsAFolderReason = "das ist ein Ordner";
+inline constexpr std::string_view kNoWritePermissionReason = "keine Schreibberechtigung";
+inline constexpr std::string_view kNotAFolderReason = "»%1« ist kein Ordner";
+inline constexpr std::string_view kMissingFolderReason = "der Ordner »%1« existiert nicht";
+inline constexpr std::string_view kNameTooLongReason = "der Dateiname ist länger als %1 Bytes";
+inline constexpr std::string_view kNoWritePermissionInFolderReason = "keine Schreibberechtigung im Ordner »%1«";
+inline constexpr std::string_view kCannotCreateReason = "die Datei lässt sich nicht anlegen";
+inline constexpr std::string_view kCannotReplaceReason = "die vorhandene Datei lässt sich nicht ersetzen";
+inline constexpr std::string_view kOutOfResourcesReason = "dem System fehlen Mittel, etwa Speicherplatz";
+inline constexpr std::string_view kWriteErrorReason = "Schreibfehler";
+
+/// The pattern with %1, %2, ... replaced by the parts in their order; "%" before anything
+/// else stays as it is. A part is never searched for markers itself.
+inline std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    text.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const auto index = static_cast<std::size_t>(next - '1');
+        if (pattern[i] == '%' && '1' <= next && next <= '9' && index < parts.size()) {
+            text += *(parts.begin() + index);
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+} // namespace umlenkmagnet

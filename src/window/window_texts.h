@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+namespace umlenkmagnet {
+
+// The texts that the window alone shows, in UTF-8, beside its layout's captions
+// (tform1.ui) and the texts it shares with the page (the core's interface_texts.h).
+// %1, %2, ... stand for the parts filled in.
+
+// The save dialogs: the titles of those that the page has no dialog for, the picture's
+// file type, and the question before a file is replaced.
+inline constexpr std::string_view kSavePictureTitle = "Bild speichern";
+inline constexpr std::string_view kSaveDiagramPictureTitle = "Diagramm als Bild speichern";
+inline constexpr std::string_view kSaveDiagramDataTitle = "Werte des Diagramms speichern";
+inline constexpr std::string_view kPictureFileType = "PNG-Bild";
+inline constexpr std::string_view kReplaceFileQuestion = "»%1« gibt es schon. Soll die Datei ersetzt werden?";
+
+// The name proposed for the diagram's picture and table: the axis's name and the suffix.
+inline constexpr std::string_view kDiagramFileName = "diagramm_%1.%2";
+
+// The field's scroll bar's tooltip: its caption, the quantity and its value.
+inline constexpr std::string_view kFieldScaleToolTip = "%1: Feldskala %2";
+
+// The diagram's window: its title and what screen readers say about its parts.
+inline constexpr std::string_view kDiagramWindowTitle = "Diagramm – Umlenkmagnet";
+inline constexpr std::string_view kDiagramAxisChoiceName = "Achse des Diagramms";
+inline constexpr std::string_view kDiagramViewName = "Diagramm";
+
+} // namespace umlenkmagnet
