@@ -1,5 +1,6 @@
 #include "beam_tracer.h"
 #include "colour_image.h"
+#include "drawing_surface.h"
 #include "one_at_a_time_tracer.h"
 #include "tform1.h"
 
@@ -140,7 +141,7 @@ void rerun(benchmark::State& state, QSize windowSize, double zoom)
 
 // The original design's drawing: every step's segment goes onto the picture with its own
 // line call as soon as it is known, over a fresh copy of the field map.
-class SegmentPainter : public DrawingSurface {
+class SegmentPainter : public art::DrawingSurface {
 public:
     SegmentPainter()
         : m_canvas(gradientPicture().size(), QImage::Format_RGB32)
@@ -182,7 +183,7 @@ void BM_RerunPerSegment(benchmark::State& state)
     for (auto _ : state) {
         second = !second;
         settings.fieldScalePosition = second ? kFieldScaleB : kFieldScaleA;
-        tracer.run(settings, painter);
+        art::drawTracks(tracer.trace(settings), painter);
         drawingArea->repaint();
     }
 }

@@ -1,5 +1,6 @@
 #include "beam_tracer.h"
 #include "decimals.h"
+#include "drawing_surface.h"
 #include "field_map.h"
 #include "reference_tracks_file.h"
 #include "test_maps.h"
@@ -263,7 +264,7 @@ TEST(BeamTracer, PositionsOutsideTheControlsRangesAreClamped)
 
 namespace {
 
-struct RecordingSurface : DrawingSurface {
+struct RecordingSurface : art::DrawingSurface {
     std::vector<std::string> calls;
     void refresh() override { calls.emplace_back("refresh"); }
     void setPen(int width, ColourValue colour) override
@@ -276,11 +277,12 @@ struct RecordingSurface : DrawingSurface {
 
 } // namespace
 
-TEST(BeamTracer, RunRefreshesThenDrawsEachTrackInBlue)
+TEST(DrawingSurface, RefreshesThenDrawsEachTrackInBlue)
 {
     BeamTracer tracer(gradientMap());
     RecordingSurface surface;
-    const Tracks& tracks = tracer.run(kExample, surface);
+    const Tracks& tracks = tracer.trace(kExample);
+    art::drawTracks(tracks, surface);
 
     ASSERT_GE(surface.calls.size(), 2u);
     EXPECT_EQ(surface.calls[0], "refresh");

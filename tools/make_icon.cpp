@@ -5,6 +5,7 @@
 
 #include "beam_tracer.h"
 #include "colour_image.h"
+#include "drawing_surface.h"
 #include "field_map.h"
 
 #include <QColor>
@@ -49,7 +50,7 @@ constexpr int kMinimumSize = 16;
 constexpr int kMaximumSize = 1024;
 
 // Collects what a run draws as one path in map pixels, through the pixel centres.
-class PathSurface : public DrawingSurface {
+class PathSurface : public art::DrawingSurface {
 public:
     void refresh() override { m_path = QPainterPath(); }
     void setPen(int, ColourValue colour) override { m_colour = QColor::fromRgb(toQRgb(colour)); }
@@ -81,7 +82,7 @@ Scene traceExample()
 
     BeamTracer tracer(fieldMap);
     PathSurface surface;
-    tracer.run(settings, surface);
+    art::drawTracks(tracer.trace(settings), surface);
 
     const TargetRect& t = settings.target;
     const QRectF target(t.left - kDrawingAreaOffset, t.top - kDrawingAreaOffset, t.width, t.height);

@@ -10,7 +10,6 @@ namespace umlenkmagnet {
 
 namespace {
 
-constexpr int kTrackPenWidth = 1;
 // Particle 3 of 5 keeps the middle speed; the others differ from it by whole steps of b.
 constexpr int kMiddleParticle = (kParticleCount + 1) / 2;
 constexpr std::uint16_t kWhitePaletteIndex = 0;
@@ -262,17 +261,6 @@ TrackOutcomes traceTogether(double dispersionFraction, const Course& course, Rec
 
 } // namespace
 
-void DrawingSurface::polyline(std::span<const Pixel> points)
-{
-    if (points.empty()) {
-        return;
-    }
-    moveTo(points.front().x, points.front().y);
-    for (const Pixel& p : points.subspan(1)) {
-        lineTo(p.x, p.y);
-    }
-}
-
 std::int32_t planeToPixelOffset(double v)
 {
     return pixelOffset(v);
@@ -291,17 +279,6 @@ BeamTracer::BeamTracer(const FieldMap& fieldMap)
         track.points.reserve(kTypicalSteps);
         track.planePoints.reserve(kTypicalSteps);
     }
-}
-
-const Tracks& BeamTracer::run(const TracerSettings& settings, DrawingSurface& surface)
-{
-    surface.refresh();
-    surface.setPen(kTrackPenWidth, kTrackBlue);
-    trace(settings);
-    for (const Track& track : m_tracks) {
-        surface.polyline(track.points);
-    }
-    return m_tracks;
 }
 
 const Tracks& BeamTracer::trace(const TracerSettings& settings)

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <new>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -78,22 +77,6 @@ using TrackOutcomes = std::array<TrackOutcome, kParticleCount>;
 /// Where each of the tracks ends.
 TrackOutcomes outcomesOf(const Tracks& tracks);
 
-// What a run draws on: the drawing area in the window, a picture, or a recorder in the tests.
-class DrawingSurface {
-public:
-    virtual ~DrawingSurface() = default;
-    /// Wipes earlier tracks so that only the picture beneath shows.
-    virtual void refresh() = 0;
-    /// Sets the pen for the following lines.
-    virtual void setPen(int width, ColourValue colour) = 0;
-    /// Sets the current point.
-    virtual void moveTo(int x, int y) = 0;
-    /// Draws from the current point to (x, y) and makes (x, y) the current point.
-    virtual void lineTo(int x, int y) = 0;
-    /// Moves to the first point and draws on through the others, one lineTo after another.
-    virtual void polyline(std::span<const Pixel> points);
-};
-
 /// Plane coordinate to pixel offset: round(100 v), halves to the even neighbour.
 std::int32_t planeToPixelOffset(double v);
 
@@ -105,9 +88,6 @@ double initialSpeed(int n, double dispersionFraction);
 class BeamTracer {
 public:
     explicit BeamTracer(const FieldMap& fieldMap);
-
-    /// One run: refreshes the surface, traces the five tracks and draws them in blue.
-    const Tracks& run(const TracerSettings& settings, DrawingSurface& surface);
 
     /// Traces the five tracks without drawing them.
     const Tracks& trace(const TracerSettings& settings);
