@@ -129,12 +129,14 @@ test('Escape returns from the info panel after a click on its picture', async ({
   await expectShowsControls(page, true);
 });
 
-test('"Ende" returns to the start: stored values, no tracks, the bare address', async ({ page, openPage }) => {
+test('"Ende" returns to the start: stored values, no tracks, no read-out at the target, the bare address', async ({ page, openPage }) => {
   const address = await openPage('?magnetfeld=700&dispersion=30&gradient=aus&target=500');
   await expectShowsControls(page, true);
+  await expect(page.locator('#Label7Heading')).toBeVisible();
   await page.getByRole('button', { name: 'Ende' }).click();
   expect(await controlValues(page)).toEqual(kStart);
   await expect(page.locator('#Label5')).toHaveText('monoenergetisch');
+  await expect(page.locator('#Label7')).toHaveText('', { useInnerText: true });
   await expectShowsControls(page, false);
   expect(page.url()).toBe(address.split('?')[0]);
   await page.locator('#PaintBox1').click({ button: 'right' });
@@ -210,11 +212,21 @@ test('where the browser refuses the clipboard, a German notice says so', async (
   await expect(page.locator('#notice')).toHaveText(/lässt das Bild nicht in die Zwischenablage/);
 });
 
-for (const [locale, readout] of [['de-DE', 'Geschwindigkeitsdispersion: 8,0 %'], ['en-US', 'Geschwindigkeitsdispersion: 8.0 %']]) {
-  test(`the read-out under ${locale}`, async ({ openInContext }) => {
-    const page = await openInContext({ locale }, '?dispersion=239');
-    await expect(page.locator('#Label5')).toHaveText(readout);
-    await expectShowsControls(page, true, locale === 'de-DE' ? ',' : '.');
+// The numbers follow the first preferred language, also where the browser's own language,
+// which its number format takes by default, is another one (Firefox with an English
+// interface and German preferred).
+const kNumberFormats = [
+  { locale: 'de-DE', separator: ',' },
+  { locale: 'en-US', separator: '.' },
+  { locale: 'en-US', languages: ['de-DE', 'en-US'], separator: ',' },
+  { locale: 'de-DE', languages: ['en-US', 'de-DE'], separator: '.' },
+];
+for (const { locale, languages, separator } of kNumberFormats) {
+  test(`the read-out under ${locale}, ${languages ? `${languages[0]} preferred` : 'as preferred'}`, async ({ openInContext }) => {
+    const page = await openInContext({ locale, languages }, '?dispersion=239');
+    await expect(page.locator('#Label5')).toHaveText(`Geschwindigkeitsdispersion: 8${separator}0 %`);
+    await expect(page.locator('#Label8')).toHaveText(`0${separator}615`);
+    await expectShowsControls(page, true, separator);
   });
 }
 

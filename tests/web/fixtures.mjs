@@ -35,12 +35,18 @@ export const test = base.extend({
     await use((query = '') => openIn(page, origin, query));
   },
 
-  // Opens the page with this query in a browser context of its own with these options.
+  // Opens the page with this query in a browser context of its own with these options;
+  // `languages` stands for the preferred languages, where they differ from the locale's.
   openInContext: async ({ browser, origin, problems }, use) => {
     const contexts = [];
-    await use(async (options, query = '') => {
+    await use(async ({ languages, ...options }, query = '') => {
       const context = await browser.newContext(options);
       contexts.push(context);
+      if (languages) {
+        await context.addInitScript((preferred) => {
+          Object.defineProperty(Navigator.prototype, 'languages', { get: () => preferred });
+        }, languages);
+      }
       const page = await context.newPage();
       watchForProblems(page, problems);
       await openIn(page, origin, query);

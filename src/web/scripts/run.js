@@ -9,14 +9,17 @@ import { page } from './state.js';
 
 // A run of the core and what follows it: the canvas, the menu, the read-outs, the address,
 // the live region and an open diagram show what the core now holds.
+const Label7Heading = byId('Label7Heading');
 const Label7Lines = byId('Label7Lines');
 const comparisonReadout = [byId('Label7ComparisonHeading'), byId('Label7ComparisonLines')];
 
-// The read-out at the target: where the live tracks end (nothing before the first run) and,
-// while a comparison is held, where its tracks end.
+// The read-out at the target: where the live tracks end and, while a comparison is held,
+// where its tracks end. Before the first run it shows nothing, not even its heading.
 function showSpot() {
   const { core, edition } = page;
-  setText(Label7Lines, edition.spotLines(core.Layer.Live));
+  const lines = edition.spotLines(core.Layer.Live);
+  Label7Heading.hidden = lines === '';
+  setText(Label7Lines, lines);
   const held = edition.comparisonSettings() !== undefined;
   for (const element of comparisonReadout) {
     element.hidden = !held;

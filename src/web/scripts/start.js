@@ -26,8 +26,10 @@ const Form1 = byId('Form1');
 const PaintBox1 = byId('PaintBox1');
 const Button1 = byId('Button1');
 
+// The numbers follow the language the user prefers first, which a browser with an English
+// interface may not take for its own number format.
 function browserDecimalSeparator() {
-  const parts = new Intl.NumberFormat(undefined, { useGrouping: false }).formatToParts(1.5);
+  const parts = new Intl.NumberFormat(navigator.languages[0], { useGrouping: false }).formatToParts(1.5);
   const decimal = parts.find((part) => part.type === 'decimal');
   return decimal ? decimal.value : '.';
 }
