@@ -1,10 +1,11 @@
 """Writes the web page in its two forms.
 
 Usage: make_page.py --source src/web --layout tform1.ui --texts interface_texts.json --info-picture info.png
-                    --single-core core.js --page-script page.js [--icon icon-N.png ...] --output DIR
+                    --single-core core.js --page-script page.js --styles STYLES [--icon icon-N.png ...] --output DIR
 
-The page's script is the page's modules bundled into one classic script (esbuild does that
-before). The core stays a classic script of its own, so that the page can read its text.
+The page's script is the page's modules bundled into one classic script, and STYLES holds its
+style sheets minified (esbuild does both before). The core stays a classic script of its own,
+so that the page can read its text.
 
 - DIR/umlenkmagnet.html: one self-contained file for file://, with the style, the core
   (its WebAssembly inside its JavaScript), the page's script and the info picture inlined,
@@ -135,12 +136,13 @@ def main():
     parser.add_argument("--info-picture", required=True)
     parser.add_argument("--single-core", required=True)
     parser.add_argument("--page-script", required=True, help="the page's modules bundled into one classic script")
+    parser.add_argument("--styles", required=True, help="the folder of the page's style sheets, minified")
     parser.add_argument("--icon", action="append", default=[], help="an icon for the manifest, named icon-SIZE.png")
     parser.add_argument("--output", required=True)
     arguments = parser.parse_args()
 
-    def source(name):
-        with open(os.path.join(arguments.source, name), encoding="utf-8") as file:
+    def source(name, folder=arguments.source):
+        with open(os.path.join(folder, name), encoding="utf-8") as file:
             return file.read()
 
     layout = WindowLayout(arguments.layout)
@@ -148,7 +150,7 @@ def main():
         texts = PageTexts(layout, json.load(file))
     template = texts.fill(source("page.html"), html.escape)
     layout_style = layout.css(set(re.findall(r'\bid="([^"]+)"', template)))
-    styles = {name: source(name) for name in STYLES}
+    styles = {name: source(name, arguments.styles) for name in STYLES}
     styles[LAYOUT_STYLE] = layout_style
     style = "".join(styles[name] for name in ALL_STYLES)
     with open(arguments.page_script, encoding="utf-8") as file:
@@ -162,8 +164,9 @@ def main():
     write_replacing(os.path.join(output, "umlenkmagnet.html"),
                     filled(template, "<style>\n" + style + "</style>",
                            inline_script(core, core_id) + "\n" + inline_script(script), picture))
-    for name in STYLES + (INSTALL_SCRIPT,):
-        copy_replacing(os.path.join(arguments.source, name), os.path.join(output, name))
+    for name in STYLES:
+        copy_replacing(os.path.join(arguments.styles, name), os.path.join(output, name))
+    copy_replacing(os.path.join(arguments.source, INSTALL_SCRIPT), os.path.join(output, INSTALL_SCRIPT))
     copy_replacing(arguments.page_script, os.path.join(output, PAGE_SCRIPT))
     write_replacing(os.path.join(output, LAYOUT_STYLE), layout_style)
     write_replacing(os.path.join(output, MANIFEST),
