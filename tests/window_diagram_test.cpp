@@ -1,16 +1,20 @@
-// The diagram's window: opened from the drawing area's menu, following the sliders without
-// holding up the tracks, showing the last settings after a burst, and saving what
-// --diagramm and --diagramm-daten write.
+// The diagram's panel: opened from the drawing area's menu, beside or below the tracks and
+// the controls on the screens of a classroom (run on three offscreen screens, 1024 x 768,
+// 1366 x 768 and 1920 x 1080), following the sliders without holding up the tracks,
+// showing the last settings after a burst, and saving what --diagramm and
+// --diagramm-daten write.
 
 #include "diagram_curves.h"
-#include "diagram_window.h"
+#include "diagram_panel.h"
 #include "form_control.h"
 #include "program_run.h"
 #include "settings_of.h"
 #include "tform1.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,6 +47,28 @@ int markerColumn(const DiagramDrawing& drawing)
     return -1;
 }
 
+// Where a widget lies in the window.
+QRect inWindow(const QWidget& window, const QWidget* widget)
+{
+    return {widget->mapTo(&window, QPoint()), widget->size()};
+}
+
+// The drawing area and every control of the layout that shows, the panels that hold them included.
+QList<const QWidget*> layoutControls(const TForm1& form)
+{
+    QList<const QWidget*> controls{control(form, "PaintBox1")};
+    for (const char* name : {"Panel1", "Panel2"}) {
+        const QWidget* panel = control(form, name);
+        controls << panel;
+        for (const QWidget* child : panel->findChildren<QWidget*>()) {
+            if (child->isVisible()) {
+                controls << child;
+            }
+        }
+    }
+    return controls;
+}
+
 QByteArray contentsOf(const QString& path)
 {
     QFile file(path);
@@ -58,6 +84,8 @@ private slots:
     void init();
     void cleanup();
     void opensWithCtrlDAndFollowsASlider();
+    void panelBesideTheLayout_data();
+    void panelBesideTheLayout();
     void showsTheLastSettingsAfterABurst();
     void savesWhatTheCommandLineWrites();
 
@@ -83,7 +111,7 @@ void WindowDiagramTest::cleanup()
 
 bool WindowDiagramTest::curvesFollowTheForm() const
 {
-    const DiagramWindow* diagram = m_form->diagramWindow();
+    const DiagramPanel* diagram = m_form->diagramPanel();
     const DiagramCurves expected = computeDiagram(m_form->fieldMap(), diagram->axis(), settingsOfForm(*m_form));
     return QTest::qWaitFor([&] { return diagram->curves().points == expected.points; }, kCurvesTimeout)
         && sameCurves(diagram->axis(), diagram->curves().settings, settingsOfForm(*m_form));
@@ -91,13 +119,14 @@ bool WindowDiagramTest::curvesFollowTheForm() const
 
 void WindowDiagramTest::opensWithCtrlDAndFollowsASlider()
 {
-    QVERIFY(m_form->diagramWindow() == nullptr);
+    QVERIFY(m_form->diagramPanel() == nullptr);
     QTest::keyClick(m_form.get(), Qt::Key_D, Qt::ControlModifier);
-    DiagramWindow* diagram = m_form->diagramWindow();
+    DiagramPanel* diagram = m_form->diagramPanel();
     QVERIFY(diagram != nullptr);
     QVERIFY(diagram->isVisible());
-    QVERIFY(diagram->isWindow());
-    QCOMPARE(diagram->windowModality(), Qt::NonModal);
+    // A panel of the window, not a window of its own.
+    QVERIFY(!diagram->isWindow());
+    QCOMPARE(diagram->window(), m_form.get());
     QCOMPARE(diagram->axis(), Setting::Dispersion);
     QVERIFY(curvesFollowTheForm());
     QCOMPARE(diagram->drawing().sentence, diagramSentence(diagram->curves(), settingsOfForm(*m_form), "."));
@@ -125,6 +154,74 @@ void WindowDiagramTest::opensWithCtrlDAndFollowsASlider()
     QCOMPARE(diagram->curves().points.size(), std::size_t{2001});
 }
 
+void WindowDiagramTest::panelBesideTheLayout_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1024 x 768") << QSize(1024, 768);
+    QTest::newRow("1366 x 768") << QSize(1366, 768);
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+}
+
+// Filling each screen, as maximised, the window shows the drawing area, every control and the
+// diagram side by side, none covering another, and a click on a control leaves the diagram
+// in view; hidden again, it leaves the layout as it was.
+void WindowDiagramTest::panelBesideTheLayout()
+{
+    QFETCH(QSize, screen);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto shownOn = std::find_if(screens.begin(), screens.end(), [&](const QScreen* s) { return s->size() == screen; });
+    QVERIFY(shownOn != screens.end());
+    // The offscreen platform has no window manager to maximise the window; its bounds are set as one would.
+    m_form->setGeometry((*shownOn)->availableGeometry());
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTRY_COMPARE(m_form->screen(), *shownOn);
+    const double alone = m_form->shownScale();
+
+    QTest::keyClick(m_form.get(), Qt::Key_D, Qt::ControlModifier);
+    const DiagramPanel* diagram = m_form->diagramPanel();
+    QVERIFY(diagram != nullptr && diagram->isVisible());
+    const QRect panel = inWindow(*m_form, diagram);
+    QVERIFY((*shownOn)->geometry().contains(m_form->geometry()));
+    QVERIFY(m_form->rect().contains(panel));
+    for (const QWidget* widget : layoutControls(*m_form)) {
+        const QRect shown = inWindow(*m_form, widget);
+        QVERIFY2(m_form->rect().contains(shown), qPrintable(widget->objectName()));
+        QVERIFY2(!shown.intersects(panel), qPrintable(widget->objectName()));
+    }
+    for (const char* name : {"AxisBox", "SaveDiagramPicture", "SaveDiagramData", "DiagramView"}) {
+        QVERIFY2(panel.contains(inWindow(*m_form, control(*diagram, name))), name);
+    }
+    QVERIFY(!control(*m_form, "WindowScrollBarH")->isVisible());
+    QVERIFY(!control(*m_form, "WindowScrollBarV")->isVisible());
+    // The layout shrinks no further than it must, and the diagram is shown at least as large as the layout.
+    QVERIFY(m_form->shownScale() >= 0.6);
+    const QWidget* view = control(*diagram, "DiagramView");
+    const double drawingScale = std::min(view->width() / double(kDiagramWidth), view->height() / double(kDiagramHeight));
+    QVERIFY2(drawingScale >= m_form->shownScale() - 0.01, qPrintable(QString::number(drawingScale)));
+
+    // A click on a control reruns and leaves the diagram where it is; the window stays the only one.
+    auto* field = control<QScrollBar>(*m_form, "ScrollBar1");
+    const int runs = m_form->runCount();
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() * 3 / 4, field->height() / 2));
+    QVERIFY(m_form->runCount() > runs);
+    QVERIFY(diagram->isVisible());
+    QCOMPARE(inWindow(*m_form, diagram), panel);
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        QVERIFY2(window == m_form.get() || !window->isVisible(), qPrintable(window->objectName()));
+    }
+
+    // The info panel puts the diagram out of reach too; Escape still returns from it.
+    control<QAbstractButton>(*m_form, "Button2")->click();
+    QVERIFY(!diagram->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!control(*m_form, "Panel3")->isVisible());
+    QVERIFY(diagram->isEnabled());
+
+    QTest::keyClick(m_form.get(), Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(!diagram->isVisible());
+    QCOMPARE(m_form->shownScale(), alone);
+}
+
 void WindowDiagramTest::showsTheLastSettingsAfterABurst()
 {
     m_form->openDiagram();
@@ -138,15 +235,15 @@ void WindowDiagramTest::showsTheLastSettingsAfterABurst()
     }
     control<QAbstractButton>(*m_form, "RadioButton2")->click();
     QVERIFY(curvesFollowTheForm());
-    QCOMPARE(m_form->diagramWindow()->curves().settings.target.top, 529);
-    QCOMPARE(m_form->diagramWindow()->curves().settings.fieldScalePosition, 687);
+    QCOMPARE(m_form->diagramPanel()->curves().settings.target.top, 529);
+    QCOMPARE(m_form->diagramPanel()->curves().settings.fieldScalePosition, 687);
 }
 
 void WindowDiagramTest::savesWhatTheCommandLineWrites()
 {
     m_form->applySettings(settingsOf(640, 200, false, 620));
     m_form->openDiagram();
-    DiagramWindow* diagram = m_form->diagramWindow();
+    DiagramPanel* diagram = m_form->diagramPanel();
     diagram->setAxis(Setting::FieldScale);
     QVERIFY(curvesFollowTheForm());
 

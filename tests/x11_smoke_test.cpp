@@ -5,7 +5,10 @@
 // maximized within the manager's frame), UMLENKMAGNET_PROGRAM_SCALE the program's
 // QT_SCALE_FACTOR. Whatever the screen, the screenshot must show the whole drawing area
 // with the target and the button panel; a click on "Start" and then on "Beispiel", made
-// through the X server, must draw one track and then the example's five.
+// through the X server, must draw one track and then the example's five. With
+// UMLENKMAGNET_SHOW_DIAGRAM set, Ctrl+D must then show the diagram beside or below the
+// layout, which shrinks for it and stays whole and uncovered, and a click on a slider must
+// leave the diagram in view.
 #include "colour.h"
 
 #include <QGuiApplication>
@@ -39,6 +42,8 @@ const QColor kTargetColour{umlenkmagnet::redOf(umlenkmagnet::kTargetFill), umlen
 const QColor kTrackBlue{0, 0, 255};
 // The magnet, where the tracks turn; the example's five tracks cover far more of it than one.
 constexpr QRect kMagnet{8 + 300, 8, 420, 360};
+// A point on the field's scroll bar right of its thumb, where a click pages the field up.
+constexpr QPoint kFieldBarRight{736 + 16 + 200, 8 + 64 + 6};
 
 // Runs a tool to its end; its output, or nothing if it failed.
 std::optional<QString> run(const QString& tool, const QStringList& arguments)
@@ -113,6 +118,7 @@ class X11SmokeTest : public QObject {
 private slots:
     void initTestCase();
     void wholeWindowShowsAndClicksDraw();
+    void diagramBesideTheLayout();
     void cleanupTestCase();
 
 private:
@@ -230,6 +236,44 @@ void X11SmokeTest::wholeWindowShowsAndClicksDraw()
     QTRY_VERIFY_WITH_TIMEOUT(countColour(shot(), onScreen(kMagnet), kTrackBlue) > 5 * oneTrack / 2, 10000);
     qInfo("the example's tracks cover %d", countColour(shot(), onScreen(kMagnet), kTrackBlue));
     QVERIFY2(countColour(shot(), aboveTarget, kTrackBlue) > 0, "the example's tracks end on the target");
+}
+
+void X11SmokeTest::diagramBesideTheLayout()
+{
+    if (qEnvironmentVariableIsEmpty("UMLENKMAGNET_SHOW_DIAGRAM")) {
+        QSKIP("the diagram is tried on one screen only");
+    }
+    const QRect targetBefore = boundsOfColour(shot(), kTargetColour);
+    QVERIFY(xdotool({"key", "ctrl+d"}).has_value());
+    // The layout shrinks to make room: the target moves up and to the left.
+    QTRY_VERIFY_WITH_TIMEOUT(boundsOfColour(shot(), kTargetColour).bottom() < targetBefore.bottom() - 10, 10000);
+    QTest::qWait(500);
+    // The factor the layout is shown at now, from where its target's far corner lies.
+    const QRect target = boundsOfColour(shot(), kTargetColour);
+    m_factor = (static_cast<double>(target.right() + 1 - m_client.left()) / kTarget.right()
+                + static_cast<double>(target.bottom() + 1 - m_client.top()) / kTarget.bottom())
+        / 2;
+    qInfo("with the diagram the layout is shown at %.3f", m_factor);
+    QVERIFY(m_factor >= kSmallestFactor - 0.01);
+    const QRect layout = onScreen(QRect(QPoint(), kLayout));
+    QVERIFY2(QRect(m_client.topLeft(), m_client.size()).contains(layout), "the layout reaches beyond the window");
+
+    // The diagram's curves are drawn outside the layout; the layout's own tracks and
+    // panels show uncovered.
+    const auto blueBesideTheLayout = [&](const QImage& image) {
+        return countColour(image, m_client, kTrackBlue) - countColour(image, layout, kTrackBlue);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(blueBesideTheLayout(shot()) > 200, 20000);
+    const QImage shown = shot();
+    QCOMPARE(shown.pixelColor(onScreen(kBetweenButtons)), kPanelColour);
+    QVERIFY2(countColour(shown, onScreen(kMagnet), kTrackBlue) > 0, "the tracks are hidden");
+
+    // A click on a slider reruns and leaves the diagram in view.
+    const QPoint bar = onScreen(kFieldBarRight);
+    QVERIFY(xdotool({"mousemove", QString::number(bar.x()), QString::number(bar.y()), "click", "1"}).has_value());
+    QTest::qWait(1000);
+    QVERIFY2(blueBesideTheLayout(shot()) > 200, "the click hid the diagram");
+    QCOMPARE(shot().pixelColor(onScreen(kBetweenButtons)), kPanelColour);
 }
 
 void X11SmokeTest::cleanupTestCase()

@@ -16,18 +16,17 @@ double smallerZoom(double zoom)
     return notSmaller != kZoomSteps.begin() ? *(notSmaller - 1) : kZoomSteps.front();
 }
 
-double visibleLargerZoom(QSize window, QSize layout, double zoom)
+double visibleLargerZoom(const ShownFactor& shownAt, double zoom)
 {
     const double larger = largerZoom(zoom);
-    return shownFactor(window, layout, larger) > shownFactor(window, layout, zoom) ? larger : zoom;
+    return shownAt(larger) > shownAt(zoom) ? larger : zoom;
 }
 
-double visibleSmallerZoom(QSize window, QSize layout, double zoom)
+double visibleSmallerZoom(const ShownFactor& shownAt, double zoom)
 {
-    const double shown = shownFactor(window, layout, zoom);
-    const auto smaller = std::find_if(kZoomSteps.rbegin(), kZoomSteps.rend(), [&](double step) {
-        return step < zoom && shownFactor(window, layout, step) < shown;
-    });
+    const double shown = shownAt(zoom);
+    const auto smaller = std::find_if(kZoomSteps.rbegin(), kZoomSteps.rend(),
+                                      [&](double step) { return step < zoom && shownAt(step) < shown; });
     return smaller != kZoomSteps.rend() ? *smaller : kZoomSteps.front();
 }
 

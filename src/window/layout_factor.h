@@ -3,6 +3,7 @@
 #include <QSize>
 
 #include <array>
+#include <functional>
 
 namespace umlenkmagnet {
 
@@ -18,14 +19,17 @@ double largerZoom(double zoom);
 /// The next zoom step below the zoom, or the smallest step.
 double smallerZoom(double zoom);
 
-/// The next zoom step above the zoom, where it shows the layout larger in a window of the
-/// given size; otherwise the zoom itself, as a step the window cannot show is not taken.
-double visibleLargerZoom(QSize window, QSize layout, double zoom);
+/// The factor a window shows the layout at for a zoom.
+using ShownFactor = std::function<double(double zoom)>;
 
-/// The largest zoom step below the zoom that shows the layout smaller in a window of the
-/// given size, or the smallest step where none does; so the first step down is seen, however
-/// far the zoom lies beyond what the window shows.
-double visibleSmallerZoom(QSize window, QSize layout, double zoom);
+/// The next zoom step above the zoom, where the window shows the layout larger at it;
+/// otherwise the zoom itself, as a step the window cannot show is not taken.
+double visibleLargerZoom(const ShownFactor& shownAt, double zoom);
+
+/// The largest zoom step below the zoom that the window shows smaller, or the smallest step
+/// where none does; so the first step down is seen, however far the zoom lies beyond what
+/// the window shows.
+double visibleSmallerZoom(const ShownFactor& shownAt, double zoom);
 
 /// The factor at which a layout of the given size is shown in a window of the given size:
 /// the chosen zoom where the layout fits at it, otherwise the factor at which it just fits,

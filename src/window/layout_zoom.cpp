@@ -42,12 +42,38 @@ LayoutZoom::LayoutZoom(QWidget* form, ScaledLayout& layout)
         bar->hide();
         connect(bar, &QScrollBar::valueChanged, this, &LayoutZoom::place);
     }
+    m_room = form->size();
     form->installEventFilter(this);
     for (QWidget* control : form->findChildren<QWidget*>()) {
         if ((control->focusPolicy() & Qt::TabFocus) != 0) {
             control->installEventFilter(this);
         }
     }
+}
+
+double LayoutZoom::factorAt(double zoom) const
+{
+    return shownFactor(placement(zoom).layoutRoom, m_layout.size(), zoom);
+}
+
+void LayoutZoom::setPanel(QWidget* panel, const PanelNeeds& needs)
+{
+    m_panel = panel;
+    m_needs = needs;
+    // The panel keeps the layout's own margin from the window's edges.
+    m_needs.gap = m_layout.margin();
+    panel->installEventFilter(this);
+    if (m_form->isVisible()) {
+        fit();
+    }
+}
+
+PanelPlacement LayoutZoom::placement(double zoom) const
+{
+    if (m_panel == nullptr || !m_panel->isVisibleTo(m_form)) {
+        return {m_form->size(), QRect()};
+    }
+    return placePanel(m_form->size(), m_layout.size(), zoom, m_needs);
 }
 
 void LayoutZoom::setZoom(double zoom)
@@ -73,8 +99,8 @@ void LayoutZoom::ensureVisible(const QWidget* control)
             bar->setValue(bar->value() + start);
         }
     };
-    const int viewWidth = m_vertical->isVisible() ? m_vertical->x() : m_form->width();
-    const int viewHeight = m_horizontal->isVisible() ? m_horizontal->y() : m_form->height();
+    const int viewWidth = m_vertical->isVisible() ? m_vertical->x() : m_room.width();
+    const int viewHeight = m_horizontal->isVisible() ? m_horizontal->y() : m_room.height();
     scrollTo(m_horizontal, rect.left(), rect.width(), viewWidth);
     scrollTo(m_vertical, rect.top(), rect.height(), viewHeight);
 }
@@ -87,6 +113,11 @@ bool LayoutZoom::eventFilter(QObject* watched, QEvent* event)
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
             ensureVisible(static_cast<QWidget*>(watched));
         }
+    }
+    // The layout makes room for the panel while it shows and takes the room back when it hides.
+    if (watched == m_panel && (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+        && m_form->isVisible()) {
+        fit();
     }
     if (watched == m_form) {
         switch (event->type()) {
@@ -111,15 +142,20 @@ bool LayoutZoom::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-// Chooses the factor for the window's size and sets the window's scroll bars up for what
-// does not fit at it.
+// Chooses the factor for the room the layout has and sets the window's scroll bars up for
+// what does not fit at it.
 void LayoutZoom::fit()
 {
-    m_factor = shownFactor(m_form->size(), m_layout.size(), m_zoom);
+    const PanelPlacement placed = placement(m_zoom);
+    if (m_panel != nullptr && m_panel->isVisibleTo(m_form)) {
+        m_panel->setGeometry(placed.panel);
+    }
+    m_room = placed.layoutRoom;
+    m_factor = shownFactor(m_room, m_layout.size(), m_zoom);
     const QSize content(static_cast<int>(std::lround(m_layout.size().width() * m_factor)),
                         static_cast<int>(std::lround(m_layout.size().height() * m_factor)));
     const int barExtent = m_form->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_vertical);
-    QSize view = m_form->size();
+    QSize view = m_room;
     // A scroll bar in one direction takes room from the other.
     bool wide = content.width() > view.width();
     bool tall = content.height() > view.height();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "panel_placement.h"
+
 #include <QObject>
+#include <QPointer>
 
 class QScrollBar;
 class QWidget;
@@ -11,7 +14,8 @@ class ScaledLayout;
 
 // Shows a form's layout as large as the chosen zoom and the window allow. Where even the
 // smallest readable factor does not fit, the layout is shown at that factor and the window
-// scrolls, following the controls reached with Tab.
+// scrolls, following the controls reached with Tab. While a panel of the form shows, the
+// window is split between the layout and the panel, so that neither covers the other.
 class LayoutZoom : public QObject {
     Q_OBJECT
 
@@ -24,6 +28,14 @@ public:
 
     /// The factor the layout is shown at.
     double factor() const { return m_factor; }
+
+    /// The factor the layout would be shown at with the given zoom, in the window as it is now.
+    double factorAt(double zoom) const;
+
+    /// Places the panel beside or below the layout whenever it shows, and fits the layout
+    /// into the room it leaves; while it is hidden the layout has the whole window. The panel
+    /// keeps the layout's margin from the window's edges, whatever the needs' gap says.
+    void setPanel(QWidget* panel, const PanelNeeds& needs);
 
     /// Chooses a zoom and fits the layout again.
     void setZoom(double zoom);
@@ -39,6 +51,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    PanelPlacement placement(double zoom) const;
     void fit();
     void place();
 
@@ -48,6 +61,9 @@ private:
     QScrollBar* m_vertical;
     double m_zoom = 1.0;
     double m_factor = 1.0;
+    QSize m_room;  // the part of the window the layout is fitted into
+    QPointer<QWidget> m_panel;
+    PanelNeeds m_needs;
 };
 
 } // namespace umlenkmagnet

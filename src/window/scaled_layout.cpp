@@ -55,6 +55,7 @@ ScaledLayout::ScaledLayout(QWidget* form)
         }
     }
     m_size = QSize(used.right() + 1 + used.left(), used.bottom() + 1 + used.top());
+    m_margin = std::min(used.left(), used.top());
 }
 
 QRect ScaledLayout::geometry(const QWidget* control) const

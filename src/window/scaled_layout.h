@@ -26,6 +26,9 @@ public:
     /// top repeated on the right and at the bottom.
     QSize size() const { return m_size; }
 
+    /// The margin the controls leave on the left and at the top, at 1:1.
+    int margin() const { return m_margin; }
+
     /// The factor and offset the controls are placed at.
     double factor() const { return m_factor; }
     QPoint offset() const { return m_offset; }
@@ -75,6 +78,7 @@ private:
     std::vector<OwnFont> m_fonts;
     std::vector<Picture> m_pictures;
     QSize m_size;
+    int m_margin = 0;
     double m_factor = 1.0;
     QPoint m_offset;
 };

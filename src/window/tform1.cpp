@@ -3,7 +3,7 @@
 #include "colour_image.h"
 #include "comparison.h"
 #include "interface_texts.h"
-#include "diagram_window.h"
+#include "diagram_panel.h"
 #include "picture_of_drawing_area.h"
 #include "layout_factor.h"
 #include "layout_style.h"
@@ -276,34 +276,63 @@ void TForm1::Button1Click()
     ui->PaintBox1->repaintChanges(m_model.run(settingsFromControls()));
     showMeasurements();
     // The diagram computes on its own thread; the tracks are shown before it starts.
-    if (m_diagram != nullptr && m_diagram->isVisible()) {
+    if (diagramShown()) {
         m_diagram->follow(*m_model.shownSettings());
     }
 }
 
-// The diagram's entry comes last in the drawing area's menu, after the zoom.
+// The diagram's entry comes last in the drawing area's menu, after the zoom; it shows and
+// hides the diagram, and its tick says which.
 void TForm1::setUpDiagram()
 {
-    auto* diagram = new QAction(qString(kOpenDiagramText), this);
-    diagram->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    connect(diagram, &QAction::triggered, this, &TForm1::openDiagram);
+    m_diagramAction = new QAction(qString(kOpenDiagramText), this);
+    m_diagramAction->setCheckable(true);
+    m_diagramAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(m_diagramAction, &QAction::triggered, this, &TForm1::toggleDiagram);
     m_drawingAreaMenu->addSeparator();
-    m_drawingAreaMenu->addAction(diagram);
-    addAction(diagram);
+    m_drawingAreaMenu->addAction(m_diagramAction);
+    addAction(m_diagramAction);
+}
+
+void TForm1::toggleDiagram()
+{
+    // While the info panel covers the layout, the diagram stays as it is, as the drawing area's menu does.
+    if (!ui->Panel3->isVisibleTo(this)) {
+        diagramShown() ? closeDiagram() : openDiagram();
+    }
+    m_diagramAction->setChecked(diagramShown());
 }
 
 void TForm1::openDiagram()
 {
     if (m_diagram == nullptr) {
         // The axes are named by their scroll bars' captions.
-        m_diagram = new DiagramWindow(
+        m_diagram = new DiagramPanel(
             m_model.fieldMap(), {{Setting::Dispersion, ui->Label2->text()}, {Setting::FieldScale, ui->Label1->text()}},
             this);
+        // The panel takes the colours of the settings panel, its caption those of the settings' captions.
+        QPalette colours = ui->Panel1->palette();
+        colours.setBrush(QPalette::WindowText, ui->Label1->palette().windowText());
+        m_diagram->setPalette(colours);
+        m_diagram->hide();
+        m_zoom->setPanel(m_diagram, m_diagram->needs());
     }
     m_diagram->follow(m_model.shownSettings().value_or(settingsFromControls()));
     m_diagram->show();
-    m_diagram->raise();
-    m_diagram->activateWindow();
+    m_diagramAction->setChecked(true);
+}
+
+void TForm1::closeDiagram()
+{
+    if (m_diagram != nullptr) {
+        m_diagram->hide();
+    }
+    m_diagramAction->setChecked(false);
+}
+
+bool TForm1::diagramShown() const
+{
+    return m_diagram != nullptr && m_diagram->isVisibleTo(this);
 }
 
 void TForm1::holdComparison()
@@ -435,6 +464,11 @@ void TForm1::shieldCoveredControls(bool shielded)
 {
     ui->Panel1->setEnabled(!shielded);
     ui->Panel2->setEnabled(!shielded);
+    // The diagram beside the info panel is out of reach as well, so that Escape and the
+    // keys go to the info panel alone.
+    if (m_diagram != nullptr) {
+        m_diagram->setEnabled(!shielded);
+    }
 }
 
 namespace {
@@ -608,11 +642,11 @@ void TForm1::setUpZoom()
     m_largerAction = new QAction(qString(kLargerText), this);
     m_largerAction->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     connect(m_largerAction, &QAction::triggered, this,
-            [this] { zoomTo(visibleLargerZoom(size(), m_layout->size(), zoom())); });
+            [this] { zoomTo(visibleLargerZoom(shownFactors(), zoom())); });
     m_smallerAction = new QAction(qString(kSmallerText), this);
     m_smallerAction->setShortcut(QKeySequence::ZoomOut);
     connect(m_smallerAction, &QAction::triggered, this,
-            [this] { zoomTo(visibleSmallerZoom(size(), m_layout->size(), zoom())); });
+            [this] { zoomTo(visibleSmallerZoom(shownFactors(), zoom())); });
     m_originalSizeAction = new QAction(qString(kOriginalSizeText), this);
     m_originalSizeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(m_originalSizeAction, &QAction::triggered, this, [this] { zoomTo(kZoomSteps.front()); });
@@ -621,6 +655,11 @@ void TForm1::setUpZoom()
     m_drawingAreaMenu->addActions(actions);
     addActions(actions);
     zoomTo(kZoomSteps.front());
+}
+
+ShownFactor TForm1::shownFactors() const
+{
+    return [this](double zoom) { return m_zoom->factorAt(zoom); };
 }
 
 void TForm1::zoomTo(double zoom)
@@ -633,7 +672,7 @@ void TForm1::zoomTo(double zoom)
 // a new size of the window changes what shows.
 void TForm1::updateZoomActions()
 {
-    m_largerAction->setEnabled(visibleLargerZoom(size(), m_layout->size(), zoom()) != zoom());
+    m_largerAction->setEnabled(visibleLargerZoom(shownFactors(), zoom()) != zoom());
     m_smallerAction->setEnabled(zoom() > kZoomSteps.front());
     m_originalSizeAction->setEnabled(zoom() != kZoomSteps.front());
 }

@@ -3,6 +3,7 @@
 #include "beam_tracer.h"
 #include "csv_format.h"
 #include "field_map.h"
+#include "layout_factor.h"
 #include "save_file_names.h"
 #include "simulation_model.h"
 
@@ -24,7 +25,7 @@ class TForm1;
 
 namespace umlenkmagnet {
 
-class DiagramWindow;
+class DiagramPanel;
 class LayoutStyle;
 class LayoutZoom;
 class ScaledLayout;
@@ -94,12 +95,18 @@ public:
     /// The read-out at the target (Label7) as plain text, line by line.
     QString spotReadout() const;
 
-    /// Opens the diagram of the spot width in its window beside this one (kOpenDiagramText), or
-    /// brings it to the front; it follows every run while it is open.
+    /// Shows the diagram of the spot width in its panel beside or below the layout, which
+    /// shrinks to make room for it; it follows every run while it shows.
     void openDiagram();
 
-    /// The diagram's window, once it was opened.
-    DiagramWindow* diagramWindow() const { return m_diagram; }
+    /// Hides the diagram's panel; the layout takes the whole window again.
+    void closeDiagram();
+
+    /// Whether the diagram's panel shows.
+    bool diagramShown() const;
+
+    /// The diagram's panel, once it was first shown.
+    DiagramPanel* diagramPanel() const { return m_diagram; }
 
     /// The zoom the user chose (kLargerText, kSmallerText, kOriginalSizeText), 1 for the layout's own size.
     double zoom() const;
@@ -133,8 +140,10 @@ private:
 
     void setUpZoom();
     void updateZoomActions();
+    ShownFactor shownFactors() const;
 
     void setUpDiagram();
+    void toggleDiagram();
 
     void setUpKeyboard();
 
@@ -163,11 +172,12 @@ private:
     QAction* m_largerAction = nullptr;
     QAction* m_smallerAction = nullptr;
     QAction* m_originalSizeAction = nullptr;
+    QAction* m_diagramAction = nullptr;
     std::unique_ptr<ScaledLayout> m_layout;
     LayoutZoom* m_zoom = nullptr;
     LayoutStyle* m_style = nullptr;  // the layout's controls' style, also marks a focused scroll bar
     QString m_saveFolder;  // where the last save went in this run
-    DiagramWindow* m_diagram = nullptr;  // a window of its own, made when first opened
+    DiagramPanel* m_diagram = nullptr;  // made when first shown
 };
 
 } // namespace umlenkmagnet

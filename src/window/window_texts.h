@@ -22,8 +22,7 @@ inline constexpr std::string_view kDiagramFileName = "diagramm_%1.%2";
 // The field's scroll bar's tooltip: its caption, the quantity and its value.
 inline constexpr std::string_view kFieldScaleToolTip = "%1: Feldskala %2";
 
-// The diagram's window: its title and what screen readers say about its parts.
-inline constexpr std::string_view kDiagramWindowTitle = "Diagramm – Umlenkmagnet";
+// The diagram's panel: what screen readers say about its parts.
 inline constexpr std::string_view kDiagramAxisChoiceName = "Achse des Diagramms";
 inline constexpr std::string_view kDiagramViewName = "Diagramm";
 

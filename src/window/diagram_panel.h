@@ -2,34 +2,37 @@
 
 #include "csv_format.h"
 #include "diagram_drawing.h"
+#include "panel_placement.h"
 
+#include <QFrame>
 #include <QString>
-#include <QWidget>
 
 #include <utility>
 #include <vector>
 
 class QComboBox;
+class QLabel;
+class QPushButton;
 
 namespace umlenkmagnet {
 
 class DiagramView;
 class DiagramWorker;
 
-// What the diagram's window saves: its picture as PNG or its table as CSV.
+// What the diagram's panel saves: its picture as PNG or its table as CSV.
 enum class SavedDiagram { Picture, Data };
 
-// The diagram in a window of its own beside the main window, or on a second screen: the
-// spot width along the axis chosen, with and without the gradient, following every run.
-class DiagramWindow : public QWidget {
+// The diagram as a panel of the main window, beside or below the tracks and the controls:
+// the spot width along the axis chosen, with and without the gradient, following every run.
+class DiagramPanel : public QFrame {
     Q_OBJECT
 
 public:
     /// The axes to choose from, in their order, each with its caption.
     using AxisCaptions = std::vector<std::pair<Setting, QString>>;
 
-    DiagramWindow(const FieldMap& fieldMap, const AxisCaptions& axes, QWidget* parent = nullptr);
-    ~DiagramWindow() override;
+    DiagramPanel(const FieldMap& fieldMap, const AxisCaptions& axes, QWidget* parent = nullptr);
+    ~DiagramPanel() override;
 
     /// Follows a run: moves the marker at once and asks for new curves where the run's
     /// settings shape them otherwise. Returns without waiting for them.
@@ -42,8 +45,12 @@ public:
     /// The curves shown: the last complete ones for the axis, empty while the first are computed.
     const DiagramCurves& curves() const { return m_curves; }
 
-    /// What the window shows, as the core drew it.
+    /// What the panel shows, as the core drew it.
     const DiagramDrawing& drawing() const { return m_drawing; }
+
+    /// What the panel needs of the window: room for the drawing, scaled as a whole, and for
+    /// its controls.
+    const PanelNeeds& needs() const { return m_needs; }
 
     /// Writes the picture (as --diagramm) or the table in the given format to the path,
     /// completely or not at all. Returns an empty string on success, otherwise the German reason.
@@ -53,14 +60,28 @@ signals:
     /// New curves are shown.
     void curvesShown();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Where the controls stand: above the drawing in a narrow panel, beside it in a wide one.
+    enum class ControlsPlace { Above, Beside };
+
+    void arrangeControls(ControlsPlace place);
+    PanelShape shapeWith(ControlsPlace place);
+
     void showCurves(const DiagramCurves& curves);
     void redraw();
     void askAndSave(SavedDiagram kind);
 
     DiagramWorker* m_worker;
+    QLabel* m_axisLabel;
     QComboBox* m_axisBox;
+    QPushButton* m_savePicture;
+    QPushButton* m_saveData;
     DiagramView* m_view;
+    ControlsPlace m_controlsPlace = ControlsPlace::Above;
+    PanelNeeds m_needs;  // measured once, with the controls in either place
     Setting m_axis = kDefaultDiagramAxis;
     TracerSettings m_settings;
     DiagramCurves m_curves;

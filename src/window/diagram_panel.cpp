@@ -1,0 +1,213 @@
+#include "diagram_panel.h"
+
+#include "diagram_csv.h"
+#include "diagram_picture.h"
+#include "diagram_view.h"
+#include "diagram_worker.h"
+#include "interface_texts.h"
+#include "output_file.h"
+#include "picture_png.h"
+#include "qt_text.h"
+#include "save_file_names.h"
+#include "window_texts.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace umlenkmagnet {
+
+namespace {
+
+QString csvFilter(std::string_view name)
+{
+    return qtText(name) + QStringLiteral(" (*.csv)");
+}
+
+} // namespace
+
+DiagramPanel::DiagramPanel(const FieldMap& fieldMap, const AxisCaptions& axes, QWidget* parent)
+    : QFrame(parent)
+    , m_worker(new DiagramWorker(fieldMap, this))
+    // Alt and the caption's first letter choose the axis.
+    , m_axisLabel(new QLabel(QLatin1Char('&') + qtText(kDiagramAxisText.text), this))
+    , m_axisBox(new QComboBox(this))
+    , m_savePicture(new QPushButton(qtText(kSavePictureText.text), this))
+    , m_saveData(new QPushButton(qtText(kSaveDataText.text), this))
+    , m_view(new DiagramView(this))
+{
+    setObjectName(QStringLiteral("DiagramPanel"));
+    // A raised panel like the window's own, whose colours the window gives it.
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setAutoFillBackground(true);
+    // The panel's controls keep the desktop's font, whatever size the window's layout is shown at.
+    QFont font = QApplication::font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(font);
+
+    m_axisBox->setObjectName(QStringLiteral("AxisBox"));
+    m_view->setObjectName(QStringLiteral("DiagramView"));
+    m_savePicture->setObjectName(QStringLiteral("SaveDiagramPicture"));
+    m_saveData->setObjectName(QStringLiteral("SaveDiagramData"));
+    m_axisLabel->setBuddy(m_axisBox);
+    for (const auto& [axis, caption] : axes) {
+        m_axisBox->addItem(caption, static_cast<int>(axis));
+    }
+    m_axisBox->setAccessibleName(qtText(kDiagramAxisChoiceName));
+    // What the panel needs with its controls in either place; they stand above the drawing
+    // until the panel's shape says otherwise.
+    m_needs = {QSize(kDiagramWidth, kDiagramHeight), shapeWith(ControlsPlace::Above), shapeWith(ControlsPlace::Beside), 0};
+    arrangeControls(ControlsPlace::Above);
+
+    connect(m_axisBox, &QComboBox::currentIndexChanged, this,
+            [this] { setAxis(static_cast<Setting>(m_axisBox->currentData().toInt())); });
+    connect(m_savePicture, &QPushButton::clicked, this, [this] { askAndSave(SavedDiagram::Picture); });
+    connect(m_saveData, &QPushButton::clicked, this, [this] { askAndSave(SavedDiagram::Data); });
+    connect(m_worker, &DiagramWorker::curvesReady, this, &DiagramPanel::showCurves);
+    m_curves.axis = m_axis;
+    redraw();
+}
+
+DiagramPanel::~DiagramPanel() = default;
+
+void DiagramPanel::follow(const TracerSettings& settings)
+{
+    m_settings = settings;
+    m_worker->request(m_axis, settings);
+    redraw();
+}
+
+void DiagramPanel::setAxis(Setting axis)
+{
+    if (axis == m_axis) {
+        return;
+    }
+    m_axis = axis;
+    m_axisBox->setCurrentIndex(m_axisBox->findData(static_cast<int>(axis)));
+    // Curves along the other axis say nothing here; the axes show until the new ones come.
+    m_curves = DiagramCurves{axis, m_settings, {}};
+    m_worker->request(m_axis, m_settings);
+    redraw();
+}
+
+// Above the drawing the axis stands beside its caption, over the two buttons; beside the
+// drawing every control has a line of its own.
+void DiagramPanel::arrangeControls(ControlsPlace place)
+{
+    m_controlsPlace = place;
+    // Replacing the layout keeps the widgets; they go into the new one.
+    delete layout();
+    auto* controls = new QVBoxLayout;
+    if (place == ControlsPlace::Above) {
+        auto* axisRow = new QHBoxLayout;
+        axisRow->addWidget(m_axisLabel);
+        axisRow->addWidget(m_axisBox, 1);
+        auto* buttonRow = new QHBoxLayout;
+        buttonRow->addWidget(m_savePicture);
+        buttonRow->addWidget(m_saveData);
+        buttonRow->addStretch();
+        controls->addLayout(axisRow);
+        controls->addLayout(buttonRow);
+    } else {
+        for (QWidget* control : std::initializer_list<QWidget*>{m_axisLabel, m_axisBox, m_savePicture, m_saveData}) {
+            controls->addWidget(control);
+        }
+        controls->addStretch();
+    }
+    auto* panel = new QBoxLayout(place == ControlsPlace::Above ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
+    panel->addLayout(controls);
+    panel->addWidget(m_view, 1);
+    // A new layout misses the resize that called for it; it places the controls at once instead.
+    panel->activate();
+}
+
+PanelShape DiagramPanel::shapeWith(ControlsPlace place)
+{
+    arrangeControls(place);
+    return {sizeHint() - m_view->sizeHint(), minimumSizeHint()};
+}
+
+// The controls stand where they leave the drawing the more room.
+void DiagramPanel::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    const auto scaleWith = [this](const PanelShape& shape) {
+        const QSize room = size() - shape.chrome;
+        return std::min(static_cast<double>(room.width()) / m_needs.drawing.width(),
+                        static_cast<double>(room.height()) / m_needs.drawing.height());
+    };
+    const ControlsPlace place =
+        scaleWith(m_needs.row) > scaleWith(m_needs.column) ? ControlsPlace::Beside : ControlsPlace::Above;
+    if (place != m_controlsPlace) {
+        arrangeControls(place);
+    }
+}
+
+void DiagramPanel::showCurves(const DiagramCurves& curves)
+{
+    // Curves that arrive after the axis changed belong to the old one.
+    if (curves.axis != m_axis) {
+        return;
+    }
+    m_curves = curves;
+    redraw();
+    emit curvesShown();
+}
+
+void DiagramPanel::redraw()
+{
+    m_drawing = drawDiagram(m_curves, m_settings, decimalSeparatorOf());
+    m_view->show(m_drawing);
+}
+
+QString DiagramPanel::saveOutput(SavedDiagram kind, const QString& path, const CsvFormat& format) const
+{
+    const QByteArray contents = kind == SavedDiagram::Picture
+        ? pngBytes(diagramPicture(m_drawing))
+        : QByteArray::fromStdString(diagramCsv(m_curves, format));
+    return writeAllOrNone({OutputFile{QString(), path, contents}});
+}
+
+void DiagramPanel::askAndSave(SavedDiagram kind)
+{
+    const bool picture = kind == SavedDiagram::Picture;
+    const QString title = qtText(picture ? kSaveDiagramPictureTitle : kSaveDiagramDataTitle);
+    const QDir folder(m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder);
+    const QString name = qtText(kDiagramFileName)
+                             .arg(qtText(settingName(m_axis)), picture ? QStringLiteral("png") : QStringLiteral("csv"));
+    const std::string separator = decimalSeparatorOf();
+    const QString spreadsheet = csvFilter(kSpreadsheetCsvText.text);
+    const QString comma = csvFilter(kCommaCsvText.text);
+    QFileDialog dialog(this, title, folder.filePath(freeFileName(folder, name)));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (picture) {
+        dialog.setNameFilter(qtText(kPictureFileType) + QStringLiteral(" (*.png)"));
+        dialog.setDefaultSuffix(QStringLiteral("png"));
+    } else {
+        dialog.setNameFilters({spreadsheet, comma});
+        dialog.selectNameFilter(spreadsheetCsvIsDefault(separator) ? spreadsheet : comma);
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = picture ? withPictureSuffix(dialog.selectedFiles().constFirst())
+                                 : dialog.selectedFiles().constFirst();
+    m_saveFolder = QFileInfo(path).absolutePath();
+    const CsvFormat format = dialog.selectedNameFilter() == spreadsheet ? spreadsheetCsv(separator) : kCommaCsv;
+    if (const QString failure = saveOutput(kind, path, format); !failure.isEmpty()) {
+        QMessageBox::warning(this, title, failure);
+    }
+}
+
+} // namespace umlenkmagnet
