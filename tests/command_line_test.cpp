@@ -280,6 +280,7 @@ void CommandLineTest::readsValuesAsTheAddressDoes()
     if (!faults.isEmpty()) {
         return;
     }
+    QCOMPARE(commandLine.settingsGiven, expected.value(QStringLiteral("settingsGiven")).toBool());
     const QJsonObject settings = expected.value(QStringLiteral("settings")).toObject();
     QCOMPARE(commandLine.settings.fieldScalePosition, settings.value(QStringLiteral("magnetfeld")).toInt());
     QCOMPARE(commandLine.settings.dispersionPosition, settings.value(QStringLiteral("dispersion")).toInt());

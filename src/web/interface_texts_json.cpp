@@ -1,8 +1,10 @@
-// Writes the core's interface texts as JSON, for the build step that makes the page, which
-// fills them in where its template names them. The build runs it under Node.js.
+// Writes the core's interface texts and the sizes of the drawing area and the diagram as
+// JSON, for the build step that makes the page, which fills them in where its template names them. The build runs it under Node.js.
 //
 // Usage: interface_texts_json FILE
 
+#include "diagram_drawing.h"
+#include "field_map.h"
 #include "interface_texts.h"
 
 #include <cstdio>
@@ -50,7 +52,12 @@ std::string textsJson()
             + ", \"description\": " + quoted(text.description) + "}";
         separator = ",\n";
     }
-    return json + "\n  ]\n}\n";
+    // The sizes of the drawing area and the diagram, for the page's canvases.
+    json += "\n  ],\n  \"sizes\": {\"drawingAreaWidth\": " + std::to_string(umlenkmagnet::kMapWidth)
+        + ", \"drawingAreaHeight\": " + std::to_string(umlenkmagnet::kMapHeight)
+        + ", \"diagramWidth\": " + std::to_string(umlenkmagnet::kDiagramWidth)
+        + ", \"diagramHeight\": " + std::to_string(umlenkmagnet::kDiagramHeight) + "}";
+    return json + "\n}\n";
 }
 
 } // namespace

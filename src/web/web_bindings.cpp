@@ -324,23 +324,6 @@ SettingRange scrollRange(Setting setting)
     return settingRange(setting);
 }
 
-SettingValue parseSetting(Setting setting, const std::string& text)
-{
-    return parseSettingValue(setting, text);
-}
-
-ComparisonParse parseComparisonOf(const std::string& text, const TracerSettings& base)
-{
-    return parseComparison(text, base);
-}
-
-/// The diagram's axis that the address names so, as its name there; undefined for none.
-val diagramAxisNamedOf(const std::string& name)
-{
-    const std::optional<Setting> axis = diagramAxisNamed(name);
-    return axis ? val(nameOf(*axis)) : val::undefined();
-}
-
 /// The address's parameters read as the command line reads its values: pairs is
 /// [[name, value], ...] as typed; the result is {settings, settingsGiven, comparison,
 /// diagramAxis, faults}, comparison and diagramAxis (the axis's name) undefined where none.
@@ -433,15 +416,6 @@ EMSCRIPTEN_BINDINGS(umlenkmagnet)
         .field("defaultValue", &SettingRange::defaultValue)
         .field("smallChange", &SettingRange::smallChange)
         .field("largeChange", &SettingRange::largeChange);
-    value_object<SettingValue>("SettingValue")
-        .field("ok", &SettingValue::ok)
-        .field("value", &SettingValue::value)
-        .field("reason", &SettingValue::reason);
-    value_object<ComparisonParse>("ComparisonParse")
-        .field("ok", &ComparisonParse::ok)
-        .field("settings", &ComparisonParse::settings)
-        .field("reason", &ComparisonParse::reason)
-        .field("allowed", &ComparisonParse::allowed);
     value_object<LegendPlace>("LegendPlace")
         .field("left", &LegendPlace::left)
         .field("top", &LegendPlace::top)
@@ -502,18 +476,12 @@ EMSCRIPTEN_BINDINGS(umlenkmagnet)
 
     function("allSettings", &allSettings);
     function("settingName", &nameOf);
-    function("allowedValues", &allowedValues);
     function("settingText", &textOf);
     function("startValue", &startValue);
     function("exampleValue", &exampleValue);
     function("scrollRange", &scrollRange);
     function("scrollBarValue", &scrollBarValue);
-    function("parseSetting", &parseSetting);
-    function("parseComparison", &parseComparisonOf);
-    function("comparisonAllowed", &comparisonAllowed);
     function("comparisonText", &comparisonText);
-    function("diagramAxisNamed", &diagramAxisNamedOf);
-    function("allowedDiagramAxes", &allowedDiagramAxes);
     function("readNamedValues", &readNamedValuesOf);
     function("comparisonName", &comparisonName);
     function("diagramAxisName", &diagramAxisName);

@@ -183,7 +183,7 @@ void DiagramPanel::askAndSave(SavedDiagram kind)
     const bool picture = kind == SavedDiagram::Picture;
     const QString title = qtText(picture ? kSaveDiagramPictureTitle : kSaveDiagramDataTitle);
     const QDir folder(m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder);
-    const QString name = qtText(kDiagramFileName)
+    const QString name = qtText(kDiagramFileNameText.text)
                              .arg(qtText(settingName(m_axis)), picture ? QStringLiteral("png") : QStringLiteral("csv"));
     const std::string separator = decimalSeparatorOf();
     const QString spreadsheet = csvFilter(kSpreadsheetCsvText.text);

@@ -16,9 +16,6 @@ inline constexpr std::string_view kSaveDiagramDataTitle = "Werte des Diagramms s
 inline constexpr std::string_view kPictureFileType = "PNG-Bild";
 inline constexpr std::string_view kReplaceFileQuestion = "»%1« gibt es schon. Soll die Datei ersetzt werden?";
 
-// The name proposed for the diagram's picture and table: the axis's name and the suffix.
-inline constexpr std::string_view kDiagramFileName = "diagramm_%1.%2";
-
 // The field's scroll bar's tooltip: its caption, the quantity and its value.
 inline constexpr std::string_view kFieldScaleToolTip = "%1: Feldskala %2";
 

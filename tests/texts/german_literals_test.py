@@ -26,9 +26,9 @@ GERMAN_WORDS = "/usr/share/dict/ngerman"
 ENGLISH_WORDS = "/usr/share/dict/american-english"
 
 # The front ends' sources, by folder, and the tables that are allowed to hold German texts.
-FRONT_ENDS = ("src/window", "src/cli", "src/app", "src/output")
+FRONT_ENDS = ("src/window", "src/cli", "src/app", "src/output", "src/web")
 CPP_SUFFIXES = (".h", ".cpp")
-TABLES = ("src/window/window_texts.h", "src/cli/command_line_texts.h")
+TABLES = ("src/window/window_texts.h", "src/cli/command_line_texts.h", "src/web/page_texts.json")
 # The core's tables, whose words join the German ones.
 CORE_TABLES = ("src/simulation/interface_texts.h", "src/simulation/message_texts.h")
 
@@ -80,7 +80,8 @@ def script_literals(text):
 class PageTexts(HTMLParser):
     """The texts a reader sees in a page: its text and the attributes that are read out or shown."""
 
-    SHOWN_ATTRIBUTES = ("title", "alt", "aria-label", "placeholder", "value", "content")
+    # A value is not shown: the radio buttons' and the choices' values are names for the scripts.
+    SHOWN_ATTRIBUTES = ("title", "alt", "aria-label", "placeholder", "content", "data-close", "data-back")
 
     def __init__(self):
         super().__init__(convert_charrefs=True)

@@ -1,7 +1,8 @@
 // Settings in the address: good ones open the page with them and draw at once; each bad
-// one, and a bad comparison, gets one German line in the notice while its control keeps its
-// stored value; the address follows the controls, at most every 250 ms and once after the
-// last change.
+// one, and a bad comparison, gets the core's German line in the notice, as the command line
+// prints it, while its control keeps its stored value; the address follows the controls, at
+// most every 250 ms and once after the last change.
+import { readFileSync } from 'node:fs';
 import { controlValues, expect, expectShowsControls, test } from './fixtures.mjs';
 
 const kStart = { magnetfeld: 615, dispersion: 0, target: 650, gradient: 'ein' };
@@ -14,62 +15,58 @@ test('settings in the address open the page with them and draw at once', async (
   await expectShowsControls(page, true);
 });
 
-// Written by hand: the words in any case, numbers with a plus sign.
-const kTolerant = [
-  { query: '?gradient=EIN&target=+500', values: { ...kStart, target: 500 } },
-  { query: '?gradient=Aus&magnetfeld=%2B630', values: { ...kStart, gradient: 'aus', magnetfeld: 630 } },
-  { query: '?dispersion=+239&vergleich=gradient:AUS', values: { ...kStart, dispersion: 239 }, comparison: true },
-];
+// The table that the command line is tried with too (command_line_test): each case's values
+// in the address, with dispersion 150 where a fault must leave the other values applied.
+// The page takes what the table says and shows the core's line for each fault, as the
+// command line prints it.
+const kCases = JSON.parse(readFileSync(new URL('../named_values_cases.json', import.meta.url), 'utf8')).cases;
 
-for (const { query, values, comparison = false } of kTolerant) {
-  test(`an address written by hand is taken: ${query}`, async ({ page, openPage }) => {
-    await openPage(query);
-    await expect(page.locator('#notice')).toBeHidden();
-    expect(await controlValues(page)).toEqual(values);
-    await expect(page.locator('#Label7ComparisonHeading')).toBeVisible({ visible: comparison });
+for (const {
+  name, values, settings, settingsGiven, comparison, axis, faults,
+} of kCases) {
+  test(`the address is read as the command line reads it: ${name}`, async ({ page, openPage }) => {
+    page.on('dialog', (dialog) => {
+      throw new Error(`the page opened a dialog: ${dialog.message()}`);
+    });
+    await openPage(`?${values.map(([key, value]) => `${key}=${encodeURIComponent(value)}`).join('&')}`);
+    if (faults.length > 0) {
+      await expect(page.locator('#noticeLines li')).toHaveText(faults);
+    } else {
+      await expect(page.locator('#notice')).toBeHidden();
+    }
+    expect(await controlValues(page)).toEqual(settings);
+    await expect(page.locator('#Label7ComparisonHeading')).toBeVisible({ visible: comparison !== null });
+    expect(await page.evaluate(() => {
+      const held = window.umlenkmagnet.edition.comparisonSettings();
+      return held ? window.umlenkmagnet.core.comparisonText(held) : null;
+    })).toBe(comparison);
+    expect(await page.evaluate(() => window.umlenkmagnet.diagram.isOpen())).toBe(axis !== null);
+    expect(await page.locator('#notice script, #notice img').count()).toBe(0);
     // The canvas check knows the live tracks alone.
-    if (!comparison) {
-      await expectShowsControls(page, true);
+    if (comparison === null) {
+      await expectShowsControls(page, settingsGiven);
+    }
+    if (faults.length > 0) {
+      await page.getByRole('button', { name: 'Schließen' }).first().click();
+      await expect(page.locator('#notice')).toBeHidden();
     }
   });
 }
 
-const kComparisonForm = 'Paare name:wert, durch Kommas getrennt, mit den Namen magnetfeld, dispersion, gradient und target';
-
-// Each bad address also asks for dispersion 150, which must still apply; a bad comparison holds no layer.
-const kBad = [
-  { name: 'out of range', query: 'magnetfeld=2001', line: '»magnetfeld=2001«: außerhalb des erlaubten Bereichs; erlaubt ist eine ganze Zahl von 0 bis 2000.' },
-  { name: 'below the range', query: 'target=399', line: '»target=399«: außerhalb des erlaubten Bereichs; erlaubt ist eine ganze Zahl von 400 bis 660.' },
-  { name: 'not a whole number', query: 'magnetfeld=6.5', line: '»magnetfeld=6.5«: keine ganze Zahl; erlaubt ist eine ganze Zahl von 0 bis 2000.' },
-  { name: 'huge number', query: 'magnetfeld=99999999999999999999999', line: '»magnetfeld=99999999999999999999999«: außerhalb des erlaubten Bereichs; erlaubt ist eine ganze Zahl von 0 bis 2000.' },
-  { name: 'empty', query: 'magnetfeld=', line: '»magnetfeld=«: Wert fehlt; erlaubt ist eine ganze Zahl von 0 bis 2000.' },
-  { name: 'unknown gradient word', query: 'gradient=vielleicht', line: '»gradient=vielleicht«: unbekannter Wert; erlaubt ist »ein« oder »aus«.' },
-  { name: 'gradient word with a sign', query: 'gradient=+ein', line: '»gradient=+ein«: unbekannter Wert; erlaubt ist »ein« oder »aus«.' },
-  { name: 'plus sign quoted as typed', query: 'target=+5000', line: '»target=+5000«: außerhalb des erlaubten Bereichs; erlaubt ist eine ganze Zahl von 400 bis 660.' },
-  { name: 'two signs', query: 'magnetfeld=+-5', line: '»magnetfeld=+-5«: keine ganze Zahl; erlaubt ist eine ganze Zahl von 0 bis 2000.' },
-  { name: 'repeated', query: 'magnetfeld=1&magnetfeld=2', line: '»magnetfeld« steht mehrmals in der Adresse; erlaubt ist eine ganze Zahl von 0 bis 2000, einmal.' },
-  { name: 'unknown name', query: 'farbe=rot', line: 'Unbekannter Parameter »farbe«; erlaubt sind magnetfeld, dispersion, gradient, target, vergleich, achse.' },
-  { name: 'comparison with an unknown setting', query: 'vergleich=farbe:rot', line: `»vergleich=farbe:rot«: unbekannte Einstellung »farbe«; erlaubt: ${kComparisonForm}.` },
-  { name: 'comparison out of range', query: 'vergleich=gradient:aus,target:700', line: '»vergleich=gradient:aus,target:700«: target »700«: außerhalb des erlaubten Bereichs; erlaubt: target nimmt eine ganze Zahl von 400 bis 660.' },
-  { name: 'comparison repeated', query: 'vergleich=gradient:aus&vergleich=gradient:ein', line: `»vergleich« steht mehrmals in der Adresse; erlaubt: ${kComparisonForm}, einmal.` },
-  { name: 'script as a value', query: 'magnetfeld=%3Cscript%3Ealert(1)%3C%2Fscript%3E', line: '»magnetfeld=<script>alert(1)</script>«: keine ganze Zahl; erlaubt ist eine ganze Zahl von 0 bis 2000.' },
-  { name: 'markup as a name', query: '%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E=1', line: 'Unbekannter Parameter »<img src=x onerror=alert(1)>«; erlaubt sind magnetfeld, dispersion, gradient, target, vergleich, achse.' },
-  { name: 'overlong value', query: `magnetfeld=${'7'.repeat(300)}`, line: `»magnetfeld=${'7'.repeat(40)}…«: außerhalb des erlaubten Bereichs; erlaubt ist eine ganze Zahl von 0 bis 2000.` },
+// Names that the address may carry but the command line cannot, as its parser knows its options.
+const kNames = 'magnetfeld, dispersion, gradient, target, vergleich und achse';
+const kUnknownNames = [
+  { name: 'unknown name', query: 'farbe=rot', line: `Unbekannter Name »farbe«. Erlaubt: ${kNames}.` },
+  { name: 'markup as a name', query: '%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E=1', line: `Unbekannter Name »<img src=x onerror=alert(1)>«. Erlaubt: ${kNames}.` },
 ];
 
-for (const { name, query, line } of kBad) {
-  test(`a bad parameter gets one German line and changes nothing else: ${name}`, async ({ page, openPage }) => {
-    page.on('dialog', (dialog) => {
-      throw new Error(`the page opened a dialog: ${dialog.message()}`);
-    });
+for (const { name, query, line } of kUnknownNames) {
+  test(`an unknown name gets one German line and changes nothing else: ${name}`, async ({ page, openPage }) => {
     await openPage(`?${query}&dispersion=150`);
     await expect(page.locator('#noticeLines li')).toHaveText([line]);
     expect(await controlValues(page)).toEqual({ ...kStart, dispersion: 150 });
-    await expect(page.locator('#Label7ComparisonHeading')).toBeHidden();
     expect(await page.locator('#notice script, #notice img').count()).toBe(0);
     await expectShowsControls(page, true);
-    await page.getByRole('button', { name: 'Schließen' }).click();
-    await expect(page.locator('#notice')).toBeHidden();
   });
 }
 

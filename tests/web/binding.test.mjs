@@ -39,71 +39,73 @@ const kStart = {
   fieldScalePosition: 615, dispersionPosition: 0, gradientOn: true, targetTop: 650,
 };
 
-const kParseCases = [
-  { setting: 'FieldScale', text: '630', result: { ok: true, value: 630 } },
-  { setting: 'FieldScale', text: '+0', result: { ok: true, value: 0 } },
-  { setting: 'Gradient', text: 'AUS', result: { ok: true, value: 0 } },
-  { setting: 'TargetTop', text: '661', result: { ok: false, value: 0 } },
-  { setting: 'Dispersion', text: '2.5', result: { ok: false, value: 0 } },
-];
-
-const kComparisonCases = [
-  { text: 'gradient:aus', result: { ok: true, settings: { ...kStart, gradientOn: false } } },
+// Named values as the address gives them, and what the core reads from them.
+const kReadCases = [
   {
-    text: 'magnetfeld:630,dispersion:239,target:600',
+    pairs: [['magnetfeld', '630'], ['gradient', 'AUS']],
     result: {
-      ok: true,
-      settings: {
-        ...kStart, fieldScalePosition: 630, dispersionPosition: 239, targetTop: 600,
-      },
+      settings: { ...kStart, fieldScalePosition: 630, gradientOn: false }, settingsGiven: true, faults: [],
     },
   },
-  { text: 'farbe:rot', result: { ok: false, settings: kStart } },
-  { text: 'magnetfeld:630,magnetfeld:600', result: { ok: false, settings: kStart } },
+  {
+    pairs: [['target', '661'], ['vergleich', 'magnetfeld:630,dispersion:239,target:600'], ['achse', 'Magnetfeld']],
+    result: {
+      settings: kStart,
+      settingsGiven: false,
+      comparison: {
+        ...kStart, fieldScalePosition: 630, dispersionPosition: 239, targetTop: 600,
+      },
+      diagramAxis: 'magnetfeld',
+      faults: ['target »661«: außerhalb des erlaubten Bereichs. Erlaubt: eine ganze Zahl von 400 bis 660.'],
+    },
+  },
+  {
+    pairs: [['vergleich', 'magnetfeld:630,magnetfeld:600']],
+    result: {
+      settings: kStart,
+      settingsGiven: false,
+      faults: ['vergleich »magnetfeld:630,magnetfeld:600«: magnetfeld ist mehrfach angegeben. '
+        + 'Erlaubt: jede Einstellung höchstens einmal.'],
+    },
+  },
 ];
 
-test('values read from the address come back as objects, with a German reason where they are wrong', async ({ page, openPage }) => {
+test('values read from the address come back as an object, with a German line for each fault', async ({ page, openPage }) => {
   await openPage();
-  const parsed = await page.evaluate(({ settingCases, comparisonCases, start }) => {
-    const { core } = window.umlenkmagnet;
-    return {
-      settings: settingCases.map(({ setting, text }) => core.parseSetting(core.Setting[setting], text)),
-      comparisons: comparisonCases.map(({ text }) => core.parseComparison(text, start)),
-    };
-  }, { settingCases: kParseCases, comparisonCases: kComparisonCases, start: kStart });
-  kParseCases.forEach(({ setting, text, result }, i) => {
-    const { reason, ...rest } = parsed.settings[i];
-    expect(rest, `${setting} from "${text}"`).toEqual(result);
-    expect(reason.length > 0, `a reason for ${setting} from "${text}"`).toBe(!result.ok);
-  });
-  kComparisonCases.forEach(({ text, result }, i) => {
-    const { reason, allowed, ...rest } = parsed.comparisons[i];
-    expect(rest, `the comparison "${text}"`).toEqual(result);
-    expect([reason.length > 0, allowed.length > 0], `why the comparison "${text}" is wrong`)
-      .toEqual([!result.ok, !result.ok]);
+  const read = await page.evaluate((cases) => cases.map(({ pairs }) => window.umlenkmagnet.core.readNamedValues(pairs)),
+    kReadCases);
+  kReadCases.forEach(({ pairs, result }, i) => {
+    expect(read[i], JSON.stringify(pairs)).toEqual(result);
   });
 });
 
-test('a run, holding and clearing hand back the changed rectangles and the settings shown and held', async ({ page, openPage }) => {
+test('a run, holding, clearing and a reset hand back the changed rectangles, the settings shown and held and the menu', async ({ page, openPage }) => {
   await openPage();
   const steps = await page.evaluate((settings) => {
     const { edition } = window.umlenkmagnet;
     const step = (rectangles) => ({
-      rectangles, shown: edition.shownSettings(), held: edition.comparisonSettings(),
+      rectangles, shown: edition.shownSettings(), held: edition.comparisonSettings(), menus: edition.menuStates(),
     });
     return [
       step(edition.run(settings)),
       step(edition.holdShownTracks()),
       step(edition.showWithoutTracks(settings)),
       step(edition.clearComparison()),
+      step(edition.run(settings)),
+      step(edition.holdShownTracks()),
+      step(edition.reset()),
     ];
   }, { ...kStart, fieldScalePosition: 630, dispersionPosition: 239 });
   const example = { ...kStart, fieldScalePosition: 630, dispersionPosition: 239 };
-  expect(steps.map(({ shown, held }) => [shown, held])).toEqual([
-    [example, undefined],
-    [example, example],
-    [undefined, example],
-    [undefined, undefined],
+  const menus = (saveTracks, holdComparison, clearComparison) => ({ saveTracks, holdComparison, clearComparison });
+  expect(steps.map(({ shown, held, menus: states }) => [shown, held, states])).toEqual([
+    [example, undefined, menus(true, true, false)],
+    [example, example, menus(true, true, true)],
+    [undefined, example, menus(false, false, true)],
+    [undefined, undefined, menus(false, false, false)],
+    [example, undefined, menus(true, true, false)],
+    [example, example, menus(true, true, true)],
+    [undefined, undefined, menus(false, false, false)],
   ]);
   for (const { rectangles } of steps) {
     expect(rectangles.length).toBeGreaterThan(0);

@@ -9,7 +9,9 @@ import { join } from 'node:path';
 
 import AxeBuilder from '@axe-core/playwright';
 
-import { expect, openMenu, query, test } from './fixtures.mjs';
+import {
+  expect, kCommaCsvName, kSpreadsheetCsvName, openMenu, query, test,
+} from './fixtures.mjs';
 
 const kExample = { magnetfeld: 630, dispersion: 239, gradient: 'ein', target: 650 };
 
@@ -118,8 +120,8 @@ test('saves the table the program writes', async ({ page, openPage }) => {
   await openPage(`${query(kExample)}&achse=dispersion`);
   await whenIdle(page);
   const tables = {};
-  for (const kind of ['komma', 'semikolon']) {
-    await page.locator('#diagramCsvKind').selectOption(kind);
+  for (const [kind, label] of [['komma', kCommaCsvName], ['semikolon', kSpreadsheetCsvName]]) {
+    await page.locator('#diagramCsvKind').selectOption({ label });
     const download = page.waitForEvent('download');
     await page.getByRole('button', { name: 'Daten speichern …' }).click();
     tables[kind] = (await readFile(await (await download).path())).toString('utf8');
@@ -143,6 +145,6 @@ test('lies over the drawing area where the screen has no room, with a way back',
 
 test('a wrong axis in the address gets a notice and opens no diagram', async ({ page, openPage }) => {
   await openPage('?achse=target');
-  await expect(page.locator('#noticeLines')).toHaveText('»achse=target«: erlaubt ist »magnetfeld« oder »dispersion«, einmal.');
+  await expect(page.locator('#noticeLines')).toHaveText('achse »target«: unbekannter Wert. Erlaubt: »magnetfeld« oder »dispersion«.');
   await expect(page.locator('#diagramPanel')).toBeHidden();
 });

@@ -246,7 +246,7 @@ export const kSpreadsheetCsvName = 'CSV für Tabellenkalkulation (Semikolon)';
 export async function saveTracksFromMenu(page, kind) {
   await openMenu(page);
   await page.getByRole('menuitem', { name: 'Bahnen speichern …' }).click();
-  const choice = page.getByRole('dialog', { name: 'Bahnen speichern als' });
+  const choice = page.getByRole('dialog', { name: 'Bahnen speichern' });
   const offered = await choice.locator('#csvKindButtons button').allTextContents();
   const download = page.waitForEvent('download');
   await choice.getByRole('button', { name: kind, exact: true }).click();

@@ -18,8 +18,10 @@ so that the page can read its text.
 The template page.html holds three markers: <!--STYLE-->, <!--SCRIPTS--> and INFO_PICTURE.
 It and the manifest take their texts where they say {{KIND:NAME}}: {{caption:Label1}} is a
 control's caption in the window's layout (the form's is its title), {{text:copyPicture}} one
-of the core's interface texts, and {{name:PaintBox1}} and {{description:PaintBox1}} what
-screen readers say about a control, from the core's table, which the build writes as JSON.
+of the core's interface texts, {{page:close}} one of the page's own texts (page_texts.json),
+{{size:drawingAreaWidth}} one of the core's sizes, and {{name:PaintBox1}} and
+{{description:PaintBox1}} what screen readers say about a control, from the core's table,
+which the build writes as JSON with its texts and sizes.
 The window's layout also gives the style sheet layout.css, which places the controls.
 """
 
@@ -77,15 +79,20 @@ def smallest_png(path):
             + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
 
 
-TEXT_MARKER = re.compile(r"\{\{(caption|text|name|description):([A-Za-z0-9]+)\}\}")
+TEXT_MARKER = re.compile(r"\{\{(caption|text|name|description|page|size):([A-Za-z0-9]+)\}\}")
+# The page's own texts, which no other front end shows.
+PAGE_TEXTS = "page_texts.json"
 
 
 class PageTexts:
-    """The texts the markers ask for: captions from the window's layout, the rest from the core."""
+    """The texts the markers ask for: captions from the window's layout, the page's own texts
+    from its table, and the rest, sizes included, from the core."""
 
-    def __init__(self, layout, texts):
+    def __init__(self, layout, texts, page_texts):
         self.layout = layout
         self.texts = texts["texts"]
+        self.sizes = texts["sizes"]
+        self.page_texts = page_texts
         self.accessible = {entry["control"]: entry for entry in texts["accessible"]}
 
     def __call__(self, kind, name):
@@ -93,6 +100,10 @@ class PageTexts:
             return self.layout.caption(name)
         if kind == "text":
             return self.texts[name]
+        if kind == "page":
+            return self.page_texts[name]
+        if kind == "size":
+            return str(self.sizes[name])
         text = self.accessible[name][kind]
         if not text:
             raise KeyError(f"the core gives {name} no {kind}")
@@ -147,7 +158,8 @@ def main():
 
     layout = WindowLayout(arguments.layout)
     with open(arguments.texts, encoding="utf-8") as file:
-        texts = PageTexts(layout, json.load(file))
+        core_texts = json.load(file)
+    texts = PageTexts(layout, core_texts, json.loads(source(PAGE_TEXTS)))
     template = texts.fill(source("page.html"), html.escape)
     layout_style = layout.css(set(re.findall(r'\bid="([^"]+)"', template)))
     styles = {name: source(name, arguments.styles) for name in STYLES}

@@ -1,17 +1,12 @@
-import { controlSettings, settingValue } from './settings.js';
+import { settingValue } from './settings.js';
 import { page } from './state.js';
 
 // The page's address holds the settings, a held comparison and the open diagram's axis,
 // so that a bookmark or a link shows the same again. It follows the controls, and it is
 // read once at start.
 
-// The address names the comparison so, beside the settings, and the open diagram's axis.
-const kComparisonParameter = 'vergleich';
-const kDiagramParameter = 'achse';
 // Browsers throttle faster changes of the address.
 const kAddressInterval = 250;
-// Parameter text quoted in a notice is cut to this many characters.
-const kQuotedLength = 40;
 
 function addressQuery() {
   const { core, diagram } = page;
@@ -24,10 +19,10 @@ function addressQuery() {
   if (held) {
     // Colons and commas may stand in a query as they are, which keeps the pairs readable.
     const comparison = encodeURIComponent(core.comparisonText(held)).replace(/%3A/g, ':').replace(/%2C/g, ',');
-    parts.push(`${kComparisonParameter}=${comparison}`);
+    parts.push(`${core.comparisonName()}=${comparison}`);
   }
   if (diagram.isOpen()) {
-    parts.push(`${kDiagramParameter}=${diagram.axis()}`);
+    parts.push(`${core.diagramAxisName()}=${diagram.axis()}`);
   }
   return `?${parts.join('&')}`;
 }
@@ -53,14 +48,10 @@ export function addressFollowsControls() {
   }
 }
 
-function quoted(value) {
-  return value.length > kQuotedLength ? `${value.slice(0, kQuotedLength)}…` : value;
-}
-
-// The address's parameters as they were typed: percent escapes are decoded, but a "+"
-// stays a plus sign, which a number may carry, where form encoding would make it a space.
+// The address's parameters as they were typed, [name, value] in their order: percent escapes
+// are decoded, but a "+" stays a plus sign, which a number may carry, where form encoding
+// would make it a space.
 function addressParameters() {
-  const parameters = new Map();
   const decoded = (part) => {
     try {
       return decodeURIComponent(part);
@@ -68,72 +59,14 @@ function addressParameters() {
       return part;
     }
   };
-  for (const pair of location.search.slice(1).split('&').filter((part) => part !== '')) {
+  return location.search.slice(1).split('&').filter((part) => part !== '').map((pair) => {
     const equals = pair.indexOf('=');
-    const name = decoded(equals < 0 ? pair : pair.slice(0, equals));
-    const value = equals < 0 ? '' : decoded(pair.slice(equals + 1));
-    parameters.set(name, [...(parameters.get(name) || []), value]);
-  }
-  return parameters;
+    return [decoded(equals < 0 ? pair : pair.slice(0, equals)), equals < 0 ? '' : decoded(pair.slice(equals + 1))];
+  });
 }
 
-// Settings from the address, as the command line takes them: the settings accepted, the
-// comparison's text, the diagram's axis, and one line for the notice for each bad parameter.
+// The address read by the core, as the command line reads its values: {settings,
+// settingsGiven, comparison, diagramAxis, faults}, with one German line for each fault.
 export function readAddress() {
-  const { core, settingNamed } = page;
-  const parameters = addressParameters();
-  const problems = [];
-  const accepted = new Map();
-  let comparison = null;
-  let diagramAxis = null;
-  const allowed = (setting) => core.allowedValues(setting);
-  for (const [name, values] of parameters) {
-    if (name === kComparisonParameter) {
-      if (values.length > 1) {
-        problems.push(`»${name}« steht mehrmals in der Adresse; erlaubt: ${core.comparisonAllowed()}, einmal.`);
-      } else {
-        [comparison] = values;
-      }
-      continue;
-    }
-    if (name === kDiagramParameter) {
-      const axis = core.diagramAxisNamed(values[values.length - 1]);
-      if (values.length === 1 && axis) {
-        diagramAxis = axis;
-      } else {
-        problems.push(`»${name}=${quoted(values.join(','))}«: erlaubt ist ${core.allowedDiagramAxes()}, einmal.`);
-      }
-      continue;
-    }
-    if (!settingNamed.has(name)) {
-      const known = [...settingNamed.keys(), kComparisonParameter, kDiagramParameter].join(', ');
-      problems.push(`Unbekannter Parameter »${quoted(name)}«; erlaubt sind ${known}.`);
-      continue;
-    }
-    const setting = settingNamed.get(name);
-    if (values.length > 1) {
-      problems.push(`»${name}« steht mehrmals in der Adresse; erlaubt ist ${allowed(setting)}, einmal.`);
-      continue;
-    }
-    const parsed = core.parseSetting(setting, values[0]);
-    if (parsed.ok) {
-      accepted.set(setting, parsed.value);
-    } else {
-      problems.push(`»${name}=${quoted(values[0])}«: ${parsed.reason}; erlaubt ist ${allowed(setting)}.`);
-    }
-  }
-  return {
-    accepted, comparison, diagramAxis, problems,
-  };
-}
-
-// The comparison's settings from the address's text, read against the settings the controls
-// show; null, with a line for the notice, where the text names none.
-export function readComparison(text, problems) {
-  const parsed = page.core.parseComparison(text, controlSettings());
-  if (parsed.ok) {
-    return parsed.settings;
-  }
-  problems.push(`»${kComparisonParameter}=${quoted(text)}«: ${parsed.reason}; erlaubt: ${parsed.allowed}.`);
-  return null;
+  return page.core.readNamedValues(addressParameters());
 }

@@ -58,15 +58,18 @@ export function createDiagram(core, edition, page) {
     scheduleRedraw();
   }
 
+  // The name proposed for a saved file, as the template gives it from the core's table.
+  const fileName = (suffix) => panel.dataset.fileName.replace('%1', state.axis).replace('%2', suffix);
+
   async function savePicture() {
-    download(await canvasPng(canvasElement), `diagramm_${state.axis}.png`);
+    download(await canvasPng(canvasElement), fileName('png'));
   }
 
   function saveData() {
-    const kind = csvKind.value === 'semikolon' ? core.CsvKind.Spreadsheet : core.CsvKind.Comma;
+    const kind = core.CsvKind[csvKind.value];
     const csv = computation.csv(kind, page.decimalSeparator());
     if (csv.length > 0) {
-      download(new Blob([csv], { type: 'text/csv' }), `diagramm_${state.axis}.csv`);
+      download(new Blob([csv], { type: 'text/csv' }), fileName('csv'));
     }
   }
 
@@ -93,7 +96,7 @@ export function createDiagram(core, edition, page) {
     page.addressChanged();
   }
 
-  csvKind.value = core.spreadsheetCsvIsDefault(page.decimalSeparator()) ? 'semikolon' : 'komma';
+  csvKind.value = core.spreadsheetCsvIsDefault(page.decimalSeparator()) ? 'Spreadsheet' : 'Comma';
   axisChoice.addEventListener('change', () => show(axisChoice.value));
   byId('diagramSavePicture').addEventListener('click', savePicture);
   byId('diagramSaveData').addEventListener('click', saveData);

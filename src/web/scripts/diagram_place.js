@@ -61,7 +61,9 @@ export function makePanelPlace({
   function placePanel(layoutBox, viewportWidth, viewportHeight) {
     const { place } = state;
     panel.dataset.place = place;
-    closeButton.textContent = place === 'over' ? 'Zurück' : 'Schließen';
+    // Over the drawing area it leads back, as the info panel's button does; the page's
+    // template gives both texts.
+    closeButton.textContent = place === 'over' ? closeButton.dataset.back : closeButton.dataset.close;
     if (!layoutBox) {
       const area = (place === 'under' ? layout : drawingArea).getBoundingClientRect();
       const top = (place === 'under' ? area.bottom : area.top) + window.scrollY;

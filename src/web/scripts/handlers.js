@@ -8,6 +8,7 @@ import { Button1Click, comparisonChanged, showStartState } from './run.js';
 import { dispersionBar, fieldScaleBar } from './settings.js';
 import { byId } from './shared.js';
 import { page } from './state.js';
+import pageTexts from '../page_texts.json';
 
 // The handlers of the controls, under the window's names, and of the drawing area's menu.
 // As in the window, every handler that changes a setting ends with a click on "Start".
@@ -52,7 +53,7 @@ function Button4Click() {
   Button1.click();
 }
 
-// A page cannot close its tab, so "Ende" returns it to the start, without a comparison.
+// A page cannot close its tab, so "Ende" resets the model and returns the page to its start.
 function Button3Click() {
   page.diagram.close();
   showStartState();
@@ -85,7 +86,7 @@ export const menuActions = {
       await navigator.clipboard.write([new ClipboardItem({ 'image/png': canvasPng(PaintBox1) })]);
     } catch (refusal) {
       const savePicture = menuItemText('savePicture');
-      showNotice([`Der Browser lässt das Bild nicht in die Zwischenablage. „${savePicture}“ speichert es als Datei.`]);
+      showNotice([pageTexts.clipboardRefused.replace('%1', savePicture)]);
     }
   },
   async savePicture() {

@@ -30,7 +30,7 @@ function showSpot() {
 // After the comparison was held or cleared: the menu, the read-out, the address and the
 // live region follow it.
 export function comparisonChanged() {
-  enableMenuItems({ clearComparison: page.edition.comparisonSettings() !== undefined });
+  enableMenuItems(page.edition.menuStates());
   showSpot();
   addressFollowsControls();
   speakWhenStill();
@@ -41,23 +41,23 @@ export function comparisonChanged() {
 export function Button1Click() {
   showNotice([]);
   paintChanges(page.edition.run(controlSettings()));
-  enableMenuItems({ saveTracks: true, holdComparison: true });
+  enableMenuItems(page.edition.menuStates());
   showSpot();
   addressFollowsControls();
   speakWhenStill();
   page.diagram.follow();
 }
 
-// The page as it starts: every control at its start value, the map and target without
-// tracks and without a comparison, and nothing to save or hold yet.
+// The page as it starts, which "Ende" returns to: every control at its start value, and the
+// model reset to the map and target without tracks and without a comparison, with nothing
+// to save or hold.
 export function showStartState() {
   const { edition } = page;
   page.reset();
   showStartSettings();
-  paintChanges(edition.clearComparison());
-  paintChanges(edition.showWithoutTracks(controlSettings()));
+  paintChanges(edition.reset());
   showReadout(0);
-  enableMenuItems({ saveTracks: false, holdComparison: false, clearComparison: false });
+  enableMenuItems(edition.menuStates());
   showSpot();
   silence();
 }

@@ -21,14 +21,13 @@ export function settingValue(setting) {
   return page.scrollBars.find((bar) => bar.setting === setting).position;
 }
 
-// Shows the value in the control that holds the setting, without a run.
-export function showSetting(setting, value) {
-  const bar = page.scrollBars.find((candidate) => candidate.setting === setting);
-  if (bar) {
-    bar.show(value);
-  } else {
-    (value ? RadioButton1 : RadioButton2).checked = true;
-  }
+// Shows the settings, as the core gives them, in the controls, without a run.
+export function showSettings(settings) {
+  const bars = page.scrollBars;
+  bars[fieldScaleBar].show(settings.fieldScalePosition);
+  bars[dispersionBar].show(settings.dispersionPosition);
+  (settings.gradientOn ? RadioButton1 : RadioButton2).checked = true;
+  bars[targetBar].show(settings.targetTop);
 }
 
 // The four settings as the core takes them.

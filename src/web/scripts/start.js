@@ -1,4 +1,4 @@
-import { addressFollowsControls, readAddress, readComparison } from './address.js';
+import { addressFollowsControls, readAddress } from './address.js';
 import { setUpCsvKinds } from './csv_kinds.js';
 import { createDiagram } from './diagram.js';
 import { fitToViewport } from './fit.js';
@@ -11,9 +11,10 @@ import { paintChanges, showReadout } from './painting.js';
 import { addPictureView } from './picture_view.js';
 import { comparisonChanged, showStartState } from './run.js';
 import { makeScrollBar } from './scroll_bars.js';
-import { controlSettings, dispersionBar, showSetting } from './settings.js';
+import { controlSettings, dispersionBar, showSettings } from './settings.js';
 import { byId, cssColour } from './shared.js';
 import { page } from './state.js';
+import pageTexts from '../page_texts.json';
 
 // The web edition's page. As in the window, the controls are the settings, and every
 // handler that changes one ends with a click on "Start" made by the program, which runs
@@ -34,34 +35,27 @@ function browserDecimalSeparator() {
   return decimal ? decimal.value : '.';
 }
 
-// Shows what the address asks for: each accepted setting in its control, then the
-// comparison read against them, the diagram, and a run if anything changed. Each bad
-// parameter gets one line in the notice; its control keeps the value it has at start, and
-// a bad comparison holds no layer.
+// Shows what the address asks for, as the core read it: the settings in the controls, the
+// comparison read against them, the diagram, and a run if anything changed. Each fault gets
+// the core's line in the notice; its control keeps the value it has at start, and a bad
+// comparison holds no layer.
 function applyAddress() {
   const {
-    accepted, comparison, diagramAxis, problems,
+    settings, settingsGiven, comparison, diagramAxis, faults,
   } = readAddress();
-  for (const [setting, value] of accepted) {
-    showSetting(setting, value);
-  }
-  let held = false;
-  if (comparison !== null) {
-    const settings = readComparison(comparison, problems);
-    if (settings) {
-      paintChanges(page.edition.holdComparison(settings));
-      held = true;
-    }
+  showSettings(settings);
+  if (comparison) {
+    paintChanges(page.edition.holdComparison(comparison));
   }
   if (diagramAxis) {
     page.diagram.show(diagramAxis);
   }
-  if (accepted.size > 0 || held) {
+  if (settingsGiven || comparison) {
     Button1.click();
     showReadout(page.scrollBars[dispersionBar].position);
     comparisonChanged();
   }
-  showNotice(problems);
+  showNotice(faults);
 }
 
 // The start's parts are marked for the benchmark: the core's WebAssembly ready, the
@@ -116,7 +110,7 @@ function start(core) {
 function showLoadFailure(error) {
   const message = document.createElement('p');
   message.id = 'loadFailure';
-  message.textContent = 'Die Simulation lässt sich in diesem Browser nicht starten.';
+  message.textContent = pageTexts.loadFailure;
   Form1.append(message);
   throw error;
 }
