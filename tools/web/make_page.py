@@ -161,7 +161,11 @@ def main():
         core_texts = json.load(file)
     texts = PageTexts(layout, core_texts, json.loads(source(PAGE_TEXTS)))
     template = texts.fill(source("page.html"), html.escape)
-    layout_style = layout.css(set(re.findall(r'\bid="([^"]+)"', template)))
+    # The drawing area's size, for the arrangements that scale it in its proportions.
+    sizes = core_texts["sizes"]
+    layout_style = (f":root {{\n  --drawing-area-width: {sizes['drawingAreaWidth']};\n"
+                    f"  --drawing-area-height: {sizes['drawingAreaHeight']};\n}}\n\n"
+                    + layout.css(set(re.findall(r'\bid="([^"]+)"', template))))
     styles = {name: source(name, arguments.styles) for name in STYLES}
     styles[LAYOUT_STYLE] = layout_style
     style = "".join(styles[name] for name in ALL_STYLES)

@@ -3,8 +3,9 @@
 
 export const byId = (id) => document.getElementById(id);
 
-// The window's font, in which the canvases write their texts as the style sheet does.
-export const kFontFamilies = '"DejaVu Sans", Verdana, "Segoe UI", Tahoma, Arial, sans-serif';
+// The window's font, in which the canvases write their texts: the style sheet's, which is
+// loaded before the scripts.
+export const kFontFamilies = getComputedStyle(document.documentElement).getPropertyValue('--font-families').trim();
 
 // A colour as the core gives it, red in the lowest byte, written as CSS takes it.
 export function cssColour(colourValue) {
