@@ -1,7 +1,10 @@
 // The window in everyday use from the keyboard: the info panel shields the controls it
 // covers, Return clicks a button, a scroll bar shows its focus, the focus comes back after
 // a dialog, and the save dialogs behave as a desktop program's do.
+#include "diagram_panel.h"
+#include "diagram_picture.h"
 #include "form_control.h"
+#include "picture_png.h"
 #include "settings.h"
 #include "settings_of.h"
 #include "tform1.h"
@@ -110,6 +113,8 @@ private slots:
     void focusComesBackAfterDialogs();
     void savedFileNames_data();
     void savedFileNames();
+    void diagramAsksBeforeReplacing_data();
+    void diagramAsksBeforeReplacing();
     void proposedNames_data();
     void proposedNames();
     void tracksInTwoKindsOfCsv_data();
@@ -391,6 +396,56 @@ void WindowUseTest::savedFileNames()
     const QString reference = folder.filePath(QStringLiteral("vergleich"));
     QCOMPARE(form.saveOutput(kind, reference), QString());
     QCOMPARE(contentsOf(folder.filePath(written)), contentsOf(reference));
+}
+
+void WindowUseTest::diagramAsksBeforeReplacing_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("replace");
+    QTest::newRow("ersetzt nach Nachfrage") << QMessageBox::Yes;
+    QTest::newRow("bleibt stehen") << QMessageBox::No;
+}
+
+// The diagram's "Bild speichern …" saves as the drawing area's does: it opens where the last
+// file went and asks before "foto.jpg" typed replaces an existing "foto.png".
+void WindowUseTest::diagramAsksBeforeReplacing()
+{
+    QFETCH(QMessageBox::StandardButton, replace);
+    TForm1& form = *m_form;
+    form.applySettings(exampleSettings());
+    QTemporaryDir folder;
+    const auto drawingAreaDialog = whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        type(dialog, folder.filePath(QStringLiteral("zeichenflaeche.png")));
+        accept(dialog);
+    });
+    chooseSave(form, SavedOutput::Picture);
+    QFile existing(folder.filePath(QStringLiteral("foto.png")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("alt");
+    existing.close();
+
+    form.openDiagram();
+    const DiagramPanel* diagram = form.diagramPanel();
+    // The picture saved is that of the finished curves.
+    QTRY_VERIFY_WITH_TIMEOUT(diagram->curves().complete(), 20000);
+    QString offeredFolder;
+    bool asked = false;
+    std::unique_ptr<QTimer> question;
+    const auto diagramDialog = whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        offeredFolder = QFileInfo(dialog->selectedFiles().value(0)).absolutePath();
+        question = whenShown<QMessageBox>([&](QMessageBox* box) {
+            asked = box->text().contains(QStringLiteral("foto.png"));
+            box->button(replace)->click();
+        });
+        type(dialog, folder.filePath(QStringLiteral("foto.jpg")));
+        accept(dialog);
+    });
+    control<QAbstractButton>(*diagram, "SaveDiagramPicture")->click();
+
+    QCOMPARE(offeredFolder, QFileInfo(folder.path()).absoluteFilePath());
+    QVERIFY(asked);
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("foto.jpg"))));
+    QCOMPARE(contentsOf(folder.filePath(QStringLiteral("foto.png"))),
+             replace == QMessageBox::Yes ? pngBytes(diagramPicture(diagram->drawing())) : QByteArray("alt"));
 }
 
 void WindowUseTest::proposedNames_data()

@@ -8,17 +8,13 @@
 #include "output_file.h"
 #include "picture_png.h"
 #include "qt_text.h"
-#include "save_file_names.h"
+#include "save_flow.h"
 #include "window_texts.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,17 +22,9 @@
 
 namespace umlenkmagnet {
 
-namespace {
-
-QString csvFilter(std::string_view name)
-{
-    return qtText(name) + QStringLiteral(" (*.csv)");
-}
-
-} // namespace
-
-DiagramPanel::DiagramPanel(const FieldMap& fieldMap, const AxisCaptions& axes, QWidget* parent)
+DiagramPanel::DiagramPanel(const FieldMap& fieldMap, const AxisCaptions& axes, SaveFlow& saves, QWidget* parent)
     : QFrame(parent)
+    , m_saves(saves)
     , m_worker(new DiagramWorker(fieldMap, this))
     // Alt and the caption's first letter choose the axis.
     , m_axisLabel(new QLabel(QLatin1Char('&') + qtText(kDiagramAxisText.text), this))
@@ -181,33 +169,11 @@ QString DiagramPanel::saveOutput(SavedDiagram kind, const QString& path, const C
 void DiagramPanel::askAndSave(SavedDiagram kind)
 {
     const bool picture = kind == SavedDiagram::Picture;
-    const QString title = qtText(picture ? kSaveDiagramPictureTitle : kSaveDiagramDataTitle);
-    const QDir folder(m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder);
     const QString name = qtText(kDiagramFileNameText.text)
                              .arg(qtText(settingName(m_axis)), picture ? QStringLiteral("png") : QStringLiteral("csv"));
-    const std::string separator = decimalSeparatorOf();
-    const QString spreadsheet = csvFilter(kSpreadsheetCsvText.text);
-    const QString comma = csvFilter(kCommaCsvText.text);
-    QFileDialog dialog(this, title, folder.filePath(freeFileName(folder, name)));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    if (picture) {
-        dialog.setNameFilter(qtText(kPictureFileType) + QStringLiteral(" (*.png)"));
-        dialog.setDefaultSuffix(QStringLiteral("png"));
-    } else {
-        dialog.setNameFilters({spreadsheet, comma});
-        dialog.selectNameFilter(spreadsheetCsvIsDefault(separator) ? spreadsheet : comma);
-        dialog.setDefaultSuffix(QStringLiteral("csv"));
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
-    }
-    const QString path = picture ? withPictureSuffix(dialog.selectedFiles().constFirst())
-                                 : dialog.selectedFiles().constFirst();
-    m_saveFolder = QFileInfo(path).absolutePath();
-    const CsvFormat format = dialog.selectedNameFilter() == spreadsheet ? spreadsheetCsv(separator) : kCommaCsv;
-    if (const QString failure = saveOutput(kind, path, format); !failure.isEmpty()) {
-        QMessageBox::warning(this, title, failure);
-    }
+    m_saves.save(picture ? SavedFileType::Picture : SavedFileType::Table,
+                 qtText(picture ? kSaveDiagramPictureTitle : kSaveDiagramDataTitle), name,
+                 [this, kind](const QString& path, const CsvFormat& format) { return saveOutput(kind, path, format); });
 }
 
 } // namespace umlenkmagnet

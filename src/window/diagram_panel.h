@@ -18,6 +18,7 @@ namespace umlenkmagnet {
 
 class DiagramView;
 class DiagramWorker;
+class SaveFlow;
 
 // What the diagram's panel saves: its picture as PNG or its table as CSV.
 enum class SavedDiagram { Picture, Data };
@@ -31,7 +32,8 @@ public:
     /// The axes to choose from, in their order, each with its caption.
     using AxisCaptions = std::vector<std::pair<Setting, QString>>;
 
-    DiagramPanel(const FieldMap& fieldMap, const AxisCaptions& axes, QWidget* parent = nullptr);
+    /// Saves through the window's saves, which remember the folder of the last.
+    DiagramPanel(const FieldMap& fieldMap, const AxisCaptions& axes, SaveFlow& saves, QWidget* parent = nullptr);
     ~DiagramPanel() override;
 
     /// Follows a run: moves the marker at once and asks for new curves where the run's
@@ -74,6 +76,7 @@ private:
     void redraw();
     void askAndSave(SavedDiagram kind);
 
+    SaveFlow& m_saves;
     DiagramWorker* m_worker;
     QLabel* m_axisLabel;
     QComboBox* m_axisBox;

@@ -23,14 +23,8 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPointer>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextDocument>
@@ -131,6 +125,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TForm1>())
     , m_model(gradientMapColours(), uniformMapColours)
+    , m_saveFlow(this)
 {
     // Screen readers hear the scroll bars' values as the labels beside them show them.
     ScrollBarAccessible::install();
@@ -309,7 +304,7 @@ void TForm1::openDiagram()
         // The axes are named by their scroll bars' captions.
         m_diagram = new DiagramPanel(
             m_model.fieldMap(), {{Setting::Dispersion, ui->Label2->text()}, {Setting::FieldScale, ui->Label1->text()}},
-            this);
+            m_saveFlow, this);
         // The panel takes the colours of the settings panel, its caption those of the settings' captions.
         QPalette colours = ui->Panel1->palette();
         colours.setBrush(QPalette::WindowText, ui->Label1->palette().windowText());
@@ -473,33 +468,6 @@ void TForm1::shieldCoveredControls(bool shielded)
 
 namespace {
 
-// The save dialog of one kind of output: its types, the one it proposes first.
-struct SaveDialogTexts {
-    QString title;
-    QStringList nameFilters;
-    QString suffix;
-};
-
-// A file type as the dialog lists it, "CSV (Komma) (*.csv)".
-QString nameFilter(std::string_view name, const QString& suffix)
-{
-    return QStringLiteral("%1 (*.%2)").arg(qtText(name), suffix);
-}
-
-SaveDialogTexts saveDialogTexts(SavedOutput kind, std::string_view decimalSeparator)
-{
-    if (kind == SavedOutput::Picture) {
-        const QString suffix = QStringLiteral("png");
-        return {qtText(kSavePictureTitle), {nameFilter(kPictureFileType, suffix)}, suffix};
-    }
-    const QString suffix = QStringLiteral("csv");
-    QStringList types{nameFilter(kSpreadsheetCsvText.text, suffix), nameFilter(kCommaCsvText.text, suffix)};
-    if (!spreadsheetCsvIsDefault(decimalSeparator)) {
-        types.swapItemsAt(0, 1);
-    }
-    return {qString(kSaveTracksTitleText), types, suffix};
-}
-
 // Where the keyboard opens a widget's menu.
 QPoint centreOnScreen(const QWidget* widget)
 {
@@ -581,47 +549,12 @@ QString TForm1::saveOutput(SavedOutput kind, const QString& path, const CsvForma
 
 void TForm1::askAndSave(SavedOutput kind)
 {
-    // The dialogs take the focus; it goes back to where it was, whatever the window manager does.
-    const QPointer<QWidget> focused = QApplication::focusWidget();
-    const auto restoreFocus = qScopeGuard([this, focused] {
-        activateWindow();
-        if (focused) {
-            focused->setFocus(Qt::OtherFocusReason);
-        }
-    });
-    const std::string decimalSeparator = decimalSeparatorOf();
-    const SaveDialogTexts texts = saveDialogTexts(kind, decimalSeparator);
-    const QDir folder(m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder);
     const TracerSettings* comparison = m_model.comparisonSettings() ? &*m_model.comparisonSettings() : nullptr;
-    const QString proposed =
-        freeFileName(folder, QString::fromStdString(proposedFileName(kind, settingsFromControls(), comparison)));
-    QFileDialog dialog(this, texts.title, folder.filePath(proposed));
-    dialog.setNameFilters(texts.nameFilters);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(texts.suffix);
-    // The file written may have another name than the one typed; the question is asked below about it.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
-    }
-    QString path = dialog.selectedFiles().constFirst();
-    if (kind == SavedOutput::Picture) {
-        path = withPictureSuffix(path);
-    }
-    m_saveFolder = QFileInfo(path).absolutePath();
-    if (QFileInfo::exists(path)
-        && QMessageBox::question(this, texts.title,
-                                 qtText(kReplaceFileQuestion)
-                                     .arg(QDir::toNativeSeparators(path)))
-               != QMessageBox::Yes) {
-        return;
-    }
-    const CsvFormat format = dialog.selectedNameFilter() == nameFilter(kSpreadsheetCsvText.text, texts.suffix)
-                               ? spreadsheetCsv(decimalSeparator)
-                               : kCommaCsv;
-    if (const QString failure = saveOutput(kind, path, format); !failure.isEmpty()) {
-        QMessageBox::warning(this, texts.title, failure);
-    }
+    const QString proposed = QString::fromStdString(proposedFileName(kind, settingsFromControls(), comparison));
+    const bool picture = kind == SavedOutput::Picture;
+    m_saveFlow.save(picture ? SavedFileType::Picture : SavedFileType::Table,
+                    picture ? qtText(kSavePictureTitle) : qString(kSaveTracksTitleText), proposed,
+                    [this, kind](const QString& path, const CsvFormat& format) { return saveOutput(kind, path, format); });
 }
 
 void TForm1::setUpZoom()

@@ -5,6 +5,7 @@
 #include "field_map.h"
 #include "layout_factor.h"
 #include "save_file_names.h"
+#include "save_flow.h"
 #include "simulation_model.h"
 
 #include <QImage>
@@ -164,6 +165,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     SimulationModel m_model;
+    SaveFlow m_saveFlow;  // every save of the window, the diagram's too
     int m_runCount = 0;
     std::unique_ptr<QMenu> m_drawingAreaMenu;  // a window of its own, not one of the form's controls
     QAction* m_saveTracksAction = nullptr;
@@ -176,7 +178,6 @@ private:
     std::unique_ptr<ScaledLayout> m_layout;
     LayoutZoom* m_zoom = nullptr;
     LayoutStyle* m_style = nullptr;  // the layout's controls' style, also marks a focused scroll bar
-    QString m_saveFolder;  // where the last save went in this run
     DiagramPanel* m_diagram = nullptr;  // made when first shown
 };
 
