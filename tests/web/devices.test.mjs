@@ -151,19 +151,35 @@ test.describe('phones and tablets', () => {
       });
   }
 
-  test('upright, the info panel covers the screen at its full width with "Zurück" in sight', async ({ openInContext }) => {
-    const viewport = { width: 390, height: 844 };
-    const page = await openInContext({ viewport, isMobile: true, hasTouch: true, locale: 'de-DE' });
-    await page.locator('#Button2').tap();
-    const panel = await page.locator('#Panel3').boundingBox();
-    expect(panel).toEqual({ x: 0, y: 0, width: viewport.width, height: viewport.height });
-    const back = await page.locator('#Button5').boundingBox();
-    expect(back.y + back.height).toBeLessThanOrEqual(viewport.height);
-    expect(back.height).toBeGreaterThanOrEqual(kCompactButtonHeight);
-    await page.locator('#Button5').tap();
-    await expect(page.locator('#Panel3')).toBeHidden();
-    await expectShowsControls(page, true);
-  });
+  test('upright, the info panel covers the screen at its full width with "Zurück" in sight, and its picture enlarges',
+    async ({ openInContext }) => {
+      const viewport = { width: 390, height: 844 };
+      const page = await openInContext({ viewport, isMobile: true, hasTouch: true, locale: 'de-DE' });
+      await page.locator('#Button2').tap();
+      const panel = await page.locator('#Panel3').boundingBox();
+      expect(panel).toEqual({ x: 0, y: 0, width: viewport.width, height: viewport.height });
+      const backInSight = async () => {
+        const back = await page.locator('#Button5').boundingBox();
+        expect(back.y + back.height).toBeLessThanOrEqual(viewport.height);
+        expect(back.height).toBeGreaterThanOrEqual(kCompactButtonHeight);
+        expect(await page.evaluate(({ x, y }) => document.elementFromPoint(x, y).id,
+          { x: back.x + back.width / 2, y: back.y + back.height / 2 })).toBe('Button5');
+      };
+      await backInSight();
+      // A tap shows the picture at its own size, which scrolls; another fits it again.
+      const picture = page.locator('#Image3');
+      expect((await picture.boundingBox()).width).toBeLessThanOrEqual(viewport.width);
+      await picture.tap();
+      expect(await picture.evaluate((image) => [image.getBoundingClientRect().width, image.naturalWidth])).toEqual([940, 940]);
+      await page.locator('#Panel3').evaluate((panel3) => panel3.scrollTo(400, 0));
+      expect(await page.locator('#Panel3').evaluate((panel3) => panel3.scrollLeft)).toBe(400);
+      await backInSight();
+      await picture.tap({ position: { x: 500, y: 400 } });
+      expect((await picture.boundingBox()).width).toBeLessThanOrEqual(viewport.width);
+      await page.locator('#Button5').tap();
+      await expect(page.locator('#Panel3')).toBeHidden();
+      await expectShowsControls(page, true);
+    });
 
   test('a touch drag along the target\'s bar moves it and never scrolls; the drawing area lets the browser zoom', async ({ openInContext }) => {
     const page = await openInContext({ viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, locale: 'de-DE' });

@@ -19,7 +19,7 @@ export function createDiagram(core, edition, page) {
   const closeButton = byId('diagramClose');
 
   const state = {
-    axis: 'dispersion', open: false, redrawScheduled: false, idleWaiters: [],
+    axis: 'dispersion', open: false, covered: false, redrawScheduled: false, idleWaiters: [],
   };
   const paint = makeDiagramPainter(core, canvasElement);
   const panelPlace = makePanelPlace({
@@ -73,12 +73,20 @@ export function createDiagram(core, edition, page) {
     }
   }
 
+  // The panel shows while the diagram is open and the info panel does not cover it.
+  function showPanel() {
+    panel.hidden = !state.open || state.covered;
+    if (panel.hidden) {
+      delete document.documentElement.dataset.diagram;
+    }
+  }
+
   function show(axisName) {
     state.axis = axisName;
     axisChoice.value = axisName;
     if (!state.open) {
       state.open = true;
-      panel.hidden = false;
+      showPanel();
       page.layoutChanged();
     }
     follow();
@@ -91,7 +99,7 @@ export function createDiagram(core, edition, page) {
     }
     state.open = false;
     computation.stop();
-    panel.hidden = true;
+    showPanel();
     page.layoutChanged();
     page.addressChanged();
   }
@@ -115,8 +123,16 @@ export function createDiagram(core, edition, page) {
     show,
     close,
     follow,
-    layoutRoom: (...sizes) => panelPlace.layoutRoom(state.open, ...sizes),
+    layoutRoom: panelPlace.layoutRoom,
     placePanel: panelPlace.placePanel,
+    // The info panel covers everything, the diagram too, which then leaves the layout the
+    // whole viewport.
+    cover(covered) {
+      state.covered = covered;
+      showPanel();
+      page.layoutChanged();
+    },
+    isShown: () => !panel.hidden,
     isOpen: () => state.open,
     axis: () => state.axis,
     // Resolves once the curves for the controls are computed and drawn.

@@ -1,10 +1,9 @@
 // Finds the diagram's panel its place: beside or below the simulation where the screen has
-// room for both, below the controls in the upright arrangement, otherwise over the drawing
-// area with a way back.
+// room for both, below the controls in the upright arrangement, otherwise in the drawing
+// area's place with a way back, while the drawing area steps aside. It never covers a
+// control, a caption or a value.
 
-// The simulation may shrink to this share of its own size to leave the diagram room beside
-// or below it, a little further than it does alone; the diagram needs this share of its own.
-const kSmallestLayoutScaleBesideDiagram = 0.55;
+// The diagram needs this share of its own size beside or below the simulation.
 const kSmallestDiagramScale = 0.5;
 // The panel's own size at 1:1: the drawing and a row of controls above it.
 const kControlsHeight = 64;
@@ -18,20 +17,18 @@ export function makePanelPlace({
   const panelWidth = () => canvasElement.width + 2 * kPanelPadding;
   const panelHeight = () => canvasElement.height + kControlsHeight + 2 * kPanelPadding;
 
-  // The room the simulation's layout gets: all of the viewport while the diagram is closed
-  // or lies over the drawing area, otherwise the part beside or above the diagram.
-  // In the page's compact arrangements the layout keeps the whole viewport: upright, the
-  // diagram follows below the controls at the full width; across, it lies over the drawing area.
-  function layoutRoom(open, arrangement, layoutWidth, layoutHeight, viewportWidth, viewportHeight) {
+  // The room the simulation's layout gets with the diagram open: all of the viewport where
+  // the diagram takes the drawing area's place, otherwise the part beside or above the
+  // diagram, where the layout keeps at least the smallest scale given. In the page's compact
+  // arrangements the layout keeps the whole viewport: upright, the diagram follows below
+  // the controls at the full width; across, it takes the drawing area's place.
+  function layoutRoom(arrangement, layoutWidth, layoutHeight, viewportWidth, viewportHeight, smallestLayoutScale) {
     const whole = { left: 0, top: 0, width: viewportWidth, height: viewportHeight };
-    if (!open) {
-      return whole;
-    }
     if (arrangement !== 'window') {
       state.place = arrangement === 'upright' ? 'under' : 'over';
       return whole;
     }
-    const fits = (layoutScale, diagramScale) => layoutScale >= kSmallestLayoutScaleBesideDiagram
+    const fits = (layoutScale, diagramScale) => layoutScale >= smallestLayoutScale
       && diagramScale >= kSmallestDiagramScale;
     const share = (total, layoutSize, diagramSize) => total * (layoutSize / (layoutSize + diagramSize));
     // Beside: the layout's width and the panel's split the viewport's width in their proportion.
@@ -54,14 +51,15 @@ export function makePanelPlace({
     return whole;
   }
 
-  // Puts the panel into the room the layout leaves, or over the drawing area. Without the
-  // window's layout (layoutBox null) the panel is laid out by the style sheet in the page's
-  // own pixels, so that its controls keep the size of a finger; the script only gives it
-  // its place in the document, which scrolls.
+  // Puts the panel into the room the layout leaves, or into the drawing area's place.
+  // Without the window's layout (layoutBox null) the panel is laid out by the style sheet in
+  // the page's own pixels, so that its controls keep the size of a finger; the script only
+  // gives it its place in the document, which scrolls.
   function placePanel(layoutBox, viewportWidth, viewportHeight) {
     const { place } = state;
     panel.dataset.place = place;
-    // Over the drawing area it leads back, as the info panel's button does; the page's
+    document.documentElement.dataset.diagram = place;
+    // In the drawing area's place it leads back, as the info panel's button does; the page's
     // template gives both texts.
     closeButton.textContent = place === 'over' ? closeButton.dataset.back : closeButton.dataset.close;
     if (!layoutBox) {
@@ -95,7 +93,7 @@ export function makePanelPlace({
   return {
     layoutRoom,
     placePanel,
-    // Over the drawing area, the panel is what the user looks at, and Escape leaves it.
+    // In the drawing area's place, the panel is what the user looks at, and Escape leaves it.
     isOver: () => state.place === 'over',
   };
 }

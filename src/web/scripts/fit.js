@@ -6,8 +6,14 @@ const Form1 = byId('Form1');
 const PaintBox1 = byId('PaintBox1');
 
 // Where the window's layout is shown at this scale or more, the page keeps it; below it a
-// compact arrangement takes over.
+// compact arrangement takes over. To leave an open diagram room beside or below it, the
+// layout may shrink a little further. A finger needs the layout at its own size at least:
+// its scroll bars then grow to a finger's 24 pixels within the room between their captions
+// and values.
 const kSmallestWindowLayoutScale = 0.6;
+const kSmallestLayoutScaleBesideDiagram = 0.55;
+const kSmallestTouchLayoutScale = 1;
+const coarsePointer = matchMedia('(pointer: coarse)');
 
 // The layout follows the layout viewport, whose size the root element's client area
 // gives: on a phone, innerWidth grows with content wider than the screen, and the visual
@@ -24,17 +30,21 @@ export function fitToViewport() {
   const width = Number(style.getPropertyValue('--layout-width'));
   const height = Number(style.getPropertyValue('--layout-height'));
   const windowScale = Math.min(viewportWidth / width, viewportHeight / height);
+  const touch = coarsePointer.matches;
   let arrangement = 'window';
   if (viewportHeight > viewportWidth) {
     arrangement = 'upright';
-  } else if (windowScale < kSmallestWindowLayoutScale) {
+  } else if (windowScale < (touch ? kSmallestTouchLayoutScale : kSmallestWindowLayoutScale)) {
     arrangement = 'across';
   }
   root.dataset.arrangement = arrangement;
   root.style.setProperty('--fit-width', `${viewportWidth}px`);
   root.style.setProperty('--fit-height', `${viewportHeight}px`);
   // An open diagram takes its share of the viewport first.
-  const room = diagram ? diagram.layoutRoom(arrangement, width, height, viewportWidth, viewportHeight)
+  const diagramShown = diagram && diagram.isShown();
+  const room = diagramShown
+    ? diagram.layoutRoom(arrangement, width, height, viewportWidth, viewportHeight,
+      touch ? kSmallestTouchLayoutScale : kSmallestLayoutScaleBesideDiagram)
     : { left: 0, top: 0, width: viewportWidth, height: viewportHeight };
   let layoutBox = null;
   if (arrangement === 'window') {
@@ -53,7 +63,10 @@ export function fitToViewport() {
   const devicePixels = shown.width * window.devicePixelRatio;
   Form1.classList.toggle('enlarged', devicePixels >= PaintBox1.width);
   fitPictureView(devicePixels < PaintBox1.width, shown);
-  if (diagram && diagram.isOpen()) {
+  if (diagramShown) {
     diagram.placePanel(layoutBox, viewportWidth, viewportHeight);
   }
 }
+
+// A tablet whose keyboard and touchpad come off changes its pointer without a resize.
+coarsePointer.addEventListener('change', fitToViewport);

@@ -2,12 +2,16 @@
 // engines.mjs. Each case opens the page once and checks a group of behaviours on it, so
 // that the suite stays quick in three engines.
 import assert from 'node:assert/strict';
+import { copyFileSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 
 import { PNG } from 'pngjs';
 
 import {
   canvasProblems, canvasRgba, differingPixels, kCommaCsvName, pageAddress, pageBytes, programComparisonTracks, programOutputs, programReadoutBox, query,
 } from '../fixtures.mjs';
+import { addressOf, serveFolder } from '../../../tools/web/serve.mjs';
 
 const kStart = { magnetfeld: 615, dispersion: 0, target: 650, gradient: 'ein' };
 const kGermanReadout = 'Geschwindigkeitsdispersion: 8,0 %';
@@ -181,6 +185,86 @@ const kWindows = [
   { width: 820, height: 400, arrangement: 'across' },
 ];
 
+// Phones and tablets held either way, and a desktop page that shows the simulation in an
+// 800 × 560 frame. Each is a phone's or tablet's screen where the engine emulates one.
+const kScreens = [
+  { width: 360, height: 640, touch: true },
+  { width: 390, height: 844, touch: true },
+  { width: 844, height: 390, touch: true },
+  { width: 768, height: 1024, touch: true },
+  { width: 1024, height: 768, touch: true },
+  { width: 1180, height: 820, touch: true },
+  { width: 1000, height: 700, frame: { width: 800, height: 560 } },
+];
+const kLesson = '?magnetfeld=630&dispersion=239&achse=dispersion';
+
+// A page that shows the simulation in a frame, served with it from one origin over http, so
+// that the cases can look into the frame in every engine.
+async function serveFramedPage({ width, height }) {
+  const folder = mkdtempSync(join(tmpdir(), 'umlenkmagnet-frame-'));
+  copyFileSync(new URL(pageAddress('file')), join(folder, 'umlenkmagnet.html'));
+  writeFileSync(join(folder, 'frame.html'), `<!DOCTYPE html>
+<html lang="de"><head><link rel="icon" href="data:,"></head><body style="margin: 0">
+<iframe src="umlenkmagnet.html${kLesson}" width="${width}" height="${height}" style="display: block; border: 0"></iframe>
+<script>
+  const ready = () => document.querySelector('iframe').contentDocument?.documentElement.dataset.state === 'ready';
+  const wait = () => (ready() ? document.documentElement.setAttribute('data-state', 'ready') : setTimeout(wait, 50));
+  wait();
+</script>
+</body></html>`);
+  const server = await serveFolder(folder, 0);
+  return {
+    address: `${addressOf(server)}frame.html`,
+    close: () => new Promise((resolve) => server.close(resolve)).finally(() => rmSync(folder, { recursive: true })),
+  };
+}
+
+// Runs in the page, or in the page in its frame: what covers what, once the element with the
+// id given is scrolled into view. Boxes that only touch do not meet. Points are given in the
+// viewport of the page the engine shows.
+function coverings(inSight) {
+  const frame = document.querySelector('iframe');
+  const view = frame ? frame.contentWindow : window;
+  const byId = (id) => view.document.getElementById(id);
+  byId(inSight).scrollIntoView({ block: 'nearest' });
+  const offset = frame ? frame.getBoundingClientRect() : { left: 0, top: 0 };
+  const box = (element) => element.getBoundingClientRect();
+  const meet = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+  const seen = (element) => element.getClientRects().length > 0 && view.getComputedStyle(element).visibility === 'visible';
+  const root = view.document.documentElement;
+  const inView = (rect) => rect.left >= -0.5 && rect.top >= -0.5 && rect.right <= root.clientWidth + 0.5
+    && rect.bottom <= root.clientHeight + 0.5;
+  const texts = ['Label1', 'Label2', 'Label3', 'Label4', 'RadioButton1Caption', 'RadioButton2Caption', 'Label7', 'Label8',
+    'Label9', 'Label10'];
+  const bars = ['ScrollBar1', 'ScrollBar2', 'ScrollBar3'];
+  const buttons = ['Button1', 'Button2', 'Button3', 'Button4'];
+  const panel = byId('diagramPanel');
+  const centre = (id) => {
+    const rect = box(byId(id));
+    return { x: offset.left + rect.left + rect.width / 2, y: offset.top + rect.top + rect.height / 2 };
+  };
+  // The elements one can reach by pointer: those on top at their own centre.
+  const reachable = [...view.document.querySelectorAll('button, input, select, canvas')].filter((element) => {
+    const rect = box(element);
+    const top = seen(element) && inView(rect)
+      && view.document.elementFromPoint(rect.left + rect.width / 2, rect.top + rect.height / 2);
+    return top && (top === element || element.contains(top) || top.closest('label')?.contains(element));
+  }).map((element) => element.id);
+  return {
+    arrangement: root.dataset.arrangement,
+    viewport: [root.clientWidth, root.clientHeight],
+    textsOnBars: texts.flatMap((text) => bars.filter((bar) => meet(box(byId(text)), box(byId(bar)))).map((bar) => `${text} on ${bar}`)),
+    underDiagram: seen(panel) ? [...texts, ...bars, ...buttons, 'PaintBox1']
+      .filter((id) => seen(byId(id)) && meet(box(byId(id)), box(panel))) : [],
+    diagramShown: seen(panel),
+    buttonsOutOfView: buttons.filter((id) => !inView(box(byId(id)))),
+    infoShown: seen(byId('Panel3')),
+    reachable,
+    Button2: centre('Button2'),
+    Button5: centre('Button5'),
+  };
+}
+
 // ---- The cases ------------------------------------------------------------------------
 
 export const kCases = [
@@ -325,6 +409,41 @@ export const kCases = [
             assert.ok(facts.canvasWidth >= facts.clientWidth - 16.5, `${what}: the drawing area takes the width`);
           }
           await expectShows(engine, true, what);
+        }
+      } finally {
+        await engine.resize(1280, 800);
+      }
+    },
+  },
+  {
+    name: 'on phones, tablets and in a frame, the diagram covers nothing it must not, and "Zurück" is on top of all',
+    async run(engine) {
+      try {
+        for (const screen of kScreens) {
+          const { width, height, touch = false, frame } = screen;
+          const what = `${width} × ${height}${frame ? ` in a ${frame.width} × ${frame.height} frame` : ''}`;
+          await engine.resize(width, height, touch);
+          const framed = frame ? await serveFramedPage(frame) : null;
+          try {
+            await engine.open(framed ? framed.address : pageAddress('file', kLesson));
+            const open = await engine.evaluate(coverings, 'Button2');
+            assert.equal(open.diagramShown, true, `${what}: the diagram is open`);
+            assert.deepEqual(open.textsOnBars, [], `${what}: no caption or value on a bar`);
+            assert.deepEqual(open.underDiagram, [], `${what}: nothing under the diagram`);
+            if (open.viewport[0] > open.viewport[1]) {
+              assert.deepEqual(open.buttonsOutOfView, [], `${what}: held across, all four buttons in view`);
+            }
+            await engine.click(open.Button2.x, open.Button2.y);
+            const info = await engine.evaluate(coverings, 'Button5');
+            assert.equal(info.infoShown, true, `${what}: "Info" shows the info panel`);
+            assert.deepEqual(info.reachable, ['Button5'], `${what}: the info panel covers all but "Zurück"`);
+            await engine.click(info.Button5.x, info.Button5.y);
+            const back = await engine.evaluate(coverings, 'Button2');
+            assert.equal(back.infoShown, false, `${what}: "Zurück" returns`);
+            assert.equal(back.diagramShown, true, `${what}: the diagram shows again`);
+          } finally {
+            await framed?.close();
+          }
         }
       } finally {
         await engine.resize(1280, 800);

@@ -5,7 +5,9 @@
 //   press(id, keys)        focus the element with this id and press these keys in turn
 //   click(x, y, button)    a mouse click at a point of the viewport ('left' or 'right')
 //   screenshot()           the viewport as PNG bytes
-//   resize(width, height)  the viewport's size, as near as the engine allows
+//   resize(width, height, touch)
+//                          the viewport's size, as near as the engine allows; with touch, a
+//                          phone's or tablet's screen where the engine emulates one (Chromium)
 //   problems()             page errors and console errors seen since the last open
 //   close()
 // Each engine is set to German in its own way, so that the page's number format is German.
@@ -55,13 +57,23 @@ async function chromium() {
   const browser = await launcher.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
   const context = await browser.newContext({ locale: 'de-DE', viewport: { width: 1280, height: 800 } });
   const page = await context.newPage();
+  const session = await context.newCDPSession(page);
   return pageAdapter({
     name: 'chromium',
     version: browser.version(),
     browser,
     page,
     waitUntilReady: () => page.waitForFunction(isReady, null, { timeout: kReadyTimeout }),
-    resize: (width, height) => page.setViewportSize({ width, height }),
+    // A phone's screen as Playwright's isMobile and hasTouch make it: a coarse pointer, touch
+    // and a layout viewport that the page's viewport element sets.
+    async resize(width, height, touch = false) {
+      await session.send('Emulation.clearDeviceMetricsOverride');
+      await page.setViewportSize({ width, height });
+      await session.send('Emulation.setTouchEmulationEnabled', { enabled: touch, maxTouchPoints: 5 });
+      if (touch) {
+        await session.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 0, mobile: true });
+      }
+    },
   });
 }
 
@@ -175,9 +187,13 @@ async function webkit() {
       await (button === 'right' ? moved.contextClick() : moved.click()).perform();
     },
     screenshot: async () => Buffer.from(await driver.takeScreenshot(), 'base64'),
-    // The window's outer size; the viewport is smaller by the browser's frame.
+    // The window is made larger by its frame, which the viewport does not get. It has a
+    // smallest width, wider than a phone's.
     async resize(width, height) {
-      await driver.manage().window().setRect({ width, height });
+      const window = driver.manage().window();
+      await window.setRect({ width, height });
+      const viewport = await driver.executeScript('return [innerWidth, innerHeight]');
+      await window.setRect({ width: 2 * width - viewport[0], height: 2 * height - viewport[1] });
     },
     problems: async () => evaluate(() => window.pageProblems || []),
     async close() {
