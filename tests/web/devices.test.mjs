@@ -77,12 +77,11 @@ test.describe('phones and tablets', () => {
       await expect(page.locator('#Label7Lines')).toHaveText(/Fleckbreite: 6 px/);
       const turned = { width: screen.height, height: screen.width };
       await page.setViewportSize(turned);
-      // The page fits itself anew on the resize event, which may come after the new width.
-      await expect.poll(() => page.evaluate(() => [document.documentElement.clientWidth, window.innerWidth]))
-        .toEqual([turned.width, turned.width]);
-      if (turned.height > turned.width) {
-        await expect.poll(() => page.evaluate(() => document.documentElement.dataset.arrangement)).toBe('upright');
-      }
+      // The page fits itself anew on the resize event, which may come after the new width; the
+      // width it last fitted to says when it has.
+      await expect.poll(() => page.evaluate(() => [document.documentElement.clientWidth, window.innerWidth,
+        document.documentElement.style.getPropertyValue('--fit-width')]))
+        .toEqual([turned.width, turned.width, `${turned.width}px`]);
       await expectFits(page, turned);
       await page.locator('#ScrollBar1').tap();
       await expectShowsControls(page, true);
