@@ -4,19 +4,16 @@ import { controlValues, expect, expectShowsControls, test } from './fixtures.mjs
 
 const kStart = { magnetfeld: 615, dispersion: 0, target: 650, gradient: 'ein' };
 
+// Keys on each scroll bar from the start values, and the values they leave. The rows that
+// every engine checks, Chromium included, stand in the conformance cases (conformance/cases.mjs).
 const kKeys = [
   { bar: 'ScrollBar1', keys: ['ArrowRight'], expected: { magnetfeld: 616 } },
   { bar: 'ScrollBar1', keys: ['ArrowLeft', 'ArrowUp'], expected: { magnetfeld: 613 } },
-  { bar: 'ScrollBar1', keys: ['PageDown', 'ArrowDown'], expected: { magnetfeld: 626 } },
   { bar: 'ScrollBar1', keys: ['PageUp'], expected: { magnetfeld: 605 } },
-  { bar: 'ScrollBar1', keys: ['End'], expected: { magnetfeld: 2000 } },
   { bar: 'ScrollBar1', keys: ['Home', 'ArrowLeft'], expected: { magnetfeld: 0 } },
-  { bar: 'ScrollBar2', keys: ['ArrowRight', 'PageDown'], expected: { dispersion: 6 } },
   { bar: 'ScrollBar2', keys: ['End', 'ArrowLeft'], expected: { dispersion: 297 } },
   { bar: 'ScrollBar3', keys: ['ArrowUp'], expected: { target: 649 } },
   { bar: 'ScrollBar3', keys: ['ArrowDown', 'PageDown'], expected: { target: 652 } },
-  { bar: 'ScrollBar3', keys: ['Home'], expected: { target: 400 } },
-  { bar: 'ScrollBar3', keys: ['End', 'ArrowDown'], expected: { target: 660 } },
 ];
 
 for (const { bar, keys, expected } of kKeys) {

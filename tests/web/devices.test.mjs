@@ -66,8 +66,6 @@ async function expectFits(page, viewport) {
 }
 
 test.describe('phones and tablets', () => {
-  test.skip(({ origin }) => origin !== 'file', 'the arrangement does not depend on where the page comes from');
-
   for (const screen of kScreens) {
     test(`${screen.width} × ${screen.height}, then turned: the page fits, with finger-sized controls`, async ({ openInContext }) => {
       const page = await openInContext({ viewport: screen, isMobile: true, hasTouch: true, locale: 'de-DE' },

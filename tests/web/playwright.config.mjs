@@ -1,5 +1,5 @@
-// The web edition in headless Chromium: the single file over file:// and the served
-// pages over http://127.0.0.1, each test once for each.
+// The web edition in headless Chromium: every test against the single file over file://,
+// and the tests of serving against the served pages over http://127.0.0.1.
 import { defineConfig } from '@playwright/test';
 
 export default defineConfig({
@@ -23,6 +23,8 @@ export default defineConfig({
   },
   projects: [
     { name: 'file', use: { origin: 'file' } },
-    { name: 'http', use: { origin: 'http' } },
+    // The served pages are the single file's page and core in separate files; what only
+    // serving brings, installing the page as an app, is tested over http alone.
+    { name: 'http', use: { origin: 'http' }, testMatch: 'installed.test.mjs' },
   ],
 });
