@@ -14,11 +14,11 @@ RUN_PACKAGES=(
 TEST_LIBRARY_PACKAGES=(libgtest-dev libbenchmark-dev)
 
 # What running the tests needs besides: a real X server with a window manager, the
-# packaging tools, clang for the fuzzer, and German and English word lists, by which a test
-# finds German texts outside the text tables.
+# packaging tools, clang for the fuzzer, German and English word lists, by which a test
+# finds German texts outside the text tables, and poppler's tools, which read the printed PDF.
 TEST_PACKAGES=(
     "${TEST_LIBRARY_PACKAGES[@]}"
-    xvfb xdotool x11-utils openbox
+    xvfb xdotool x11-utils openbox poppler-utils
     dpkg-dev file appstream desktop-file-utils
     clang libclang-rt-14-dev
     python3 time

@@ -14,6 +14,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -69,6 +73,41 @@ QList<const QWidget*> layoutControls(const TForm1& form)
     return controls;
 }
 
+// The output of a tool of Debian's poppler-utils on the file, or nothing if it failed.
+QString poppler(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    const bool ran = process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0;
+    return ran ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
+}
+
+// Every word of the PDF's text with its box, as pdftotext -bbox gives them, and whether each
+// lies within its page.
+struct PdfWords {
+    QStringList words;
+    bool allOnPage = true;
+};
+
+PdfWords wordsOf(const QString& pdf)
+{
+    const QString boxes = poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QRegularExpression page(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re"));
+    PdfWords found;
+    const QRegularExpressionMatch size = page.match(boxes);
+    const QRectF onPage(0, 0, size.captured(1).toDouble(), size.captured(2).toDouble());
+    for (const QRegularExpressionMatch& match : word.globalMatch(boxes)) {
+        const QRectF box(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                         QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
+        found.words << match.captured(5);
+        found.allOnPage = found.allOnPage && onPage.contains(box);
+    }
+    return found;
+}
+
 QByteArray contentsOf(const QString& path)
 {
     QFile file(path);
@@ -86,6 +125,8 @@ private slots:
     void opensWithCtrlDAndFollowsASlider();
     void panelBesideTheLayout_data();
     void panelBesideTheLayout();
+    void printsTheLessonOnOnePage_data();
+    void printsTheLessonOnOnePage();
     void showsTheLastSettingsAfterABurst();
     void savesWhatTheCommandLineWrites();
 
@@ -220,6 +261,60 @@ void WindowDiagramTest::panelBesideTheLayout()
     QTest::keyClick(m_form.get(), Qt::Key_D, Qt::ControlModifier);
     QVERIFY(!diagram->isVisible());
     QCOMPARE(m_form->shownScale(), alone);
+}
+
+void WindowDiagramTest::printsTheLessonOnOnePage_data()
+{
+    QTest::addColumn<bool>("diagram");
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::newRow("hochkant") << false << QPageLayout::Portrait;
+    QTest::newRow("hochkant, mit Diagramm") << true << QPageLayout::Portrait;
+    QTest::newRow("quer, mit Diagramm") << true << QPageLayout::Landscape;
+}
+
+// The lesson printed to a PDF: every value of the settings, the legend, "Am Target" and
+// the shown diagram's texts are in it as text, on one A4 page, none beyond its edges.
+void WindowDiagramTest::printsTheLessonOnOnePage()
+{
+    QFETCH(bool, diagram);
+    QFETCH(QPageLayout::Orientation, orientation);
+    m_form->holdComparison();
+    control<QAbstractButton>(*m_form, "RadioButton2")->click();  // "aus"
+    QStringList expected;
+    for (const char* bar : {"ScrollBar1", "ScrollBar2", "ScrollBar3"}) {
+        expected << m_form->shownValue(control<QScrollBar>(*m_form, bar));
+    }
+    expected << control<QAbstractButton>(*m_form, "RadioButton2")->text();
+    expected << m_form->spotReadout().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    expected << control<QLabel>(*m_form, "Label6")->text().split(QLatin1Char('\n'));
+    if (diagram) {
+        m_form->openDiagram();
+        QVERIFY(curvesFollowTheForm());
+        for (const DiagramText& text : m_form->diagramPanel()->drawing().texts) {
+            expected << QString::fromStdString(text.text);
+        }
+    }
+    QVERIFY(expected.size() > 10);
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("unterricht.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(orientation);
+    m_form->printTo(printer);
+
+    QVERIFY2(poppler(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))),
+             "not one page");
+    const PdfWords words = wordsOf(pdf);
+    QVERIFY(words.allOnPage);
+    // Words, whatever spaces the PDF's text puts between them.
+    const QString text = words.words.join(QLatin1Char(' '));
+    for (const QString& line : expected) {
+        const QString spaced = line.simplified();
+        QVERIFY2(text.contains(spaced), qPrintable(spaced));
+    }
 }
 
 void WindowDiagramTest::showsTheLastSettingsAfterABurst()

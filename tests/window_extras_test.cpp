@@ -187,18 +187,19 @@ void WindowExtrasTest::drawingAreaMenu()
         texts << action->text();
         enabled << action->isEnabled();
     }
-    QCOMPARE(texts, (QStringList{"Bild kopieren", "Bild speichern …", "Bahnen speichern …", "",
+    QCOMPARE(texts, (QStringList{"Bild kopieren", "Bild speichern …", "Bahnen speichern …", "Drucken …", "",
                                  "Zum Vergleich festhalten", "Vergleich löschen", "", "Größer", "Kleiner",
                                  "Originalgröße", "", "Diagramm …"}));
     // Holding needs tracks, as saving them does; there is no comparison to clear yet.
-    QCOMPARE(enabled, (QList<bool>{true, true, tracksSavable, true, tracksSavable, false, true, true, false, false,
-                                   true, true}));
+    QCOMPARE(enabled, (QList<bool>{true, true, tracksSavable, true, true, tracksSavable, false, true, true, false,
+                                   false, true, true}));
     QCOMPARE(menu->actions().at(0)->shortcut(), QKeySequence(QKeySequence::Copy));
     QCOMPARE(menu->actions().at(1)->shortcut(), QKeySequence(QKeySequence::Save));
-    QCOMPARE(menu->actions().at(7)->shortcut(), QKeySequence(QKeySequence::ZoomIn));
-    QCOMPARE(menu->actions().at(8)->shortcut(), QKeySequence(QKeySequence::ZoomOut));
-    QCOMPARE(menu->actions().at(9)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
-    QCOMPARE(menu->actions().at(11)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    QCOMPARE(menu->actions().at(3)->shortcut(), QKeySequence(QKeySequence::Print));
+    QCOMPARE(menu->actions().at(8)->shortcut(), QKeySequence(QKeySequence::ZoomIn));
+    QCOMPARE(menu->actions().at(9)->shortcut(), QKeySequence(QKeySequence::ZoomOut));
+    QCOMPARE(menu->actions().at(10)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    QCOMPARE(menu->actions().at(12)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
 }
 
 void WindowExtrasTest::menuActions_data()

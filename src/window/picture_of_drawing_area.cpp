@@ -28,13 +28,19 @@ QFont pictureFont(int pixelSize)
     return font;
 }
 
-QImage pictureOfDrawingArea(const SimulationModel& model, const DrawingAreaTexts& texts)
+namespace {
+
+// The model's pixels are red, green, blue and alpha byte by byte, as Qt's RGBA8888.
+QImage modelPicture(const SimulationModel& model)
 {
-    // The model's pixels are red, green, blue and alpha byte by byte, as Qt's RGBA8888.
-    QImage picture = QImage(reinterpret_cast<const uchar*>(model.picture().pixels()), kMapWidth, kMapHeight,
-                            QImage::Format_RGBA8888)
-                         .convertToFormat(QImage::Format_RGB32);
-    QPainter painter(&picture);
+    return QImage(reinterpret_cast<const uchar*>(model.picture().pixels()), kMapWidth, kMapHeight,
+                  QImage::Format_RGBA8888)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The legend and the read-out over the model's picture.
+void paintTexts(QPainter& painter, const SimulationModel& model, const DrawingAreaTexts& texts)
+{
     if (!texts.legend.isEmpty()) {
         // The legend lies over the held tracks and beneath the live ones.
         const QRect box = LegendLabel::paint(painter, QPoint(kLegendLeft, kLegendTop), texts.legend,
@@ -52,7 +58,24 @@ QImage pictureOfDrawingArea(const SimulationModel& model, const DrawingAreaTexts
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(readout, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, texts.readout);
+}
+
+} // namespace
+
+QImage pictureOfDrawingArea(const SimulationModel& model, const DrawingAreaTexts& texts)
+{
+    QImage picture = modelPicture(model);
+    QPainter painter(&picture);
+    paintTexts(painter, model, texts);
     return picture;
+}
+
+void paintDrawingArea(QPainter& painter, const SimulationModel& model, const DrawingAreaTexts& texts)
+{
+    painter.save();
+    painter.drawImage(QPoint(), modelPicture(model));
+    paintTexts(painter, model, texts);
+    painter.restore();
 }
 
 } // namespace umlenkmagnet

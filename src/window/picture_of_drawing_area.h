@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QPainter;
+
 namespace umlenkmagnet {
 
 class SimulationModel;
@@ -27,5 +29,9 @@ QFont pictureFont(int pixelSize);
 /// fixed here, with the same hinting and no subpixel colours, so that the window and the
 /// command line give the same bytes.
 QImage pictureOfDrawingArea(const SimulationModel& model, const DrawingAreaTexts& texts);
+
+/// Paints the same through the painter, in map pixels, which the painter may scale: on a
+/// printer its texts stay texts.
+void paintDrawingArea(QPainter& painter, const SimulationModel& model, const DrawingAreaTexts& texts);
 
 } // namespace umlenkmagnet

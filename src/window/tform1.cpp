@@ -8,6 +8,7 @@
 #include "layout_factor.h"
 #include "layout_style.h"
 #include "layout_zoom.h"
+#include "lesson_printout.h"
 #include "output_file.h"
 #include "picture_png.h"
 #include "qt_text.h"
@@ -25,6 +26,8 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextDocument>
@@ -236,11 +239,39 @@ QString TForm1::readout() const
     return ui->Label5->text();
 }
 
-QImage TForm1::drawingAreaImage() const
+DrawingAreaTexts TForm1::drawingAreaTexts() const
 {
     const QPoint origin = m_layout->geometry(ui->PaintBox1).topLeft();
-    return pictureOfDrawingArea(m_model, {legendLines(), m_layout->geometry(ui->Label5).topLeft() - origin,
-                                          ui->Label5->text()});
+    return {legendLines(), m_layout->geometry(ui->Label5).topLeft() - origin, ui->Label5->text()};
+}
+
+QImage TForm1::drawingAreaImage() const
+{
+    return pictureOfDrawingArea(m_model, drawingAreaTexts());
+}
+
+void TForm1::printTo(QPrinter& printer) const
+{
+    const QAbstractButton* gradient = ui->RadioButton1->isChecked() ? ui->RadioButton1 : ui->RadioButton2;
+    const LessonPrintout printout{
+        windowTitle(),
+        drawingAreaTexts(),
+        {settingText(ui->ScrollBar1), settingText(ui->ScrollBar2),
+         QStringLiteral("%1: %2").arg(ui->Label3->text(), gradient->text()), settingText(ui->ScrollBar3)},
+        spotReadout().split(QLatin1Char('\n')),
+        diagramShown() ? &m_diagram->drawing() : nullptr,
+    };
+    printLesson(printer, m_model, printout);
+}
+
+void TForm1::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(qtText(kPrintTitle));
+    if (dialog.exec() == QDialog::Accepted) {
+        printTo(printer);
+    }
 }
 
 double TForm1::zoom() const
@@ -486,6 +517,9 @@ void TForm1::setUpContextMenu()
     connect(savePicture, &QAction::triggered, this, [this] { askAndSave(SavedOutput::Picture); });
     m_saveTracksAction = new QAction(qString(kSaveTracksText), this);
     connect(m_saveTracksAction, &QAction::triggered, this, [this] { askAndSave(SavedOutput::Tracks); });
+    auto* print = new QAction(qtText(kPrintText), this);
+    print->setShortcut(QKeySequence::Print);
+    connect(print, &QAction::triggered, this, &TForm1::print);
     // There are no tracks to save before the first run; every run sets the menu's states anew.
     m_saveTracksAction->setEnabled(false);
 
@@ -498,11 +532,11 @@ void TForm1::setUpContextMenu()
 
     m_drawingAreaMenu = std::make_unique<QMenu>();
     m_drawingAreaMenu->setObjectName(QStringLiteral("drawingAreaMenu"));
-    m_drawingAreaMenu->addActions({copy, savePicture, m_saveTracksAction});
+    m_drawingAreaMenu->addActions({copy, savePicture, m_saveTracksAction, print});
     m_drawingAreaMenu->addSeparator();
     m_drawingAreaMenu->addActions({m_holdAction, m_clearAction});
     // The shortcuts work while the menu is closed too.
-    addActions({copy, savePicture});
+    addActions({copy, savePicture, print});
     for (const QKeySequence& menuKey : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
         new QShortcut(menuKey, this, [this] { showDrawingAreaMenu(centreOnScreen(ui->PaintBox1)); });
     }

@@ -4,6 +4,7 @@
 #include "csv_format.h"
 #include "field_map.h"
 #include "layout_factor.h"
+#include "picture_of_drawing_area.h"
 #include "save_file_names.h"
 #include "save_flow.h"
 #include "simulation_model.h"
@@ -17,6 +18,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QPrinter;
 class QScrollBar;
 class QStyle;
 
@@ -71,6 +73,13 @@ public:
     /// read-out, whatever covers the drawing area on the screen and whatever the screen's scale.
     QImage drawingAreaImage() const;
 
+    /// Prints the drawing area, the settings, "Am Target" and the diagram while it shows on
+    /// one page of the printer.
+    void printTo(QPrinter& printer) const;
+
+    /// Asks for a printer and prints on it (kPrintText).
+    void print();
+
     /// Puts the drawing area's picture on the clipboard (kCopyPictureText).
     void copyPicture() const;
 
@@ -124,6 +133,7 @@ protected:
 
 private:
     void applyFonts();
+    DrawingAreaTexts drawingAreaTexts() const;
     void connectHandlers();
     TracerSettings settingsFromControls() const;
 

@@ -16,6 +16,10 @@ inline constexpr std::string_view kSaveDiagramDataTitle = "Werte des Diagramms s
 inline constexpr std::string_view kPictureFileType = "PNG-Bild";
 inline constexpr std::string_view kReplaceFileQuestion = "»%1« gibt es schon. Soll die Datei ersetzt werden?";
 
+// The drawing area's menu prints the lesson; the page leaves printing to the browser.
+inline constexpr std::string_view kPrintText = "Drucken …";
+inline constexpr std::string_view kPrintTitle = "Drucken";
+
 // The field's scroll bar's tooltip: its caption, the quantity and its value.
 inline constexpr std::string_view kFieldScaleToolTip = "%1: Feldskala %2";
 
