@@ -1,6 +1,7 @@
 // Runs the real program with the diagram's options and checks what it writes and how it ends.
 
 #include "colour_image.h"
+#include "comparison.h"
 #include "diagram_csv.h"
 #include "diagram_picture.h"
 #include "program_run.h"
@@ -12,9 +13,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <optional>
+
 using namespace umlenkmagnet;
 
 Q_DECLARE_METATYPE(TracerSettings)
+Q_DECLARE_METATYPE(std::optional<TracerSettings>)
 
 namespace {
 
@@ -28,6 +33,17 @@ QByteArray contentsOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int pixelsOfColour(const QImage& picture, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            count += picture.pixel(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 } // namespace
@@ -52,31 +68,44 @@ void DiagramCommandLineTest::writesPictureAndTable_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("decimalSeparator");
     QTest::addColumn<bool>("semicolons");
+    // The settings the curves hold fixed, which the picture's caption names, and the
+    // comparison that it shows.
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<std::optional<TracerSettings>>("comparison");
 
     const QString c = QStringLiteral("C.UTF-8");
     const QString german = QStringLiteral("de_DE.UTF-8");
+    const std::optional<TracerSettings> none;
     QTest::newRow("Vorgabe: Dispersion") << QStringList{"--magnetfeld", "630", "--dispersion", "239"}
                                          << static_cast<int>(Setting::Dispersion) << settingsOf(630, 239, true, 650)
-                                         << c << "." << false;
+                                         << c << "." << false << "Feld 0.630 · Target 650" << none;
     QTest::newRow("Magnetfeld, Gradient aus")
         << QStringList{"--dispersion", "239", "--gradient", "aus", "--achse", "magnetfeld", "--target", "600"}
-        << static_cast<int>(Setting::FieldScale) << settingsOf(615, 239, false, 600) << c << "." << false;
+        << static_cast<int>(Setting::FieldScale) << settingsOf(615, 239, false, 600) << c << "." << false
+        << "Dispersion 8.0 % · Target 600" << none;
     // The axis is a word like "ein" and "aus", taken in any case.
     QTest::newRow("Achse groß geschrieben")
         << QStringList{"--dispersion", "239", "--gradient", "AUS", "--achse", "Magnetfeld", "--target", "600"}
-        << static_cast<int>(Setting::FieldScale) << settingsOf(615, 239, false, 600) << c << "." << false;
+        << static_cast<int>(Setting::FieldScale) << settingsOf(615, 239, false, 600) << c << "." << false
+        << "Dispersion 8.0 % · Target 600" << none;
     QTest::newRow("Dispersion ausdrücklich") << QStringList{"--achse=dispersion", "--target", "660"}
                                              << static_cast<int>(Setting::Dispersion) << settingsOf(615, 0, true, 660)
-                                             << c << "." << false;
+                                             << c << "." << false << "Feld 0.615 · Target 660" << none;
     QTest::newRow("--semikolon deutsch") << QStringList{"--semikolon", "--magnetfeld", "630", "--dispersion", "239"}
                                          << static_cast<int>(Setting::Dispersion) << settingsOf(630, 239, true, 650)
-                                         << german << "," << true;
+                                         << german << "," << true << "Feld 0,630 · Target 650" << none;
     QTest::newRow("--semikolon unter C") << QStringList{"--achse", "magnetfeld", "-semikolon", "--dispersion", "120"}
                                          << static_cast<int>(Setting::FieldScale) << settingsOf(615, 120, true, 650)
-                                         << c << "." << true;
+                                         << c << "." << true << "Dispersion 4.0 % · Target 650" << none;
     QTest::newRow("ohne --semikolon deutsch") << QStringList{"--magnetfeld", "630", "--dispersion", "239"}
                                               << static_cast<int>(Setting::Dispersion)
-                                              << settingsOf(630, 239, true, 650) << german << "," << false;
+                                              << settingsOf(630, 239, true, 650) << german << "," << false
+                                              << "Feld 0,630 · Target 650" << none;
+    // The lesson's comparison: the example held with the gradient, shown without it.
+    QTest::newRow("Vergleich mit Gradient")
+        << QStringList{"--magnetfeld", "630", "--dispersion", "239", "--gradient", "aus", "--vergleich", "gradient:ein"}
+        << static_cast<int>(Setting::Dispersion) << settingsOf(630, 239, false, 650) << german << "," << false
+        << "Feld 0,630 · Target 650" << std::optional(settingsOf(630, 239, true, 650));
 }
 
 // The table and the picture are the core's, drawn by the code the window's diagram uses.
@@ -88,6 +117,8 @@ void DiagramCommandLineTest::writesPictureAndTable()
     QFETCH(QString, locale);
     QFETCH(QString, decimalSeparator);
     QFETCH(bool, semicolons);
+    QFETCH(QString, caption);
+    QFETCH(std::optional<TracerSettings>, comparison);
 
     QTemporaryDir folder;
     const QString picturePath = folder.filePath(QStringLiteral("diagramm.png"));
@@ -110,15 +141,15 @@ void DiagramCommandLineTest::writesPictureAndTable()
     QCOMPARE(contentsOf(tablePath).contains(';'), semicolons);
     const QImage picture = QImage::fromData(contentsOf(picturePath), "PNG");
     QCOMPARE(picture.size(), QSize(kDiagramWidth, kDiagramHeight));
-    const QImage expected = diagramPicture(drawDiagram(curves, settings, separator));
-    QVERIFY(picture.convertToFormat(QImage::Format_RGB32) == expected);
-    int blue = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            blue += picture.pixel(x, y) == qRgb(0, 0, 255) ? 1 : 0;
-        }
-    }
+    const DiagramDrawing drawing = drawDiagram(curves, settings, comparison, separator);
+    QVERIFY(std::any_of(drawing.texts.begin(), drawing.texts.end(),
+                        [&](const DiagramText& text) { return QString::fromStdString(text.text) == caption; }));
+    QVERIFY(picture.convertToFormat(QImage::Format_RGB32) == diagramPicture(drawing));
+    const int blue = pixelsOfColour(picture, qRgb(0, 0, 255));
     QVERIFY2(blue > 200, qPrintable(QString::number(blue)));
+    // The held curve and its ring in the comparison's orange, and nothing orange without one.
+    const int orange = pixelsOfColour(picture, toQRgb(kComparisonOrange));
+    QVERIFY2(comparison ? orange > 200 : orange == 0, qPrintable(QString::number(orange)));
 }
 
 void DiagramCommandLineTest::rejectsBadInput_data()

@@ -3,6 +3,7 @@
 
 #include "diagram_csv.h"
 #include "diagram_curves.h"
+#include "comparison.h"
 #include "diagram_drawing.h"
 #include "spot.h"
 #include "test_maps.h"
@@ -10,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace umlenkmagnet;
 using umlenkmagnet::testing::gradientMap;
@@ -129,14 +132,65 @@ TEST(DiagramTable, LeavesTheWidthEmptyWhereNoTrackHits)
 TEST(DiagramDrawing, SaysBothWidthsAndTheLargestAlongTheAxis)
 {
     const TracerSettings settings = exampleSettings();
-    EXPECT_EQ(diagramSentence(dispersionCurves(), settings, ","),
+    EXPECT_EQ(diagramSentence(dispersionCurves(), settings, std::nullopt, ","),
               "Fleckbreite bei Geschwindigkeitsdispersion 8,0 %: mit Gradient 6 Pixel, ohne Gradient 31 Pixel. "
               "Größte Fleckbreite entlang der Achse: " + std::string(
               "mit Gradient 7 Pixel bei Geschwindigkeitsdispersion 7,7 %, "
               "ohne Gradient 35 Pixel bei Geschwindigkeitsdispersion 9,3 %."));
     const DiagramCurves computing{Setting::Dispersion, settings, {}};
-    EXPECT_EQ(drawDiagram(computing, settings, ",").sentence, "Das Diagramm wird berechnet.");
+    EXPECT_EQ(drawDiagram(computing, settings, std::nullopt, ",").sentence, "Das Diagramm wird berechnet.");
 }
+
+// The lesson's comparison: "Beispiel" held, then the gradient switched off.
+TEST(DiagramDrawing, NamesTheHeldSettingAfterTheWidths)
+{
+    TracerSettings live = exampleSettings();
+    live.gradientOn = false;
+    const std::string sentence = diagramSentence(dispersionCurves(), live, exampleSettings(), ",");
+    EXPECT_EQ(sentence.substr(0, sentence.find(" Vergleich")),
+              diagramSentence(dispersionCurves(), live, std::nullopt, ","));
+    EXPECT_TRUE(sentence.ends_with(". Vergleich: Fleckbreite bei Geschwindigkeitsdispersion 8,0 % mit Gradient 6 Pixel."))
+        << sentence;
+}
+
+struct CaptionCase {
+    const char* name;
+    Setting axis;
+    TracerSettings settings;
+    const char* separator;
+    const char* expected;
+};
+
+class DiagramCaption : public ::testing::TestWithParam<CaptionCase> {};
+
+// The caption at the top names the settings the curves hold fixed, also while the first
+// curves are computed.
+TEST_P(DiagramCaption, NamesTheSettingsHeldFixed)
+{
+    const CaptionCase& c = GetParam();
+    EXPECT_EQ(diagramCaption(c.axis, c.settings, c.separator), c.expected);
+    const DiagramCurves& curves = c.axis == Setting::FieldScale ? fieldCurves() : dispersionCurves();
+    const bool computed = sameCurves(c.axis, c.settings, curves.settings);
+    const DiagramCurves computing{c.axis, c.settings, {}};
+    const DiagramDrawing drawing = drawDiagram(computed ? curves : computing, c.settings, std::nullopt, c.separator);
+    const auto caption = std::find_if(drawing.texts.begin(), drawing.texts.end(),
+                                      [&](const DiagramText& text) { return text.text == c.expected; });
+    ASSERT_NE(caption, drawing.texts.end());
+    EXPECT_LT(caption->anchor.y, 20);
+    EXPECT_GE(caption->anchor.x, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Axes, DiagramCaption,
+    ::testing::Values(CaptionCase{"dispersion", Setting::Dispersion, exampleSettings(), ",", "Feld 0,630 · Target 650"},
+                      CaptionCase{"field", Setting::FieldScale, exampleSettings(), ",",
+                                  "Dispersion 8,0 % · Target 650"},
+                      CaptionCase{"field_computing", Setting::FieldScale,
+                                  {700, 0, false, TargetRect{326, 420, 97, 12}}, ".",
+                                  "Dispersion monoenergetisch · Target 420"},
+                      CaptionCase{"dispersion_computing", Setting::Dispersion,
+                                  {1234, 5, true, TargetRect{326, 600, 97, 12}}, ".", "Feld 1.234 · Target 600"}),
+    [](const ::testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.name); });
 
 // The current gradient state's curve is blue and drawn last, the other grey; the marker
 // rings the blue curve at the current setting; where no track hits, the curve has a gap,
@@ -146,8 +200,8 @@ TEST(DiagramDrawing, DrawsTheCurrentStateInBlueWithGapsHollowMarksAndAMarker)
     for (const bool gradient : {true, false}) {
         TracerSettings settings = exampleSettings();
         settings.gradientOn = gradient;
-        const DiagramDrawing drawing = drawDiagram(fieldCurves(), settings, ",");
-        EXPECT_EQ(drawing.sentence, diagramSentence(fieldCurves(), settings, ","));
+        const DiagramDrawing drawing = drawDiagram(fieldCurves(), settings, std::nullopt, ",");
+        EXPECT_EQ(drawing.sentence, diagramSentence(fieldCurves(), settings, std::nullopt, ","));
         const auto curvesOf = [&](ColourValue colour) {
             return std::count_if(drawing.lines.begin(), drawing.lines.end(), [&](const DiagramLine& line) {
                 return line.colour == colour && line.points.size() > 2;
@@ -162,19 +216,108 @@ TEST(DiagramDrawing, DrawsTheCurrentStateInBlueWithGapsHollowMarksAndAMarker)
         // axis, which the marker's line precedes.
         EXPECT_GT(lastCurve->points.front().x, drawing.lines[1].points.front().x + 50);
         EXPECT_TRUE(std::any_of(drawing.marks.begin(), drawing.marks.end(), [](const DiagramMark& mark) {
-            return mark.hollow && mark.colour == kTrackBlue;
+            return mark.hollow && mark.colour == kTrackBlue && mark.radius < kMarkerRadius;
         }));
         const auto marker = std::find_if(drawing.marks.begin(), drawing.marks.end(),
-                                         [](const DiagramMark& mark) { return mark.colour == kDiagramInk; });
+                                         [](const DiagramMark& mark) { return mark.radius == kMarkerRadius; });
         ASSERT_NE(marker, drawing.marks.end());
+        EXPECT_EQ(marker->colour, kTrackBlue);
         EXPECT_EQ(marker->centre.x, drawing.lines.front().points.front().x);
         const auto legend = std::find_if(drawing.texts.begin(), drawing.texts.end(), [&](const DiagramText& text) {
             return text.text == (gradient ? "Gradient ein" : "Gradient aus");
         });
         ASSERT_NE(legend, drawing.texts.end());
-        EXPECT_EQ(legend->colour, kTrackBlue);
+        EXPECT_EQ(legend->colour, kLegendTextColour);
     }
 }
+
+// What the diagram shows of a comparison held: the colours follow the drawing area's,
+// blue for the tracks' settings and orange for the comparison's.
+struct ColourCase {
+    const char* name;
+    TracerSettings live;
+    std::optional<TracerSettings> held;
+    ColourValue otherCurve;  // the colour of the curve of the gradient state the tracks do not show
+    bool heldMarker;         // whether an orange ring marks the held setting
+};
+
+class DiagramColours : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(DiagramColours, FollowTheDrawingAreasColours)
+{
+    const ColourCase& c = GetParam();
+    const DiagramDrawing drawing = drawDiagram(dispersionCurves(), c.live, c.held, ",");
+    // The curves are the lines of more than two points; the legend's samples the short thick ones.
+    std::vector<const DiagramLine*> curves;
+    std::vector<ColourValue> samples;
+    for (const DiagramLine& line : drawing.lines) {
+        if (line.points.size() > 2 && line.colour != kDiagramInk) {
+            curves.push_back(&line);
+        } else if (line.points.size() == 2 && line.width > 1) {
+            samples.push_back(line.colour);
+        }
+    }
+    ASSERT_EQ(curves.size(), 2U);
+    EXPECT_EQ(curves[0]->colour, c.otherCurve);
+    EXPECT_EQ(curves[1]->colour, kTrackBlue);
+    const ColourValue gradientOnColour = c.live.gradientOn ? kTrackBlue : c.otherCurve;
+    const ColourValue gradientOffColour = c.live.gradientOn ? c.otherCurve : kTrackBlue;
+    EXPECT_EQ(samples, (std::vector<ColourValue>{gradientOnColour, gradientOffColour}));
+
+    const auto curveOf = [&](bool gradient) { return gradient == c.live.gradientOn ? curves[1] : curves[0]; };
+    const auto onCurve = [](const DiagramLine& line, Pixel p) {
+        return std::find(line.points.begin(), line.points.end(), p) != line.points.end();
+    };
+    std::vector<const DiagramMark*> liveMarkers;
+    std::vector<const DiagramMark*> heldMarkers;
+    for (const DiagramMark& mark : drawing.marks) {
+        if (mark.width == kMarkerWidth && mark.centre.y > 40) {
+            (mark.colour == kComparisonOrange ? heldMarkers : liveMarkers).push_back(&mark);
+        }
+    }
+    ASSERT_EQ(liveMarkers.size(), 1U);
+    EXPECT_EQ(liveMarkers[0]->colour, kTrackBlue);
+    EXPECT_EQ(liveMarkers[0]->radius, kMarkerRadius);
+    EXPECT_TRUE(onCurve(*curveOf(c.live.gradientOn), liveMarkers[0]->centre));
+    ASSERT_EQ(heldMarkers.size(), c.heldMarker ? 1U : 0U);
+    const auto named = [&](std::string_view word) {
+        return std::any_of(drawing.texts.begin(), drawing.texts.end(),
+                           [&](const DiagramText& text) { return text.text == word; });
+    };
+    EXPECT_EQ(named("Vergleich"), c.heldMarker);
+    EXPECT_EQ(named("Bahnen"), c.heldMarker);
+    EXPECT_EQ(drawing.sentence.find("Vergleich") != std::string::npos, c.heldMarker) << drawing.sentence;
+    if (c.heldMarker) {
+        EXPECT_EQ(heldMarkers[0]->radius, kHeldMarkerRadius);
+        EXPECT_TRUE(onCurve(*curveOf(c.held->gradientOn), heldMarkers[0]->centre));
+        // The held ring lies beneath the live one, so that both show where they meet.
+        EXPECT_LT(heldMarkers[0], liveMarkers[0]);
+        const int columnsApart = heldMarkers[0]->centre.x - liveMarkers[0]->centre.x;
+        EXPECT_EQ(columnsApart == 0, c.held->dispersionPosition == c.live.dispersionPosition) << columnsApart;
+    }
+}
+
+TracerSettings exampleWith(int field, int dispersion, bool gradient, int target = kTargetTopRange.defaultValue)
+{
+    return {field, dispersion, gradient, TargetRect{326, target, 97, 12}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comparisons, DiagramColours,
+    ::testing::Values(
+        ColourCase{"none", exampleWith(630, 239, true), std::nullopt, kOtherCurveGrey, false},
+        ColourCase{"none_gradient_off", exampleWith(630, 239, false), std::nullopt, kOtherCurveGrey, false},
+        ColourCase{"gradient_held_on", exampleWith(630, 239, false), exampleWith(630, 239, true), kComparisonOrange,
+                   true},
+        ColourCase{"gradient_held_off", exampleWith(630, 239, true), exampleWith(630, 239, false), kComparisonOrange,
+                   true},
+        ColourCase{"axis_setting", exampleWith(630, 239, true), exampleWith(630, 120, true), kOtherCurveGrey, true},
+        ColourCase{"gradient_and_axis_setting", exampleWith(630, 239, true), exampleWith(630, 120, false),
+                   kComparisonOrange, true},
+        ColourCase{"the_same", exampleWith(630, 239, false), exampleWith(630, 239, false), kOtherCurveGrey, true},
+        ColourCase{"field", exampleWith(630, 239, false), exampleWith(600, 239, true), kOtherCurveGrey, false},
+        ColourCase{"target", exampleWith(630, 239, true), exampleWith(630, 239, false, 600), kOtherCurveGrey, false}),
+    [](const ::testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
 
 TEST(DiagramAxis, IsReadByTheCommandLinesNames)
 {

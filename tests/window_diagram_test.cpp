@@ -4,6 +4,7 @@
 // showing the last settings after a burst, and saving what --diagramm and
 // --diagramm-daten write.
 
+#include "comparison.h"
 #include "diagram_curves.h"
 #include "diagram_panel.h"
 #include "form_control.h"
@@ -40,11 +41,11 @@ TracerSettings settingsOfForm(const TForm1& form)
     return settings;
 }
 
-// The marker's ring, the one black mark of the drawing.
-int markerColumn(const DiagramDrawing& drawing)
+// The column of the ring that marks the settings of this colour; -1 where none does.
+int markerColumn(const DiagramDrawing& drawing, ColourValue colour = kTrackBlue)
 {
     for (const DiagramMark& mark : drawing.marks) {
-        if (mark.colour == kDiagramInk) {
+        if (mark.colour == colour && mark.width == kMarkerWidth && mark.radius >= kMarkerRadius) {
             return mark.centre.x;
         }
     }
@@ -108,6 +109,14 @@ PdfWords wordsOf(const QString& pdf)
     return found;
 }
 
+// How many curves (lines through more than two points) are drawn in this colour.
+long curvesOf(const DiagramDrawing& drawing, ColourValue colour)
+{
+    return std::count_if(drawing.lines.begin(), drawing.lines.end(), [&](const DiagramLine& line) {
+        return line.colour == colour && line.points.size() > 2;
+    });
+}
+
 QByteArray contentsOf(const QString& path)
 {
     QFile file(path);
@@ -128,6 +137,8 @@ private slots:
     void printsTheLessonOnOnePage_data();
     void printsTheLessonOnOnePage();
     void showsTheLastSettingsAfterABurst();
+    void showsTheHeldComparison();
+    void savesWhatTheCommandLineWrites_data();
     void savesWhatTheCommandLineWrites();
 
 private:
@@ -170,7 +181,8 @@ void WindowDiagramTest::opensWithCtrlDAndFollowsASlider()
     QCOMPARE(diagram->window(), m_form.get());
     QCOMPARE(diagram->axis(), Setting::Dispersion);
     QVERIFY(curvesFollowTheForm());
-    QCOMPARE(diagram->drawing().sentence, diagramSentence(diagram->curves(), settingsOfForm(*m_form), "."));
+    QCOMPARE(diagram->drawing().sentence,
+             diagramSentence(diagram->curves(), settingsOfForm(*m_form), std::nullopt, "."));
     QCOMPARE(control<QWidget>(*diagram, "DiagramView")->accessibleDescription(),
              QString::fromStdString(diagram->drawing().sentence));
 
@@ -334,13 +346,57 @@ void WindowDiagramTest::showsTheLastSettingsAfterABurst()
     QCOMPARE(m_form->diagramPanel()->curves().settings.fieldScalePosition, 687);
 }
 
+// The lesson: "Beispiel" held, the gradient switched off. The diagram shows the held
+// curve and its ring in orange from the model's comparison, follows when the comparison is
+// cleared, and says which setting is held.
+void WindowDiagramTest::showsTheHeldComparison()
+{
+    m_form->holdComparison();
+    control<QAbstractButton>(*m_form, "RadioButton2")->click();
+    m_form->openDiagram();
+    DiagramPanel* diagram = m_form->diagramPanel();
+    QVERIFY(curvesFollowTheForm());
+    QVERIFY(m_form->model().comparisonSettings().has_value());
+    QCOMPARE(curvesOf(diagram->drawing(), kComparisonOrange), 1);
+    QCOMPARE(curvesOf(diagram->drawing(), kTrackBlue), 1);
+    QCOMPARE(markerColumn(diagram->drawing(), kComparisonOrange), markerColumn(diagram->drawing()));
+    QCOMPARE(diagram->drawing().sentence, diagramSentence(diagram->curves(), settingsOfForm(*m_form),
+                                                          m_form->model().comparisonSettings(), "."));
+    QVERIFY(diagram->drawing().sentence.ends_with("Vergleich: Fleckbreite bei Geschwindigkeitsdispersion 8.0 % mit "
+                                                  "Gradient 6 Pixel."));
+
+    // Along the axis, the held ring stays where it was held.
+    const int held = markerColumn(diagram->drawing(), kComparisonOrange);
+    control<QScrollBar>(*m_form, "ScrollBar2")->setValue(120);
+    QCOMPARE(markerColumn(diagram->drawing(), kComparisonOrange), held);
+    QVERIFY(markerColumn(diagram->drawing()) < held);
+
+    m_form->clearComparison();
+    QCOMPARE(curvesOf(diagram->drawing(), kComparisonOrange), 0);
+    QCOMPARE(curvesOf(diagram->drawing(), kOtherCurveGrey), 1);
+    QCOMPARE(markerColumn(diagram->drawing(), kComparisonOrange), -1);
+}
+
+void WindowDiagramTest::savesWhatTheCommandLineWrites_data()
+{
+    QTest::addColumn<QStringList>("comparison");
+    QTest::newRow("ohne Vergleich") << QStringList{};
+    QTest::newRow("Vergleich mit Gradient") << QStringList{QStringLiteral("--vergleich"), QStringLiteral("gradient:ein")};
+}
+
 void WindowDiagramTest::savesWhatTheCommandLineWrites()
 {
+    QFETCH(QStringList, comparison);
+    if (!comparison.isEmpty()) {
+        m_form->applySettings(settingsOf(640, 200, true, 620));
+        m_form->holdComparison();
+    }
     m_form->applySettings(settingsOf(640, 200, false, 620));
     m_form->openDiagram();
     DiagramPanel* diagram = m_form->diagramPanel();
     diagram->setAxis(Setting::FieldScale);
     QVERIFY(curvesFollowTheForm());
+    QCOMPARE(curvesOf(diagram->drawing(), kComparisonOrange), comparison.isEmpty() ? 0 : 1);
 
     QTemporaryDir folder;
     const QString picture = folder.filePath(QStringLiteral("fenster.png"));
@@ -353,7 +409,7 @@ void WindowDiagramTest::savesWhatTheCommandLineWrites()
     const QString commandPicture = folder.filePath(QStringLiteral("befehl.png"));
     const QString commandTable = folder.filePath(QStringLiteral("befehl.csv"));
     const Outcome outcome = runProgram(argumentsOf(settingsOf(640, 200, false, 620))
-                                       << QStringLiteral("--achse") << QStringLiteral("magnetfeld")
+                                       << comparison << QStringLiteral("--achse") << QStringLiteral("magnetfeld")
                                        << QStringLiteral("--diagramm") << commandPicture
                                        << QStringLiteral("--diagramm-daten") << commandTable);
     QCOMPARE(outcome.exitCode, 0);

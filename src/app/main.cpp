@@ -63,7 +63,8 @@ void drawWithSettings(TForm1& form, const CommandLine& commandLine)
     form.applySettings(commandLine.settings);
 }
 
-// The diagram along the axis asked for, with the settings of the run, as picture and table.
+// The diagram along the axis asked for, with the settings of the run and the comparison
+// held, as picture and table: the picture the window's diagram saves.
 void addDiagramFiles(std::vector<OutputFile>& files, const TForm1& form, const CommandLine& commandLine)
 {
     if (commandLine.diagramPath.isEmpty() && commandLine.diagramDataPath.isEmpty()) {
@@ -72,7 +73,7 @@ void addDiagramFiles(std::vector<OutputFile>& files, const TForm1& form, const C
     const DiagramCurves curves = computeDiagram(form.fieldMap(), commandLine.diagramAxis, commandLine.settings);
     if (!commandLine.diagramPath.isEmpty()) {
         const DiagramDrawing drawing =
-            drawDiagram(curves, commandLine.settings, decimalSeparatorOf());
+            drawDiagram(curves, commandLine.settings, form.model().comparisonSettings(), decimalSeparatorOf());
         files.push_back({optionName(OptionKind::Diagram), commandLine.diagramPath, pngBytes(diagramPicture(drawing))});
     }
     if (!commandLine.diagramDataPath.isEmpty()) {

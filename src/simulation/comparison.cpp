@@ -1,5 +1,6 @@
 #include "comparison.h"
 
+#include "interface_texts.h"
 #include "message_texts.h"
 #include "readout.h"
 
@@ -96,13 +97,12 @@ std::string comparisonText(const TracerSettings& settings)
 std::string legendLine(std::string_view label, const TracerSettings& settings, const SpotMeasurement& spot,
                        std::string_view decimalSeparator)
 {
-    const std::string dispersion = dispersionValue(settings.dispersionPosition,
-                                                   fractionOfPosition(settings.dispersionPosition), decimalSeparator);
-    const std::string spotText =
-        spot.hits == 0 ? "kein Treffer" : "Fleckbreite " + std::to_string(spot.width()) + " px";
-    return std::string(label) + ": Feld " + fieldScaleText(settings.fieldScalePosition, decimalSeparator)
-        + " · Dispersion " + dispersion + " · Gradient " + settingText(settings, Setting::Gradient) + " · Target "
-        + std::to_string(settings.target.top) + " · " + spotText;
+    std::string line = std::string(label) + ": ";
+    for (const Setting setting : kAllSettings) {
+        line += settingPhrase(settings, setting, decimalSeparator);
+        line += kPhraseSeparator;
+    }
+    return line + (spot.hits == 0 ? "kein Treffer" : "Fleckbreite " + std::to_string(spot.width()) + " px");
 }
 
 } // namespace umlenkmagnet

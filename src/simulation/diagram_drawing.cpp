@@ -1,5 +1,9 @@
 #include "diagram_drawing.h"
 
+#include "comparison.h"
+#include "interface_texts.h"
+#include "readout.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -9,10 +13,10 @@ namespace umlenkmagnet {
 namespace {
 
 // The plot's frame in diagram pixels; below and left of it the ticks' labels and the axes'
-// titles, above it the legend.
+// titles, above it the caption and beneath that the legend.
 constexpr int kPlotLeft = 64;
 constexpr int kPlotRight = 616;
-constexpr int kPlotTop = 44;
+constexpr int kPlotTop = 50;
 constexpr int kPlotBottom = 336;
 constexpr int kTickLength = 5;
 constexpr int kTickLabelGap = 8;
@@ -20,20 +24,20 @@ constexpr int kTickLabelPixels = 12;
 constexpr int kTitlePixels = 13;
 constexpr int kXTitleTop = kPlotBottom + 44;
 constexpr int kYTitleLeft = 18;
-constexpr int kLegendTop = 20;
+constexpr int kCaptionTop = 12;
+constexpr int kCaptionPixels = 12;
+constexpr int kLegendTop = 32;
 constexpr int kLegendSample = 24;
 constexpr int kLegendTextGap = 6;
-constexpr int kLegendEntryWidth = 150;
+constexpr int kLegendEntryWidth = 130;
+constexpr int kLegendMarkerEntryWidth = 100;
 constexpr int kMaximumYTicks = 5;
 constexpr std::array<int, 9> kWidthSteps{1, 2, 5, 10, 20, 25, 50, 100, 200};
 // Neighbouring hollow marks closer than this stand for one another.
 constexpr int kMarkSpacing = 4;
 constexpr int kHollowRadius = 3;
 constexpr int kLoneRadius = 2;
-constexpr int kMarkerRadius = 6;
-constexpr int kMarkerWidth = 2;
 constexpr int kCurveWidth = 2;
-constexpr std::array<bool, 2> kGradientStates{true, false};
 
 struct YScale {
     int top;
@@ -106,9 +110,14 @@ void drawAxes(DiagramDrawing& drawing, const DiagramCurves& curves, const YScale
                              kTitlePixels, kDiagramInk, true});
 }
 
-ColourValue curveColour(bool gradient, const TracerSettings& current)
+// Blue for the tracks' gradient state, orange for the comparison's where the diagram shows
+// it and it is the other state, grey otherwise.
+ColourValue curveColour(bool gradient, const TracerSettings& current, const TracerSettings* held)
 {
-    return gradient == current.gradientOn ? kTrackBlue : kOtherCurveGrey;
+    if (gradient == current.gradientOn) {
+        return kTrackBlue;
+    }
+    return held != nullptr && gradient == held->gradientOn ? kComparisonOrange : kOtherCurveGrey;
 }
 
 // One gradient state's curve: lines through the positions where a track hits, broken
@@ -146,16 +155,56 @@ void drawCurve(DiagramDrawing& drawing, const DiagramCurves& curves, const YScal
     endLine();
 }
 
-void drawLegend(DiagramDrawing& drawing, const TracerSettings& current)
+// A ring on the settings' own gradient state's curve at their position of the axis, where
+// a track hits there.
+void drawMarker(DiagramDrawing& drawing, const DiagramCurves& curves, const YScale& scale,
+                const TracerSettings& settings, int radius, ColourValue colour)
 {
-    int left = kPlotLeft;
-    for (const bool gradient : kGradientStates) {
-        const ColourValue colour = curveColour(gradient, current);
-        drawing.lines.push_back({{{left, kLegendTop}, {left + kLegendSample, kLegendTop}}, colour, kCurveWidth});
-        drawing.texts.push_back({{left + kLegendSample + kLegendTextGap, kLegendTop},
-                                 gradient ? "Gradient ein" : "Gradient aus", TextAlign::Left, kTitlePixels, colour});
-        left += kLegendEntryWidth;
+    const int position = settingValue(settings, curves.axis);
+    const std::size_t index = static_cast<std::size_t>(position - settingRange(curves.axis).min);
+    if (index < curves.points.size() && curves.points[index].spot(settings.gradientOn).hits > 0) {
+        const Pixel centre{xOf(curves.axis, position), yOf(scale, curves.points[index].spot(settings.gradientOn).width())};
+        drawing.marks.push_back({centre, radius, colour, true, kMarkerWidth});
     }
+}
+
+// Each curve's sample line in its colour and, where the comparison shows, the two rings,
+// named as the drawing area's legend names the two layers; the words in the legend's dark text.
+void drawLegend(DiagramDrawing& drawing, const TracerSettings& current, const TracerSettings* held)
+{
+    struct Entry {
+        std::string_view text;
+        ColourValue colour;
+        int ringRadius;  // none for a curve's sample line
+        int width;
+    };
+    const std::array<Entry, 4> entries{{
+        {"Gradient ein", curveColour(true, current, held), 0, kLegendEntryWidth},
+        {"Gradient aus", curveColour(false, current, held), 0, kLegendEntryWidth},
+        {kLiveTracksText.text, kTrackBlue, kMarkerRadius, kLegendMarkerEntryWidth},
+        {kComparisonText.text, kComparisonOrange, kHeldMarkerRadius, kLegendMarkerEntryWidth},
+    }};
+    int left = kPlotLeft;
+    for (std::size_t i = 0; i < (held != nullptr ? entries.size() : 2); ++i) {
+        const Entry& entry = entries[i];
+        const int sample = entry.ringRadius > 0 ? 2 * entry.ringRadius : kLegendSample;
+        if (entry.ringRadius > 0) {
+            drawing.marks.push_back({{left + entry.ringRadius, kLegendTop}, entry.ringRadius, entry.colour, true,
+                                     kMarkerWidth});
+        } else {
+            drawing.lines.push_back({{{left, kLegendTop}, {left + sample, kLegendTop}}, entry.colour, kCurveWidth});
+        }
+        drawing.texts.push_back({{left + sample + kLegendTextGap, kLegendTop}, std::string(entry.text),
+                                 TextAlign::Left, kTitlePixels, kLegendTextColour});
+        left += entry.width;
+    }
+}
+
+constexpr std::string_view kWidthAt = "Fleckbreite bei ";
+
+constexpr std::string_view gradientWords(bool gradient)
+{
+    return gradient ? "mit Gradient " : "ohne Gradient ";
 }
 
 std::string widthWords(const SpotMeasurement& spot)
@@ -183,43 +232,81 @@ std::string widestWords(const DiagramCurves& curves, bool gradient, std::string_
     return widthWords(widest->spot(gradient)) + " bei " + settingWords(curves.axis, position, decimalSeparator);
 }
 
+// "Vergleich: Fleckbreite bei Geschwindigkeitsdispersion 8,0 % mit Gradient 6 Pixel."
+std::string comparisonWords(const DiagramCurves& curves, const TracerSettings& held,
+                            std::string_view decimalSeparator)
+{
+    const int position = settingValue(held, curves.axis);
+    return concatenated({kComparisonText.text, ": ", kWidthAt, settingWords(curves.axis, position, decimalSeparator),
+                         " ", gradientWords(held.gradientOn), widthWords(curves.at(position).spot(held.gradientOn)),
+                         "."});
+}
+
 } // namespace
 
+bool diagramShowsComparison(Setting axis, const TracerSettings& current,
+                            const std::optional<TracerSettings>& comparison)
+{
+    return comparison && sameCurves(axis, current, *comparison);
+}
+
+std::string diagramCaption(Setting axis, const TracerSettings& settings, std::string_view decimalSeparator)
+{
+    std::string caption;
+    for (const Setting setting : kAllSettings) {
+        if (setting != axis && setting != Setting::Gradient) {
+            caption += (caption.empty() ? "" : std::string(kPhraseSeparator))
+                + settingPhrase(settings, setting, decimalSeparator);
+        }
+    }
+    return caption;
+}
+
 DiagramDrawing drawDiagram(const DiagramCurves& curves, const TracerSettings& current,
-                           std::string_view decimalSeparator)
+                           const std::optional<TracerSettings>& comparison, std::string_view decimalSeparator)
 {
     DiagramDrawing drawing;
+    const TracerSettings* held = diagramShowsComparison(curves.axis, current, comparison) ? &*comparison : nullptr;
     const YScale scale = widthScale(curves);
-    const int position = settingValue(current, curves.axis);
-    const int markerX = xOf(curves.axis, position);
+    const int markerX = xOf(curves.axis, settingValue(current, curves.axis));
     drawing.lines.push_back({{{markerX, kPlotTop}, {markerX, kPlotBottom}}, kMarkerLineGrey});
+    // Until the first curves come, the caption names the settings they are computed for.
+    drawing.texts.push_back({{kPlotLeft, kCaptionTop},
+                             diagramCaption(curves.axis, curves.complete() ? curves.settings : current, decimalSeparator),
+                             TextAlign::Left, kCaptionPixels});
     drawAxes(drawing, curves, scale, decimalSeparator);
     // The current state's curve last, so that it lies on top where both coincide.
     for (const bool gradient : {!current.gradientOn, current.gradientOn}) {
-        drawCurve(drawing, curves, scale, gradient, curveColour(gradient, current));
+        drawCurve(drawing, curves, scale, gradient, curveColour(gradient, current, held));
     }
-    const std::size_t index = static_cast<std::size_t>(position - settingRange(curves.axis).min);
-    if (index < curves.points.size() && curves.points[index].spot(current.gradientOn).hits > 0) {
-        const Pixel centre{markerX, yOf(scale, curves.points[index].spot(current.gradientOn).width())};
-        drawing.marks.push_back({centre, kMarkerRadius, kDiagramInk, true, kMarkerWidth});
+    // The comparison's ring first, so that the tracks' lies inside it where both meet.
+    if (held != nullptr) {
+        drawMarker(drawing, curves, scale, *held, kHeldMarkerRadius, kComparisonOrange);
     }
-    drawLegend(drawing, current);
-    drawing.sentence = diagramSentence(curves, current, decimalSeparator);
+    drawMarker(drawing, curves, scale, current, kMarkerRadius, kTrackBlue);
+    drawLegend(drawing, current, held);
+    drawing.sentence = diagramSentence(curves, current, comparison, decimalSeparator);
     return drawing;
 }
 
 std::string diagramSentence(const DiagramCurves& curves, const TracerSettings& current,
-                            std::string_view decimalSeparator)
+                            const std::optional<TracerSettings>& comparison, std::string_view decimalSeparator)
 {
     if (!curves.complete()) {
         return "Das Diagramm wird berechnet.";
     }
     const int position = settingValue(current, curves.axis);
     const DiagramPoint& point = curves.at(position);
-    return "Fleckbreite bei " + settingWords(curves.axis, position, decimalSeparator) + ": mit Gradient "
-        + widthWords(point.gradientOn) + ", ohne Gradient " + widthWords(point.gradientOff)
-        + ". Größte Fleckbreite entlang der Achse: mit Gradient " + widestWords(curves, true, decimalSeparator)
-        + ", ohne Gradient " + widestWords(curves, false, decimalSeparator) + ".";
+    std::string sentence = concatenated(
+        {kWidthAt, settingWords(curves.axis, position, decimalSeparator), ": ", gradientWords(true),
+         widthWords(point.gradientOn), ", ", gradientWords(false), widthWords(point.gradientOff),
+         ". Größte Fleckbreite entlang der Achse: ", gradientWords(true), widestWords(curves, true, decimalSeparator),
+         ", ", gradientWords(false), widestWords(curves, false, decimalSeparator), "."});
+    if (diagramShowsComparison(curves.axis, current, comparison)) {
+        sentence += ' ';
+        sentence += comparisonWords(curves, *comparison, decimalSeparator);
+    }
+    return sentence;
 }
 
 } // namespace umlenkmagnet

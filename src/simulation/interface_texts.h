@@ -47,6 +47,12 @@ inline constexpr InterfaceText kAtTargetText{"atTarget", "Am Target"};
 inline constexpr InterfaceText kLiveTracksText{"liveTracks", "Bahnen"};
 inline constexpr InterfaceText kComparisonText{"comparison", "Vergleich"};
 
+// The settings as the legend's lines and the diagram's caption name them, each before its
+// value, in the order of the settings (field, dispersion, gradient, target), and what
+// stands between two of them: "Feld 0,630 · Dispersion 8,0 % · Gradient ein · Target 650".
+inline constexpr std::string_view kSettingLabels[] = {"Feld", "Dispersion", "Gradient", "Target"};
+inline constexpr std::string_view kPhraseSeparator = " · ";
+
 /// The texts above, for the page's build step.
 inline constexpr InterfaceText kInterfaceTexts[] = {
     kCopyPictureText, kSavePictureText, kSaveTracksText,   kHoldComparisonText, kClearComparisonText,

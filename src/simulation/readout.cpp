@@ -1,6 +1,9 @@
 #include "readout.h"
 
 #include "decimals.h"
+#include "interface_texts.h"
+
+#include <iterator>
 
 namespace umlenkmagnet {
 
@@ -52,6 +55,29 @@ std::string scrollBarValueText(Setting setting, int position, std::string_view d
         break;
     }
     return std::to_string(position);
+}
+
+std::string concatenated(std::initializer_list<std::string_view> pieces)
+{
+    std::size_t length = 0;
+    for (const std::string_view piece : pieces) {
+        length += piece.size();
+    }
+    std::string text;
+    text.reserve(length);
+    for (const std::string_view piece : pieces) {
+        text += piece;
+    }
+    return text;
+}
+
+std::string settingPhrase(const TracerSettings& settings, Setting setting, std::string_view decimalSeparator)
+{
+    static_assert(std::size(kSettingLabels) == kAllSettings.size(), "every setting needs its label");
+    const std::string value = setting == Setting::Gradient
+        ? settingText(settings, setting)
+        : scrollBarValueText(setting, settingValue(settings, setting), decimalSeparator);
+    return std::string(kSettingLabels[static_cast<std::size_t>(setting)]) + ' ' + value;
 }
 
 } // namespace umlenkmagnet

@@ -2,6 +2,7 @@
 
 #include "settings.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -33,5 +34,14 @@ std::string dispersionReadout(int dispersionPosition, double dispersionFraction,
 /// or "monoenergetisch"), the target's top as a whole number ("650"), with the user's
 /// decimal separator in UTF-8. The gradient has no scroll bar and must not be asked for.
 std::string scrollBarValueText(Setting setting, int position, std::string_view decimalSeparator);
+
+/// The pieces one after another, in one string: text made of many pieces costs one
+/// allocation and little code this way.
+std::string concatenated(std::initializer_list<std::string_view> pieces);
+
+/// One setting with its label, as the legend's lines and the diagram's caption name it:
+/// "Feld 0,630", "Dispersion 8,0 %" (or "Dispersion monoenergetisch"), "Gradient ein",
+/// "Target 650".
+std::string settingPhrase(const TracerSettings& settings, Setting setting, std::string_view decimalSeparator);
 
 } // namespace umlenkmagnet

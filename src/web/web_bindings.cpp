@@ -243,11 +243,11 @@ val trackPixelsIn(const SimulationModel& edition, const ChangedRect& area)
 
 // ---- The diagram ----------------------------------------------------------------------
 
-// The diagram computes with a tracer of its own over the edition's field map, which must
-// outlive it.
+// The diagram computes with a tracer of its own over the edition's field map and shows the
+// edition's comparison; the edition must outlive it.
 WebDiagram* diagramOver(const SimulationModel& edition)
 {
-    return new WebDiagram(edition.fieldMap());
+    return new WebDiagram(edition);
 }
 
 /// The drawing as the page paints it: {width, height, lines: [{colour, width, points}],

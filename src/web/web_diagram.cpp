@@ -2,14 +2,16 @@
 
 namespace umlenkmagnet {
 
-WebDiagram::WebDiagram(const FieldMap& fieldMap)
-    : m_computation(fieldMap)
+WebDiagram::WebDiagram(const SimulationModel& edition)
+    : m_edition(edition)
+    , m_computation(edition.fieldMap())
 {
 }
 
 bool WebDiagram::follow(Setting axis, const TracerSettings& settings)
 {
     m_settings = settings;
+    m_comparison = m_edition.comparisonSettings();
     if (axis != m_shown.axis) {
         m_shown = DiagramCurves{axis, settings, {}};
     }
@@ -34,7 +36,7 @@ bool WebDiagram::advance(int positions)
 
 DiagramDrawing WebDiagram::drawing(std::string_view decimalSeparator) const
 {
-    return drawDiagram(m_shown, m_settings, decimalSeparator);
+    return drawDiagram(m_shown, m_settings, m_comparison, decimalSeparator);
 }
 
 } // namespace umlenkmagnet

@@ -2,6 +2,7 @@
 
 #include "diagram_curves.h"
 #include "diagram_drawing.h"
+#include "simulation_model.h"
 
 #include <string>
 
@@ -12,10 +13,13 @@ namespace umlenkmagnet {
 // change makes stale is dropped, and the last complete curves stay shown meanwhile.
 class WebDiagram {
 public:
-    explicit WebDiagram(const FieldMap& fieldMap);
+    /// Computes over the edition's field map and shows the edition's comparison; the edition
+    /// must outlive the diagram.
+    explicit WebDiagram(const SimulationModel& edition);
 
-    /// Follows the controls: the marker moves at once, and the curves for these settings
-    /// along this axis are asked for. Returns whether any remain to be computed.
+    /// Follows the controls and the comparison that the edition holds now: the markers move
+    /// at once, and the curves for these settings along this axis are asked for. Returns
+    /// whether any remain to be computed.
     bool follow(Setting axis, const TracerSettings& settings);
 
     /// Computes up to this many positions of the axis. Returns whether any remain.
@@ -28,9 +32,11 @@ public:
     const DiagramCurves& shownCurves() const { return m_shown; }
 
 private:
+    const SimulationModel& m_edition;
     DiagramComputation m_computation;
     DiagramCurves m_shown;
     TracerSettings m_settings;
+    std::optional<TracerSettings> m_comparison;
 };
 
 } // namespace umlenkmagnet

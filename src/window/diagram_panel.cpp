@@ -68,9 +68,10 @@ DiagramPanel::DiagramPanel(const FieldMap& fieldMap, const AxisCaptions& axes, S
 
 DiagramPanel::~DiagramPanel() = default;
 
-void DiagramPanel::follow(const TracerSettings& settings)
+void DiagramPanel::follow(const TracerSettings& settings, const std::optional<TracerSettings>& comparison)
 {
     m_settings = settings;
+    m_comparison = comparison;
     m_worker->request(m_axis, settings);
     redraw();
 }
@@ -154,7 +155,7 @@ void DiagramPanel::showCurves(const DiagramCurves& curves)
 
 void DiagramPanel::redraw()
 {
-    m_drawing = drawDiagram(m_curves, m_settings, decimalSeparatorOf());
+    m_drawing = drawDiagram(m_curves, m_settings, m_comparison, decimalSeparatorOf());
     m_view->show(m_drawing);
 }
 

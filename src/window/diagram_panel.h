@@ -36,9 +36,10 @@ public:
     DiagramPanel(const FieldMap& fieldMap, const AxisCaptions& axes, SaveFlow& saves, QWidget* parent = nullptr);
     ~DiagramPanel() override;
 
-    /// Follows a run: moves the marker at once and asks for new curves where the run's
-    /// settings shape them otherwise. Returns without waiting for them.
-    void follow(const TracerSettings& settings);
+    /// Follows a run, or a comparison held or cleared: moves the markers at once and asks
+    /// for new curves where the run's settings shape them otherwise. Returns without waiting
+    /// for them.
+    void follow(const TracerSettings& settings, const std::optional<TracerSettings>& comparison);
 
     /// The setting the diagram runs along.
     Setting axis() const { return m_axis; }
@@ -87,6 +88,7 @@ private:
     PanelNeeds m_needs;  // measured once, with the controls in either place
     Setting m_axis = kDefaultDiagramAxis;
     TracerSettings m_settings;
+    std::optional<TracerSettings> m_comparison;
     DiagramCurves m_curves;
     DiagramDrawing m_drawing;
     QString m_saveFolder;

@@ -301,9 +301,15 @@ void TForm1::Button1Click()
     ++m_runCount;
     ui->PaintBox1->repaintChanges(m_model.run(settingsFromControls()));
     showMeasurements();
-    // The diagram computes on its own thread; the tracks are shown before it starts.
+    followInDiagram();
+}
+
+// The diagram computes on its own thread; the tracks are shown before it starts. It shows
+// the comparison held too, so it follows when that is held or cleared as well.
+void TForm1::followInDiagram()
+{
     if (diagramShown()) {
-        m_diagram->follow(*m_model.shownSettings());
+        m_diagram->follow(m_model.shownSettings().value_or(settingsFromControls()), m_model.comparisonSettings());
     }
 }
 
@@ -343,8 +349,8 @@ void TForm1::openDiagram()
         m_diagram->hide();
         m_zoom->setPanel(m_diagram, m_diagram->needs());
     }
-    m_diagram->follow(m_model.shownSettings().value_or(settingsFromControls()));
     m_diagram->show();
+    followInDiagram();
     m_diagramAction->setChecked(true);
 }
 
@@ -365,12 +371,14 @@ void TForm1::holdComparison()
 {
     ui->PaintBox1->repaintChanges(m_model.holdShownTracks());
     showMeasurements();
+    followInDiagram();
 }
 
 void TForm1::clearComparison()
 {
     ui->PaintBox1->repaintChanges(m_model.clearComparison());
     showMeasurements();
+    followInDiagram();
 }
 
 QStringList TForm1::legendLines() const

@@ -155,6 +155,7 @@ private:
 
     void setUpDiagram();
     void toggleDiagram();
+    void followInDiagram();
 
     void setUpKeyboard();
 
