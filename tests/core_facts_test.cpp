@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -278,6 +279,41 @@ INSTANTIATE_TEST_SUITE_P(
                      "bahnen_magnetfeld630_dispersion239_gradient-aus_target650_vergleich-magnetfeld600-gradient-ein-target500.csv"},
         FileNameCase{SavedOutput::Picture, exampleSettings(), true, exampleSettings(),
                      "bild_magnetfeld630_dispersion239_gradient-ein_target650_vergleich.png"}));
+
+struct DiagramFileNameCase {
+    SavedDiagram kind;
+    Setting axis;
+    TracerSettings settings;
+    std::optional<TracerSettings> comparison;
+    const char* expected;
+};
+
+class DiagramFileName : public ::testing::TestWithParam<DiagramFileNameCase> {};
+
+// The diagram's files are named after the axis and the settings its curves hold fixed; its
+// picture also after a comparison it shows.
+TEST_P(DiagramFileName, NamesTheAxisAndTheSettingsHeldFixed)
+{
+    const DiagramFileNameCase& c = GetParam();
+    EXPECT_EQ(proposedFileName(c.kind, c.axis, c.settings, c.comparison ? &*c.comparison : nullptr), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, DiagramFileName,
+    ::testing::Values(
+        DiagramFileNameCase{SavedDiagram::Data, Setting::Dispersion, exampleSettings(), std::nullopt,
+                            "diagramm_dispersion_magnetfeld630_target650.csv"},
+        DiagramFileNameCase{SavedDiagram::Picture, Setting::FieldScale, {700, 120, false, TargetRect{326, 420, 97, 12}},
+                            std::nullopt, "diagramm_magnetfeld_dispersion120_target420.png"},
+        DiagramFileNameCase{SavedDiagram::Picture, Setting::Dispersion, {630, 239, false, {}}, exampleSettings(),
+                            "diagramm_dispersion_magnetfeld630_target650_vergleich-gradient-ein.png"},
+        DiagramFileNameCase{SavedDiagram::Picture, Setting::FieldScale, exampleSettings(), TracerSettings{600, 239, false, {}},
+                            "diagramm_magnetfeld_dispersion239_target650_vergleich-magnetfeld600-gradient-aus.png"},
+        // The table holds no comparison, nor does a diagram whose curves differ from the comparison's.
+        DiagramFileNameCase{SavedDiagram::Data, Setting::Dispersion, {630, 239, false, {}}, exampleSettings(),
+                            "diagramm_dispersion_magnetfeld630_target650.csv"},
+        DiagramFileNameCase{SavedDiagram::Picture, Setting::Dispersion, exampleSettings(), TracerSettings{600, 239, false, {}},
+                            "diagramm_dispersion_magnetfeld630_target650.png"}));
 
 TEST(LegendColours, TextReadsOnWhiteAndTheTracksKeepTheirColours)
 {

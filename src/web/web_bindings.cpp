@@ -394,6 +394,7 @@ EMSCRIPTEN_BINDINGS(umlenkmagnet)
     enum_<Layer>("Layer").value("Live", Layer::Live).value("Comparison", Layer::Comparison);
     enum_<CsvKind>("CsvKind").value("Comma", CsvKind::Comma).value("Spreadsheet", CsvKind::Spreadsheet);
     enum_<SavedOutput>("SavedOutput").value("Picture", SavedOutput::Picture).value("Tracks", SavedOutput::Tracks);
+    enum_<SavedDiagram>("SavedDiagram").value("Picture", SavedDiagram::Picture).value("Data", SavedDiagram::Data);
     enum_<TextAlign>("TextAlign")
         .value("Left", TextAlign::Left)
         .value("Centre", TextAlign::Centre)
@@ -472,7 +473,8 @@ EMSCRIPTEN_BINDINGS(umlenkmagnet)
         .function("follow", &WebDiagram::follow)
         .function("advance", &WebDiagram::advance)
         .function("drawing", &drawing)
-        .function("csv", &diagramCsvOf);
+        .function("csv", &diagramCsvOf)
+        .function("fileName", &WebDiagram::fileName);
 
     function("allSettings", &allSettings);
     function("settingName", &nameOf);

@@ -39,4 +39,9 @@ DiagramDrawing WebDiagram::drawing(std::string_view decimalSeparator) const
     return drawDiagram(m_shown, m_settings, m_comparison, decimalSeparator);
 }
 
+std::string WebDiagram::fileName(SavedDiagram kind) const
+{
+    return proposedFileName(kind, m_shown.axis, m_settings, m_comparison ? &*m_comparison : nullptr);
+}
+
 } // namespace umlenkmagnet

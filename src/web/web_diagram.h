@@ -2,6 +2,7 @@
 
 #include "diagram_curves.h"
 #include "diagram_drawing.h"
+#include "saved_file_name.h"
 #include "simulation_model.h"
 
 #include <string>
@@ -30,6 +31,9 @@ public:
 
     /// The curves shown: the last complete ones along the axis, none while the first are computed.
     const DiagramCurves& shownCurves() const { return m_shown; }
+
+    /// The name proposed for the diagram's picture or table, after what it shows.
+    std::string fileName(SavedDiagram kind) const;
 
 private:
     const SimulationModel& m_edition;

@@ -170,8 +170,7 @@ QString DiagramPanel::saveOutput(SavedDiagram kind, const QString& path, const C
 void DiagramPanel::askAndSave(SavedDiagram kind)
 {
     const bool picture = kind == SavedDiagram::Picture;
-    const QString name = qtText(kDiagramFileNameText.text)
-                             .arg(qtText(settingName(m_axis)), picture ? QStringLiteral("png") : QStringLiteral("csv"));
+    const QString name = qtText(proposedFileName(kind, m_axis, m_settings, m_comparison ? &*m_comparison : nullptr));
     m_saves.save(picture ? SavedFileType::Picture : SavedFileType::Table,
                  qtText(picture ? kSaveDiagramPictureTitle : kSaveDiagramDataTitle), name,
                  [this, kind](const QString& path, const CsvFormat& format) { return saveOutput(kind, path, format); });

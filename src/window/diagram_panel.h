@@ -3,6 +3,7 @@
 #include "csv_format.h"
 #include "diagram_drawing.h"
 #include "panel_placement.h"
+#include "saved_file_name.h"
 
 #include <QFrame>
 #include <QString>
@@ -19,9 +20,6 @@ namespace umlenkmagnet {
 class DiagramView;
 class DiagramWorker;
 class SaveFlow;
-
-// What the diagram's panel saves: its picture as PNG or its table as CSV.
-enum class SavedDiagram { Picture, Data };
 
 // The diagram as a panel of the main window, beside or below the tracks and the controls:
 // the spot width along the axis chosen, with and without the gradient, following every run.
