@@ -32,8 +32,6 @@ inline constexpr InterfaceText kOriginalSizeText{"originalSize", "Originalgröß
 // are named by the scroll bars' captions.
 inline constexpr InterfaceText kSaveDataText{"saveData", "Daten speichern …"};
 inline constexpr InterfaceText kDiagramAxisText{"diagramAxis", "Achse:"};
-// The name proposed for the diagram's picture and table: the axis's name and the suffix.
-inline constexpr InterfaceText kDiagramFileNameText{"diagramFileName", "diagramm_%1.%2"};
 
 // The two kinds of CSV, as a save dialog and the page's choice name them, the spreadsheet's first.
 inline constexpr InterfaceText kSpreadsheetCsvText{"spreadsheetCsv", "CSV für Tabellenkalkulation (Semikolon)"};
@@ -55,9 +53,9 @@ inline constexpr std::string_view kPhraseSeparator = " · ";
 
 /// The texts above, for the page's build step.
 inline constexpr InterfaceText kInterfaceTexts[] = {
-    kCopyPictureText, kSavePictureText, kSaveTracksText,   kHoldComparisonText, kClearComparisonText,
-    kOpenDiagramText, kLargerText,      kSmallerText,      kOriginalSizeText,   kSaveDataText,
-    kDiagramAxisText, kDiagramFileNameText, kSpreadsheetCsvText, kCommaCsvText,  kSaveTracksTitleText, kAtTargetText,
+    kCopyPictureText, kSavePictureText,    kSaveTracksText, kHoldComparisonText,  kClearComparisonText,
+    kOpenDiagramText, kLargerText,         kSmallerText,    kOriginalSizeText,    kSaveDataText,
+    kDiagramAxisText, kSpreadsheetCsvText, kCommaCsvText,   kSaveTracksTitleText, kAtTargetText,
     kLiveTracksText,  kComparisonText,
 };
 

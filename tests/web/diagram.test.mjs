@@ -130,6 +130,55 @@ test('saves the table the program writes', async ({ page, openPage }) => {
   expect(tables.semikolon).toContain('\n239;8,0;5;6;5;31\n');
 });
 
+// How many pixels of the diagram's canvas have the comparison's orange.
+function orangePixels(page) {
+  return page.locator('#diagramCanvas').evaluate((canvas) => {
+    const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    let count = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      count += data[i] === 230 && data[i + 1] === 159 && data[i + 2] === 0 ? 1 : 0;
+    }
+    return count;
+  });
+}
+
+// Chooses an item of the drawing area's menu while the diagram shows beside the simulation,
+// which shrinks the drawing area: the right click goes near its top left corner.
+async function chooseFromMenu(page, item) {
+  await page.locator('#PaintBox1').click({ button: 'right', position: { x: 40, y: 40 } });
+  await page.getByRole('menuitem', { name: item }).click();
+}
+
+// The lesson: "Beispiel" held, then the gradient switched off. The diagram takes the
+// comparison from the model when it is held or cleared, shows it in the tracks' orange,
+// says the held setting, and names its files after what it shows.
+test('shows the held comparison in orange and names its files after what it shows', async ({ page, openPage }) => {
+  await openPage(`${query(kExample)}&achse=dispersion`);
+  await whenIdle(page);
+  expect(await orangePixels(page)).toBe(0);
+  const held = ' Vergleich: Fleckbreite bei Geschwindigkeitsdispersion 8,0 % mit Gradient 6 Pixel.';
+  await chooseFromMenu(page, 'Zum Vergleich festhalten');
+  await whenIdle(page);
+  await expect(page.locator('#diagramSentence')).toHaveText(`${expectedSentence(kExample, 'dispersion')}${held}`);
+  const uniform = { ...kExample, gradient: 'aus' };
+  await page.locator('#RadioButton2').click();
+  await whenIdle(page);
+  await expect(page.locator('#diagramSentence')).toHaveText(`${expectedSentence(uniform, 'dispersion')}${held}`);
+  expect(await orangePixels(page)).toBeGreaterThan(200);
+  const names = [];
+  for (const button of ['#diagramSavePicture', '#diagramSaveData']) {
+    const download = page.waitForEvent('download');
+    await page.locator(button).click();
+    names.push((await download).suggestedFilename());
+  }
+  expect(names).toEqual(['diagramm_dispersion_magnetfeld630_target650_vergleich-gradient-ein.png',
+    'diagramm_dispersion_magnetfeld630_target650.csv']);
+  await chooseFromMenu(page, 'Vergleich löschen');
+  await whenIdle(page);
+  await expect(page.locator('#diagramSentence')).toHaveText(expectedSentence(uniform, 'dispersion'));
+  expect(await orangePixels(page)).toBe(0);
+});
+
 test('lies over the drawing area where the screen has no room, with a way back', async ({ openInContext }) => {
   const page = await openInContext({ viewport: { width: 900, height: 500 }, locale: 'de-DE' },
     `${query(kExample)}&achse=dispersion`);

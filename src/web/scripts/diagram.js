@@ -58,18 +58,15 @@ export function createDiagram(core, edition, page) {
     scheduleRedraw();
   }
 
-  // The name proposed for a saved file, as the template gives it from the core's table.
-  const fileName = (suffix) => panel.dataset.fileName.replace('%1', state.axis).replace('%2', suffix);
-
   async function savePicture() {
-    download(await canvasPng(canvasElement), fileName('png'));
+    download(await canvasPng(canvasElement), computation.fileName(core.SavedDiagram.Picture));
   }
 
   function saveData() {
     const kind = core.CsvKind[csvKind.value];
     const csv = computation.csv(kind, page.decimalSeparator());
     if (csv.length > 0) {
-      download(new Blob([csv], { type: 'text/csv' }), fileName('csv'));
+      download(new Blob([csv], { type: 'text/csv' }), computation.fileName(core.SavedDiagram.Data));
     }
   }
 

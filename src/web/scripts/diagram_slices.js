@@ -58,5 +58,7 @@ export function makeSlicedComputation(core, edition, finished) {
     drawing: (decimalSeparator) => state.computation.drawing(decimalSeparator),
     // The curves' values as CSV; empty before the first computation.
     csv: (kind, decimalSeparator) => (state.computation ? state.computation.csv(kind, decimalSeparator) : ''),
+    // The name the core proposes for the picture or the table, after what the diagram shows.
+    fileName: (kind) => state.computation.fileName(kind),
   };
 }

@@ -27,13 +27,14 @@ function showSpot() {
   setText(comparisonReadout[1], edition.spotLines(core.Layer.Comparison));
 }
 
-// After the comparison was held or cleared: the menu, the read-out, the address and the
-// live region follow it.
+// After the comparison was held or cleared: the menu, the read-out, the address, the
+// live region and an open diagram follow it.
 export function comparisonChanged() {
   enableMenuItems(page.edition.menuStates());
   showSpot();
   addressFollowsControls();
   speakWhenStill();
+  page.diagram.follow();
 }
 
 // The click on "Start": the only handler that runs the core. A notice is about what came
