@@ -33,7 +33,7 @@ namespace {
 const QByteArray kOldContents = "alter Inhalt\n";
 const QString kOldFileName = QStringLiteral("alt.csv");
 const QRgb kBlue = qRgb(0, 0, 255);
-const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kBlackRgb = qRgb(0, 0, 0);
 const QRgb kTargetFillRgb = qRgb(64, 128, 128);
 const QPoint kMagnetCentre(507, 212);
 // Signature (8 bytes), chunk length and type (8), width and height (8), then bit depth and colour type.
@@ -406,8 +406,8 @@ void CommandLineTest::drawsThePicture()
     }
     QCOMPARE(picture.pixel(kMagnetCentre), qRgb(centreGrey, centreGrey, centreGrey));
     QCOMPARE(picture.pixel(320, 648), kTargetFillRgb);
-    QCOMPARE(picture.pixel(318, 642), kBlack);
-    QCOMPARE(picture.pixel(414, 653), kBlack);
+    QCOMPARE(picture.pixel(318, 642), kBlackRgb);
+    QCOMPARE(picture.pixel(414, 653), kBlackRgb);
     // Below the beam and left of the magnet the map is white; dark pixels there are the read-out's text.
     const QRect readoutArea(8, 376, 200, 16);
     int darkPixels = 0;

@@ -299,6 +299,20 @@ TEST(SimulationModel, DescribesTheTextsAndMenusOfWhatItShows)
                                             : std::vector<std::string>{});
         const std::vector<std::string> legend = model.legendLines(",");
         ASSERT_EQ(legend.size(), step.comparisonShown ? 2u : 0u);
+        // The boxes the front ends set these texts in: where, how large and in which colours.
+        const TextBox legendBox = model.legendBox(",");
+        EXPECT_EQ(legendBox.lines, legend);
+        const std::vector<ColourValue> samples =
+            step.comparisonShown ? std::vector<ColourValue>{kTrackBlue, kComparisonOrange} : std::vector<ColourValue>{};
+        EXPECT_EQ(legendBox.sampleColours, samples);
+        EXPECT_EQ(legendBox.anchor, (Pixel{kLegendLeft, kLegendTop}));
+        EXPECT_EQ(legendBox.textIndent(), step.comparisonShown ? kLegendSampleLength + kLegendSampleGap : 0);
+        EXPECT_EQ(legendBox.textColour, kLegendTextColour);
+        const TextBox readoutBox = model.readoutBox(",");
+        EXPECT_EQ(readoutBox.lines, std::vector<std::string>{step.readout});
+        EXPECT_EQ(readoutBox.anchor, kReadoutAnchor);
+        EXPECT_EQ(readoutBox.textIndent(), 0);
+        EXPECT_EQ(contrastRatio(readoutBox.textColour, readoutBox.background), 21.0);
         if (step.comparisonShown) {
             EXPECT_EQ(legend[0], model.shownSettings() ? legendLine("Bahnen", *model.shownSettings(),
                                                                     measureSpot(model.tracer().tracks()), ",")

@@ -8,6 +8,7 @@ namespace umlenkmagnet {
 using ColourValue = std::int32_t;
 
 inline constexpr ColourValue kWhite = 0xFFFFFF;
+inline constexpr ColourValue kBlack = 0x000000;
 inline constexpr ColourValue kTrackBlue = 0xFF0000;
 
 /// Colour value from separate red, green and blue channels (0 to 255 each).

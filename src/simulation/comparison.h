@@ -28,6 +28,8 @@ struct HeldTracks {
 inline constexpr int kLegendLeft = 8;
 inline constexpr int kLegendTop = 8;
 inline constexpr int kLegendLineHeight = 16;
+// The legend's font size, smaller than the read-out's, so that it fits into the white left of the magnet.
+inline constexpr int kLegendFontPixels = 11;
 inline constexpr ColourValue kLegendTextColour = greyValue(0x1A);
 // The sample line: its length, its thickness (centred on the line of text), and the gap
 // between it and the text, in drawing-area pixels.

@@ -10,6 +10,12 @@ namespace umlenkmagnet {
 
 inline constexpr char kMonoenergeticText[] = "monoenergetisch";
 
+// The read-out stands under the magnet at the drawing area's left, one line of black text
+// on white, in drawing-area pixels, where the window's layout puts its label.
+inline constexpr Pixel kReadoutAnchor{8, 376};
+inline constexpr int kReadoutLineHeight = 16;
+inline constexpr int kReadoutFontPixels = 13;
+
 /// The step between neighbouring speeds, 100 b / 3, in percent, for dispersion fraction b.
 double dispersionPercent(double dispersionFraction);
 

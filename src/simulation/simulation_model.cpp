@@ -81,6 +81,22 @@ std::vector<std::string> SimulationModel::legendLines(std::string_view decimalSe
             legendLine(kComparisonText.text, *m_comparisonSettings, measureSpot(comparisonTracks()), decimalSeparator)};
 }
 
+TextBox SimulationModel::legendBox(std::string_view decimalSeparator) const
+{
+    TextBox box{{kLegendLeft, kLegendTop}, kLegendLineHeight, kLegendFontPixels, kLegendTextColour, kWhite,
+                legendLines(decimalSeparator), {}, kLegendSampleLength, kLegendSampleThickness, kLegendSampleGap};
+    if (!box.lines.empty()) {
+        box.sampleColours = {kTrackBlue, kComparisonOrange};
+    }
+    return box;
+}
+
+TextBox SimulationModel::readoutBox(std::string_view decimalSeparator) const
+{
+    return {kReadoutAnchor, kReadoutLineHeight, kReadoutFontPixels, kBlack, kWhite, {readout(decimalSeparator)}, {},
+            0, 0, 0};
+}
+
 SpotReadout SimulationModel::spotReadout() const
 {
     SpotReadout readout{std::string(kAtTargetText.text), {}, {}, {}};

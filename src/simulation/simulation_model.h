@@ -3,6 +3,7 @@
 #include "beam_tracer.h"
 #include "drawing_area_picture.h"
 #include "field_map.h"
+#include "text_box.h"
 
 #include <functional>
 #include <optional>
@@ -105,6 +106,13 @@ public:
     /// The legend's lines while a comparison is held: the live tracks' first, empty while
     /// none are shown, then the comparison's; none without a comparison.
     std::vector<std::string> legendLines(std::string_view decimalSeparator) const;
+
+    /// The legend as a box over the drawing area: its lines as legendLines gives them, the
+    /// live tracks' first, each with a sample line in its tracks' colour; no lines without a comparison.
+    TextBox legendBox(std::string_view decimalSeparator) const;
+
+    /// The dispersion read-out as a box over the drawing area, its one line as readout() gives it.
+    TextBox readoutBox(std::string_view decimalSeparator) const;
 
     /// The read-out "Am Target" of the tracks shown, without lines while none are shown, and
     /// of the comparison held.

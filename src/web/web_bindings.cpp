@@ -38,19 +38,8 @@ enum class Layer { Live, Comparison };
 // The two kinds of CSV the page offers when the tracks are saved.
 enum class CsvKind { Comma, Spreadsheet };
 
-// Where the legend stands in the drawing area, and its sample lines.
-struct LegendPlace {
-    int left = kLegendLeft;
-    int top = kLegendTop;
-    int lineHeight = kLegendLineHeight;
-    int sampleLength = kLegendSampleLength;
-    int sampleThickness = kLegendSampleThickness;
-    int sampleGap = kLegendSampleGap;
-};
-
 // Colours of the page's own marks, 0x00BBGGRR.
 struct MarkColours {
-    ColourValue legendText = kLegendTextColour;
     ColourValue checkedMark = kCheckedMarkColour;
 };
 
@@ -196,11 +185,35 @@ std::string spotLines(const SimulationModel& edition, Layer layer)
     return text;
 }
 
-/// The legend's line for a layer; empty while that layer has no tracks.
-// The legend's lines while a comparison is held, the live tracks' first; none without one.
-val legendLinesOf(const SimulationModel& edition, const std::string& decimalSeparator)
+/// A box of text over the drawing area as the model describes it: {anchor: {x, y},
+/// lineHeight, fontPixels, textColour, background, lines, sampleColours, sampleLength,
+/// sampleThickness, textIndent}, colours 0x00BBGGRR.
+val textBoxOf(const TextBox& box)
 {
-    return arrayOf(edition.legendLines(decimalSeparator));
+    val result = val::object();
+    result.set("anchor", box.anchor);
+    result.set("lineHeight", box.lineHeight);
+    result.set("fontPixels", box.fontPixels);
+    result.set("textColour", box.textColour);
+    result.set("background", box.background);
+    result.set("lines", arrayOf(box.lines));
+    result.set("sampleColours", arrayOf(box.sampleColours));
+    result.set("sampleLength", box.sampleLength);
+    result.set("sampleThickness", box.sampleThickness);
+    result.set("textIndent", box.textIndent());
+    return result;
+}
+
+/// The legend while a comparison is held, the live tracks' line first; no lines without one.
+val legendBox(const SimulationModel& edition, const std::string& decimalSeparator)
+{
+    return textBoxOf(edition.legendBox(decimalSeparator));
+}
+
+/// The dispersion read-out of the tracks shown.
+val readoutBox(const SimulationModel& edition, const std::string& decimalSeparator)
+{
+    return textBoxOf(edition.readoutBox(decimalSeparator));
 }
 
 /// German sentences on where the live tracks end, and the comparison's while one is held.
@@ -370,11 +383,6 @@ ColourValue layerColour(Layer layer)
     return layer == Layer::Comparison ? kComparisonOrange : kTrackBlue;
 }
 
-LegendPlace legendPlace()
-{
-    return {};
-}
-
 MarkColours markColours()
 {
     return {};
@@ -417,19 +425,11 @@ EMSCRIPTEN_BINDINGS(umlenkmagnet)
         .field("defaultValue", &SettingRange::defaultValue)
         .field("smallChange", &SettingRange::smallChange)
         .field("largeChange", &SettingRange::largeChange);
-    value_object<LegendPlace>("LegendPlace")
-        .field("left", &LegendPlace::left)
-        .field("top", &LegendPlace::top)
-        .field("lineHeight", &LegendPlace::lineHeight)
-        .field("sampleLength", &LegendPlace::sampleLength)
-        .field("sampleThickness", &LegendPlace::sampleThickness)
-        .field("sampleGap", &LegendPlace::sampleGap);
     value_object<MenuStates>("MenuStates")
         .field("saveTracks", &MenuStates::saveTracks)
         .field("holdComparison", &MenuStates::holdComparison)
         .field("clearComparison", &MenuStates::clearComparison);
     value_object<MarkColours>("MarkColours")
-        .field("legendText", &MarkColours::legendText)
         .field("checkedMark", &MarkColours::checkedMark);
     value_object<DiagramMark>("DiagramMark")
         .field("centre", &DiagramMark::centre)
@@ -460,7 +460,8 @@ EMSCRIPTEN_BINDINGS(umlenkmagnet)
         .function("pictureBytes", &pictureBytes)
         .function("readout", &readout)
         .function("spotLines", &spotLines)
-        .function("legendLines", &legendLinesOf)
+        .function("legendBox", &legendBox)
+        .function("readoutBox", &readoutBox)
         .function("trackSentence", &trackSentence)
         .function("tracksCsv", &tracksCsvOf)
         .function("reset", &reset)
@@ -490,6 +491,5 @@ EMSCRIPTEN_BINDINGS(umlenkmagnet)
     function("csvKindName", &csvKindName);
     function("spreadsheetCsvIsDefault", &spreadsheetCsvIsDefaultFor);
     function("layerColour", &layerColour);
-    function("legendPlace", &legendPlace);
     function("markColours", &markColours);
 }

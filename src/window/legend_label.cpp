@@ -1,7 +1,7 @@
 #include "legend_label.h"
 
 #include "colour_image.h"
-#include "comparison.h"
+#include "qt_text.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -20,14 +20,14 @@ int scaledLength(int length, double scale)
 }
 
 // The legend's extent: the sample line, the gap and the longest text, one line height a line.
-QSize legendSize(const QFontMetrics& metrics, const QStringList& lines, double scale)
+QSize legendSize(const QFontMetrics& metrics, const TextBox& box, double scale)
 {
     int textWidth = 0;
-    for (const QString& line : lines) {
-        textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+    for (const std::string& line : box.lines) {
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(qtText(line)));
     }
-    return {scaledLength(kLegendSampleLength + kLegendSampleGap, scale) + textWidth,
-            scaledLength(kLegendLineHeight, scale) * static_cast<int>(lines.size())};
+    return {scaledLength(box.textIndent(), scale) + textWidth,
+            scaledLength(box.lineHeight, scale) * static_cast<int>(box.lines.size())};
 }
 
 } // namespace
@@ -37,9 +37,13 @@ LegendLabel::LegendLabel(QWidget* parent)
 {
 }
 
-void LegendLabel::setLines(const QStringList& lines)
+void LegendLabel::setBox(const TextBox& box)
 {
-    m_lines = lines;
+    m_box = box;
+    QStringList lines;
+    for (const std::string& line : box.lines) {
+        lines << qtText(line);
+    }
     setText(lines.join(QLatin1Char('\n')));
     adjustSize();
     update();
@@ -53,47 +57,48 @@ void LegendLabel::setTrackPixels(std::vector<Pixel> pixels)
 
 QSize LegendLabel::sizeHint() const
 {
-    return legendSize(QFontMetrics(font()), m_lines, scale());
+    return legendSize(QFontMetrics(font()), m_box, scale());
 }
 
 // The label's font is the layout's, scaled with it; the sample lines follow it.
 double LegendLabel::scale() const
 {
-    return static_cast<double>(font().pixelSize()) / kLegendFontPixels;
+    return m_box.fontPixels > 0 ? static_cast<double>(font().pixelSize()) / m_box.fontPixels : 1.0;
 }
 
 void LegendLabel::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    paint(painter, QPoint(0, 0), m_lines, font(), scale());
+    paint(painter, QPoint(0, 0), m_box, font(), scale());
     // Each pixel of a track fills the window pixels its map pixel covers, as the drawing area shows it.
     const double factor = scale();
     const QColor blue(toQRgb(kTrackBlue));
     for (const Pixel& p : m_trackPixels) {
-        const QRectF mapPixel((p.x - kLegendLeft) * factor, (p.y - kLegendTop) * factor, factor, factor);
+        const QRectF mapPixel((p.x - m_box.anchor.x) * factor, (p.y - m_box.anchor.y) * factor, factor, factor);
         painter.fillRect(mapPixel.toAlignedRect(), blue);
     }
 }
 
-QRect LegendLabel::paint(QPainter& painter, QPoint topLeft, const QStringList& lines, const QFont& font, double scale)
+QRect LegendLabel::paint(QPainter& painter, QPoint topLeft, const TextBox& box, const QFont& font, double scale)
 {
-    const QRect box(topLeft, legendSize(QFontMetrics(font), lines, scale));
-    painter.fillRect(box, Qt::white);
-    const int lineHeight = scaledLength(kLegendLineHeight, scale);
-    const int sampleLength = scaledLength(kLegendSampleLength, scale);
-    const int sampleThickness = scaledLength(kLegendSampleThickness, scale);
-    const int textLeft = box.left() + scaledLength(kLegendSampleLength + kLegendSampleGap, scale);
-    const ColourValue trackColours[] = {kTrackBlue, kComparisonOrange};
+    const QRect frame(topLeft, legendSize(QFontMetrics(font), box, scale));
+    painter.fillRect(frame, QColor(toQRgb(box.background)));
+    const int lineHeight = scaledLength(box.lineHeight, scale);
+    const int sampleLength = scaledLength(box.sampleLength, scale);
+    const int sampleThickness = scaledLength(box.sampleThickness, scale);
+    const int textLeft = frame.left() + scaledLength(box.textIndent(), scale);
     painter.setFont(font);
-    painter.setPen(QColor(toQRgb(kLegendTextColour)));
-    for (qsizetype i = 0; i < lines.size() && i < 2; ++i) {
-        const int top = box.top() + lineHeight * static_cast<int>(i);
-        painter.fillRect(QRect(box.left(), top + (lineHeight - sampleThickness) / 2, sampleLength, sampleThickness),
-                         QColor(toQRgb(trackColours[i])));
-        painter.drawText(QRect(textLeft, top, box.right() + 1 - textLeft, lineHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lines[i]);
+    painter.setPen(QColor(toQRgb(box.textColour)));
+    for (std::size_t i = 0; i < box.lines.size(); ++i) {
+        const int top = frame.top() + lineHeight * static_cast<int>(i);
+        if (i < box.sampleColours.size()) {
+            painter.fillRect(QRect(frame.left(), top + (lineHeight - sampleThickness) / 2, sampleLength, sampleThickness),
+                             QColor(toQRgb(box.sampleColours[i])));
+        }
+        painter.drawText(QRect(textLeft, top, frame.right() + 1 - textLeft, lineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, qtText(box.lines[i]));
     }
-    return box;
+    return frame;
 }
 
 } // namespace umlenkmagnet

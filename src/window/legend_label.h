@@ -1,9 +1,9 @@
 #pragma once
 
 #include "beam_tracer.h"
+#include "text_box.h"
 
 #include <QLabel>
-#include <QStringList>
 
 #include <vector>
 
@@ -12,21 +12,18 @@ class QPainter;
 
 namespace umlenkmagnet {
 
-/// The legend's font size in layout pixels, in the window and in the picture alike.
-inline constexpr int kLegendFontPixels = 11;
-
-// The legend over the drawing area while a comparison is held: one line per run, the live
-// tracks' first, each beginning with a short sample line in its tracks' colour and written
-// in a dark grey on a white box. The live tracks lie over it: it puts back those that cross
-// it. The picture of the drawing area paints it the same way.
+// The legend over the drawing area while a comparison is held, as the model describes it:
+// one line per run, the live tracks' first, each beginning with a short sample line in its
+// tracks' colour, in the model's text colour on its background. The live tracks lie over
+// it: it puts back those that cross it. The picture of the drawing area paints it the same way.
 class LegendLabel : public QLabel {
     Q_OBJECT
 
 public:
     explicit LegendLabel(QWidget* parent = nullptr);
 
-    /// Shows these lines, the live run's and then the comparison's; their text is the label's.
-    void setLines(const QStringList& lines);
+    /// Shows the legend as the model describes it; its lines are the label's text.
+    void setBox(const TextBox& box);
 
     /// The live tracks' pixels, in drawing-area pixels, that the legend puts back over itself
     /// where they cross it.
@@ -36,9 +33,9 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
-    /// Paints the legend's lines with its top left at the point, in the font, with the
-    /// sample lines' geometry times the scale; returns the rectangle it covers.
-    static QRect paint(QPainter& painter, QPoint topLeft, const QStringList& lines, const QFont& font, double scale);
+    /// Paints the legend's lines with its top left at the point, in the font, with the box's
+    /// line height and sample lines times the scale; returns the rectangle it covers.
+    static QRect paint(QPainter& painter, QPoint topLeft, const TextBox& box, const QFont& font, double scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,7 +43,7 @@ protected:
 private:
     double scale() const;
 
-    QStringList m_lines;
+    TextBox m_box;
     std::vector<Pixel> m_trackPixels;
 };
 

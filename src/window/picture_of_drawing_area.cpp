@@ -1,8 +1,8 @@
 #include "picture_of_drawing_area.h"
 
 #include "colour_image.h"
-#include "comparison.h"
 #include "legend_label.h"
+#include "qt_text.h"
 #include "simulation_model.h"
 
 #include <QFont>
@@ -10,12 +10,6 @@
 #include <QPainter>
 
 namespace umlenkmagnet {
-
-namespace {
-
-constexpr int kReadoutFontPixels = 13;
-
-} // namespace
 
 // A text font as the layout gives it, fixed for every screen.
 QFont pictureFont(int pixelSize)
@@ -41,23 +35,27 @@ QImage modelPicture(const SimulationModel& model)
 // The legend and the read-out over the model's picture.
 void paintTexts(QPainter& painter, const SimulationModel& model, const DrawingAreaTexts& texts)
 {
-    if (!texts.legend.isEmpty()) {
+    const TextBox& legend = texts.legend;
+    if (!legend.lines.empty()) {
         // The legend lies over the held tracks and beneath the live ones.
-        const QRect box = LegendLabel::paint(painter, QPoint(kLegendLeft, kLegendTop), texts.legend,
-                                             pictureFont(kLegendFontPixels), 1.0);
+        const QRect box = LegendLabel::paint(painter, QPoint(legend.anchor.x, legend.anchor.y), legend,
+                                             pictureFont(legend.fontPixels), 1.0);
         painter.setPen(QColor(toQRgb(kTrackBlue)));
         for (const Pixel& p : model.trackPixelsIn({box.left(), box.top(), box.right() + 1, box.bottom() + 1})) {
             painter.drawPoint(p.x, p.y);
         }
     }
 
-    const QFont font = pictureFont(kReadoutFontPixels);
-    const QRect readout(texts.readoutPosition,
-                        QFontMetrics(font).boundingRect(QRect(), Qt::TextSingleLine, texts.readout).size());
-    painter.fillRect(readout, Qt::white);
+    // The read-out's box is as large as its line in the picture's font.
+    const TextBox& readout = texts.readout;
+    const QFont font = pictureFont(readout.fontPixels);
+    const QString text = readout.lines.empty() ? QString() : qtText(readout.lines.front());
+    const QRect box(QPoint(readout.anchor.x, readout.anchor.y),
+                    QFontMetrics(font).boundingRect(QRect(), Qt::TextSingleLine, text).size());
+    painter.fillRect(box, QColor(toQRgb(readout.background)));
     painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(readout, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, texts.readout);
+    painter.setPen(QColor(toQRgb(readout.textColour)));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 
 } // namespace

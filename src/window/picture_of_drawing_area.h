@@ -1,10 +1,9 @@
 #pragma once
 
+#include "text_box.h"
+
 #include <QFont>
 #include <QImage>
-#include <QPoint>
-#include <QString>
-#include <QStringList>
 
 class QPainter;
 
@@ -12,11 +11,11 @@ namespace umlenkmagnet {
 
 class SimulationModel;
 
-// The texts that lie over the model's picture of the drawing area, in drawing-area pixels.
+// The texts that lie over the model's picture of the drawing area, as the model describes
+// them: the legend (no lines without a comparison) and the read-out.
 struct DrawingAreaTexts {
-    QStringList legend;  // the live run's line, then the comparison's; empty without one
-    QPoint readoutPosition;
-    QString readout;
+    TextBox legend;
+    TextBox readout;
 };
 
 /// A text font fixed against everything the screen would change: the desktop's font, its
@@ -24,8 +23,8 @@ struct DrawingAreaTexts {
 QFont pictureFont(int pixelSize);
 
 /// The drawing area as a picture of the map's size, one pixel per map pixel: the model's
-/// picture, with the legend and the read-out set over it and the live tracks put back over
-/// the legend. It is painted the same way whatever the screen: its text is set in a font
+/// picture, with the legend and the read-out set over it where the model places them and
+/// the live tracks put back over the legend. It is painted the same way whatever the screen: its text is set in a font
 /// fixed here, with the same hinting and no subpixel colours, so that the window and the
 /// command line give the same bytes.
 QImage pictureOfDrawingArea(const SimulationModel& model, const DrawingAreaTexts& texts);

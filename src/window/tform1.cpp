@@ -82,20 +82,18 @@ std::vector<ColourValue> uniformMapColours()
     return toColourValues(loadPicture(QStringLiteral(":/field_map_uniform.png")));
 }
 
-// Where the legend can lie in the drawing area, whatever the width of its text: its two
+// Where the legend can lie in the drawing area, whatever the width of its text: its
 // lines, as far as the area reaches to the right.
-ChangedRect legendReach()
+ChangedRect legendReach(const TextBox& legend)
 {
-    return {kLegendLeft, kLegendTop, kMapWidth, kLegendTop + 2 * kLegendLineHeight};
+    return {legend.anchor.x, legend.anchor.y, kMapWidth,
+            legend.anchor.y + static_cast<int>(legend.lines.size()) * legend.lineHeight};
 }
 
-QStringList toQStrings(const std::vector<std::string>& lines)
+// Puts a label over the drawing area where the model places its box.
+void placeOverDrawingArea(QLabel* label, const TextBox& box)
 {
-    QStringList list;
-    for (const std::string& line : lines) {
-        list << QString::fromStdString(line);
-    }
-    return list;
+    label->move(kDrawingAreaOffset + box.anchor.x, kDrawingAreaOffset + box.anchor.y);
 }
 
 // The keys of a scroll bar with the focus: left and up step towards the minimum,
@@ -141,8 +139,9 @@ TForm1::TForm1(QWidget* parent)
     const TargetRect target;
     ui->Shape1->setGeometry(target.left, target.top, target.width, target.height);
     ui->Shape1->setBrushColor(QColor(toQRgb(kTargetFill)));
-    // The legend names the runs in the drawing area's white corner, as every front end places it.
-    ui->Label6->move(kDrawingAreaOffset + kLegendLeft, kDrawingAreaOffset + kLegendTop);
+    // The legend and the read-out stand where the model places them, as in every front end.
+    placeOverDrawingArea(ui->Label6, m_model.legendBox(decimalSeparatorOf()));
+    placeOverDrawingArea(ui->Label5, m_model.readoutBox(decimalSeparatorOf()));
     // The drawing area shows the model's layers over the map and the target that Image1,
     // Image2 and Shape1 show.
     ui->PaintBox1->showLayersOf(m_model.picture());
@@ -174,7 +173,9 @@ void TForm1::applyFonts()
     ui->Panel1->setFont(caption);
     ui->Panel2->setFont(caption);
     ui->Button5->setFont(caption);
-    ui->Label5->setFont(layoutFont(kCaptionFontPixels, QFont::Normal));
+    // The read-out and the legend are set at the sizes the model gives them.
+    ui->Label5->setFont(layoutFont(m_model.readoutBox(decimalSeparatorOf()).fontPixels, QFont::Normal));
+    ui->Label6->setFont(layoutFont(m_model.legendBox(decimalSeparatorOf()).fontPixels, QFont::Normal));
 }
 
 void TForm1::connectHandlers()
@@ -241,8 +242,10 @@ QString TForm1::readout() const
 
 DrawingAreaTexts TForm1::drawingAreaTexts() const
 {
-    const QPoint origin = m_layout->geometry(ui->PaintBox1).topLeft();
-    return {legendLines(), m_layout->geometry(ui->Label5).topLeft() - origin, ui->Label5->text()};
+    // The read-out's text is Label5's, which follows the dispersion's scroll bar.
+    TextBox readout = m_model.readoutBox(decimalSeparatorOf());
+    readout.lines = {ui->Label5->text().toStdString()};
+    return {m_model.legendBox(decimalSeparatorOf()), readout};
 }
 
 QImage TForm1::drawingAreaImage() const
@@ -381,11 +384,6 @@ void TForm1::clearComparison()
     followInDiagram();
 }
 
-QStringList TForm1::legendLines() const
-{
-    return toQStrings(m_model.legendLines(decimalSeparatorOf()));
-}
-
 // The read-out "Am Target", the legend and the menu's states, after every run and change of the layer.
 void TForm1::showMeasurements()
 {
@@ -405,12 +403,12 @@ void TForm1::showMeasurements()
     }
     ui->Label7->setText(readout);
 
-    const QStringList legend = legendLines();
-    ui->Label6->setVisible(!legend.isEmpty());
-    ui->Label6->setLines(legend);
-    if (!legend.isEmpty()) {
+    const TextBox legend = m_model.legendBox(decimalSeparatorOf());
+    ui->Label6->setVisible(!legend.lines.empty());
+    ui->Label6->setBox(legend);
+    if (!legend.lines.empty()) {
         // The live tracks lie over the legend; it puts back those that cross it.
-        ui->Label6->setTrackPixels(m_model.trackPixelsIn(legendReach()));
+        ui->Label6->setTrackPixels(m_model.trackPixelsIn(legendReach(legend)));
     }
 
     const MenuStates menus = m_model.menuStates();

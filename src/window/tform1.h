@@ -160,7 +160,6 @@ private:
     void setUpKeyboard();
 
     void showMeasurements();
-    QStringList legendLines() const;
     void shieldCoveredControls(bool shielded);
 
     void Button1Click();

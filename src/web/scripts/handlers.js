@@ -29,7 +29,7 @@ export function ScrollBar1Change() {
 
 export function ScrollBar2Change() {
   Button1.click();
-  showReadout(page.scrollBars[dispersionBar].position);
+  showReadout();
 }
 
 // The target's top follows the bar; the run shows it at its new place.

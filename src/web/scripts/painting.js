@@ -3,17 +3,11 @@ import { byId, cssColour, kFontFamilies } from './shared.js';
 import { page } from './state.js';
 
 // The drawing area: the parts of the core's picture that changed, and over them the
-// legend and the read-out, which the page writes in the browser's fonts.
+// legend and the read-out, which the page writes in the browser's fonts where and as large
+// as the core says.
 const PaintBox1 = byId('PaintBox1');
 const Label5 = byId('Label5');
 const canvas = PaintBox1.getContext('2d');
-
-// The read-out's box is as high as Label5 in the window's layout.
-const kReadoutHeight = 16;
-const kReadoutFont = `13px ${kFontFamilies}`;
-// The legend is written in the window's own font, smaller than the read-out's, so that
-// it fits into the white left of the magnet.
-const kLegendFont = `11px ${kFontFamilies}`;
 
 // Copies the parts of the core's picture that changed onto the canvas. The legend, whose
 // figures change with every run, is painted again over the picture, beneath the live
@@ -33,17 +27,43 @@ export function paintChanges(changedRects) {
   pictureChanged();
 }
 
-function useFont(font) {
-  canvas.font = font;
+function useFont(pixelSize) {
+  canvas.font = `${pixelSize}px ${kFontFamilies}`;
   if ('fontStretch' in canvas) {
     canvas.fontStretch = 'semi-condensed';
   }
 }
 
-// While a comparison is held, the legend names both layers' settings and spots on a white
-// box at the core's place, each line beginning with a sample line in its tracks' colour and
-// written in the core's dark text colour. The live tracks that cross the box are drawn
-// again over it.
+// Sets a box of text as the core describes it: its lines at the core's place and size, in
+// the core's colours, on its background as wide as the longest line, each line after its
+// sample line where it has one. Returns the rectangle it covers.
+function paintTextBox(box) {
+  const { anchor, lineHeight, textIndent } = box;
+  useFont(box.fontPixels);
+  const rect = {
+    x: anchor.x,
+    y: anchor.y,
+    width: textIndent + Math.ceil(Math.max(...box.lines.map((line) => canvas.measureText(line).width))),
+    height: box.lines.length * lineHeight,
+  };
+  canvas.fillStyle = cssColour(box.background);
+  canvas.fillRect(rect.x, rect.y, rect.width, rect.height);
+  canvas.textBaseline = 'middle';
+  box.lines.forEach((line, index) => {
+    const lineTop = rect.y + index * lineHeight;
+    if (index < box.sampleColours.length) {
+      canvas.fillStyle = cssColour(box.sampleColours[index]);
+      canvas.fillRect(rect.x, lineTop + Math.floor((lineHeight - box.sampleThickness) / 2), box.sampleLength,
+        box.sampleThickness);
+    }
+    canvas.fillStyle = cssColour(box.textColour);
+    canvas.fillText(line, rect.x + textIndent, lineTop + lineHeight / 2);
+  });
+  return rect;
+}
+
+// While a comparison is held, the legend names both layers' settings and spots where the
+// core puts it. The live tracks that cross it are drawn again over it.
 function paintLegend() {
   const { edition, picture } = page;
   if (page.legendBox) {
@@ -52,31 +72,11 @@ function paintLegend() {
     page.legendBox = null;
     delete PaintBox1.dataset.legendBox;
   }
-  if (!edition.comparisonSettings()) {
+  const legend = edition.legendBox(page.decimalSeparator);
+  if (legend.lines.length === 0) {
     return;
   }
-  const lines = edition.legendLines(page.decimalSeparator);
-  const {
-    left, top, lineHeight, sampleLength, sampleThickness, sampleGap,
-  } = page.legendPlace;
-  const textLeft = left + sampleLength + sampleGap;
-  useFont(kLegendFont);
-  const box = {
-    x: left,
-    y: top,
-    width: sampleLength + sampleGap + Math.ceil(Math.max(...lines.map((line) => canvas.measureText(line).width))),
-    height: lines.length * lineHeight,
-  };
-  canvas.fillStyle = '#ffffff';
-  canvas.fillRect(box.x, box.y, box.width, box.height);
-  canvas.textBaseline = 'middle';
-  lines.forEach((line, index) => {
-    const lineTop = box.y + index * lineHeight;
-    canvas.fillStyle = page.layerColours[index];
-    canvas.fillRect(box.x, lineTop + Math.floor((lineHeight - sampleThickness) / 2), sampleLength, sampleThickness);
-    canvas.fillStyle = page.legendTextColour;
-    canvas.fillText(line, textLeft, lineTop + lineHeight / 2);
-  });
+  const box = paintTextBox(legend);
   const found = edition.trackPixelsIn({
     left: box.x, top: box.y, right: box.x + box.width, bottom: box.y + box.height,
   });
@@ -87,33 +87,21 @@ function paintLegend() {
   PaintBox1.dataset.legendBox = [box.x, box.y, box.width, box.height].join(',');
 }
 
-// The read-out: white box as wide as its text, black text, where Label5 stands.
+// The read-out where the core puts it, above everything.
 export function paintReadout() {
-  const { readoutText } = page;
-  useFont(kReadoutFont);
-  const box = {
-    x: Label5.offsetLeft - PaintBox1.offsetLeft,
-    y: Label5.offsetTop - PaintBox1.offsetTop,
-    width: Math.ceil(canvas.measureText(readoutText).width),
-    height: kReadoutHeight,
-  };
   const old = page.readoutBox;
   if (old) {
     canvas.putImageData(page.picture, 0, 0, old.x, old.y, old.width, old.height);
   }
-  canvas.fillStyle = '#ffffff';
-  canvas.fillRect(box.x, box.y, box.width, box.height);
-  canvas.fillStyle = '#000000';
-  canvas.textBaseline = 'middle';
-  canvas.fillText(readoutText, box.x, box.y + box.height / 2);
+  const box = paintTextBox(page.readout);
   page.readoutBox = box;
   PaintBox1.dataset.readoutBox = [box.x, box.y, box.width, box.height].join(',');
   pictureChanged();
 }
 
-// The dispersion read-out for a position of its scroll bar, in the browser's number format.
-export function showReadout(dispersionPosition) {
-  page.readoutText = page.edition.readout(dispersionPosition, page.decimalSeparator);
-  Label5.textContent = page.readoutText;
+// The dispersion read-out of the tracks shown, in the browser's number format.
+export function showReadout() {
+  page.readout = page.edition.readoutBox(page.decimalSeparator);
+  [Label5.textContent] = page.readout.lines;
   paintReadout();
 }

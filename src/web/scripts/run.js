@@ -57,7 +57,7 @@ export function showStartState() {
   page.reset();
   showStartSettings();
   paintChanges(edition.reset());
-  showReadout(0);
+  showReadout();
   enableMenuItems(edition.menuStates());
   showSpot();
   silence();

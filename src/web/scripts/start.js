@@ -11,7 +11,7 @@ import { paintChanges, showReadout } from './painting.js';
 import { addPictureView } from './picture_view.js';
 import { comparisonChanged, showStartState } from './run.js';
 import { makeScrollBar } from './scroll_bars.js';
-import { controlSettings, dispersionBar, showSettings } from './settings.js';
+import { controlSettings, showSettings } from './settings.js';
 import { byId, cssColour } from './shared.js';
 import { page } from './state.js';
 import pageTexts from '../page_texts.json';
@@ -52,7 +52,7 @@ function applyAddress() {
   }
   if (settingsGiven || comparison) {
     Button1.click();
-    showReadout(page.scrollBars[dispersionBar].position);
+    showReadout();
     comparisonChanged();
   }
   showNotice(faults);
@@ -71,12 +71,8 @@ function start(core) {
     PaintBox1.height);
   performance.mark('umlenkmagnet-maps');
   page.decimalSeparator = browserDecimalSeparator();
-  page.layerColours = [core.Layer.Live, core.Layer.Comparison].map((layer) => cssColour(core.layerColour(layer)));
   Form1.style.setProperty('--comparison-colour', cssColour(core.layerColour(core.Layer.Comparison)));
-  page.legendPlace = core.legendPlace();
-  const marks = core.markColours();
-  page.legendTextColour = cssColour(marks.legendText);
-  Form1.style.setProperty('--checked-mark-colour', cssColour(marks.checkedMark));
+  Form1.style.setProperty('--checked-mark-colour', cssColour(core.markColours().checkedMark));
   for (const setting of core.allSettings()) {
     page.settingNamed.set(core.settingName(setting), setting);
   }

@@ -11,15 +11,11 @@ export const page = {
   // that hold three of them.
   settingNamed: new Map(),
   scrollBars: [],
-  // The live tracks' colour and the comparison's, in the legend's order; where the core puts
-  // the legend, with its sample lines, and its text colour.
-  layerColours: [],
-  legendPlace: null,
-  legendTextColour: '#000000',
   diagram: null,
 
-  // What the canvas shows over the picture: the read-out's text and box, and the legend's box.
-  readoutText: '',
+  // What the canvas shows over the picture: the read-out as the core describes it and the
+  // box it covers, and the legend's box.
+  readout: null,
   readoutBox: null,
   legendBox: null,
   // The factor the window's layout is shown at.
