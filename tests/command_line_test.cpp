@@ -97,6 +97,9 @@ private slots:
     void writesTracksAsCsv();
     void drawsThePicture_data();
     void drawsThePicture();
+    void picturesAreAlwaysPng_data();
+    void picturesAreAlwaysPng();
+    void axisOpensTheWindowsDiagram();
     void printsSummary_data();
     void printsSummary();
     void writesTheComparison();
@@ -180,10 +183,17 @@ void CommandLineTest::rejectsBadInput_data()
                                        << "--semikolon ist mehrfach angegeben";
     QTest::newRow("Bild auf Standardausgabe") << QStringList{"--bild", "-", "--bahnen", file} << 2
                                               << "bild »-«: ein Bild kann nicht auf die Standardausgabe";
-    QTest::newRow("dieselbe Datei zweimal") << QStringList{"--bild", file, "--bahnen", file} << 2
+    QTest::newRow("dieselbe Datei zweimal") << QStringList{"--bild", "{ordner}/b.png", "--bahnen", "{ordner}/b.png"} << 2
                                             << "--bild und --bahnen nennen dieselbe Datei";
-    QTest::newRow("dieselbe Datei auf Umwegen")
-        << QStringList{"--bild", file, "--bahnen", "{ordner}/./alt.csv"} << 2 << "--bild und --bahnen nennen dieselbe Datei";
+    QTest::newRow("dieselbe Datei auf Umwegen") << QStringList{"--bild", "{ordner}/b.png", "--bahnen", "{ordner}/./b.png"}
+                                                << 2 << "--bild und --bahnen nennen dieselbe Datei";
+    QTest::newRow("dieselbe Datei nach der Endung")
+        << QStringList{"--bild", "{ordner}/b.jpg", "--diagramm", "{ordner}/b.png"} << 2
+        << "--bild und --diagramm nennen dieselbe Datei »{ordner}/b.png«";
+    QTest::newRow("Semikolon mit dem Fenster") << QStringList{"--semikolon", "--magnetfeld", "630"} << 2
+                                               << "--semikolon gilt nur für Dateien mit Tabellen";
+    QTest::newRow("Semikolon nur mit Bild") << QStringList{"--semikolon", "--bild", "{ordner}/b.png"} << 2
+                                            << "Erlaubt: zusammen mit --bahnen oder --diagramm-daten.";
     QTest::newRow("Ordner als Pfad") << QStringList{"--bahnen", file, "--bild", "{ordner}"} << 1
                                      << "--bild: »{ordner}« kann nicht geschrieben werden: das ist ein Ordner.";
     QTest::newRow("fehlender Ordner") << QStringList{"--bahnen", file, "--bild", "{ordner}/fehlt/bild.png"} << 1
@@ -198,8 +208,8 @@ void CommandLineTest::rejectsBadInput_data()
                                               "der Ordner »{ordner}/neu\\u000A« existiert nicht.";
     QTest::newRow("schreibgeschützter Ort") << QStringList{"--bahnen", file, "--bild", "/proc/bild.png"} << 1
                                             << "--bild: »/proc/bild.png« kann nicht geschrieben werden";
-    QTest::newRow("schreibgeschützte Datei") << QStringList{"--bahnen", file, "--bild", "/proc/version"} << 1
-                                             << "--bild: »/proc/version« kann nicht geschrieben werden";
+    QTest::newRow("schreibgeschützte Datei") << QStringList{"--bild", "{ordner}/b.png", "--bahnen", "/proc/version"} << 1
+                                             << "--bahnen: »/proc/version« kann nicht geschrieben werden";
     QTest::newRow("Gerät voll") << QStringList{"--bild", file, "--bahnen", "/dev/full"} << 1
                                 << "--bahnen: »/dev/full« kann nicht geschrieben werden";
 }
@@ -417,6 +427,49 @@ void CommandLineTest::drawsThePicture()
         }
     }
     QVERIFY(darkPixels > 50);
+}
+
+void CommandLineTest::picturesAreAlwaysPng_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("--bild a.jpg") << "--bild" << "a.jpg" << "a.png";
+    QTest::newRow("--bild a") << "--bild" << "a" << "a.png";
+    QTest::newRow("--bild a.PNG") << "--bild" << "a.PNG" << "a.PNG";
+    QTest::newRow("--diagramm d.GIF") << "--diagramm" << "d.GIF" << "d.png";
+    QTest::newRow("--diagramm messung.2024") << "--diagramm" << "messung.2024" << "messung.2024.png";
+}
+
+// A picture is PNG under a name that says so, as the window's save dialog writes it.
+void CommandLineTest::picturesAreAlwaysPng()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QTemporaryDir folder;
+
+    const Outcome outcome = runProgram({option, folder.filePath(typed)});
+
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.standardError, QByteArray());
+    QCOMPARE(folderEntries(folder.path()), QStringList{written});
+    QFile file(folder.filePath(written));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(4) == QByteArray("\x89PNG"));
+}
+
+// --achse with the window opens its diagram along that axis; without it the window opens alone.
+void CommandLineTest::axisOpensTheWindowsDiagram()
+{
+    const CommandLine along = parseCommandLine({QStringLiteral("umlenkmagnet"), QStringLiteral("--achse"),
+                                                QStringLiteral("Magnetfeld")});
+    QCOMPARE(along.mode, StartMode::Window);
+    QVERIFY(along.diagramAxisGiven);
+    QCOMPARE(along.diagramAxis, Setting::FieldScale);
+    const CommandLine plain = parseCommandLine({QStringLiteral("umlenkmagnet"), QStringLiteral("--magnetfeld=630")});
+    QVERIFY(!plain.diagramAxisGiven);
 }
 
 void CommandLineTest::printsSummary_data()

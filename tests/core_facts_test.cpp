@@ -5,6 +5,7 @@
 #include "colour.h"
 #include "comparison.h"
 #include "decimals.h"
+#include "picture_suffix.h"
 #include "readout.h"
 #include "saved_file_name.h"
 #include "settings.h"
@@ -22,6 +23,7 @@
 #include <random>
 #include <string>
 #include <tuple>
+#include <utility>
 
 using namespace umlenkmagnet;
 
@@ -314,6 +316,22 @@ INSTANTIATE_TEST_SUITE_P(
                             "diagramm_dispersion_magnetfeld630_target650.csv"},
         DiagramFileNameCase{SavedDiagram::Picture, Setting::Dispersion, exampleSettings(), TracerSettings{600, 239, false, {}},
                             "diagramm_dispersion_magnetfeld630_target650.png"}));
+
+// A picture's path as the window's save dialog and --bild write it: always PNG, under a
+// name that says so.
+class PictureSuffix : public ::testing::TestWithParam<std::pair<std::string, std::string>> {};
+
+TEST_P(PictureSuffix, IsAlwaysPng)
+{
+    EXPECT_EQ(withPictureSuffix(GetParam().first), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PictureSuffix,
+    ::testing::Values(std::pair{"foto.jpg", "foto.png"}, std::pair{"foto.JPEG", "foto.png"},
+                      std::pair{"foto", "foto.png"}, std::pair{"foto.PNG", "foto.PNG"}, std::pair{"foto.", "foto.png"},
+                      std::pair{"messung.2024", "messung.2024.png"}, std::pair{"bilder.gif/foto", "bilder.gif/foto.png"},
+                      std::pair{"/tmp/übung/ä.Tiff", "/tmp/übung/ä.png"}));
 
 TEST(LegendColours, TextReadsOnWhiteAndTheTracksKeepTheirColours)
 {

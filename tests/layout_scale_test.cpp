@@ -116,6 +116,8 @@ private slots:
     void scrollsBelowTheSmallestFactor();
     void zoomKeys_data();
     void zoomKeys();
+    void visibleSteps_data();
+    void visibleSteps();
 
 private:
     void show(QSize size, double zoom);
@@ -392,29 +394,36 @@ void LayoutScaleTest::zoomKeys_data()
     const QKeyCombination original(Qt::ControlModifier, Qt::Key_0);
     const QSize big(1600, 1200);
     const QSize laptop(1280, 800);
+    const QSize wide(1400, 1000);
+    const QSize projector(1024, 768);
     QTest::newRow("Strg+Plus") << big << QList{larger} << 1.25 << 1.25 << true << true;
     QTest::newRow("Strg+Plus, Ziffernblock")
         << big << QList{QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)} << 1.25 << 1.25 << true
         << true;
     QTest::newRow("Strg+= wie auf US-Tastaturen")
         << big << QList{QKeyCombination(Qt::ControlModifier, Qt::Key_Equal)} << 1.25 << 1.25 << true << true;
-    QTest::newRow("dreimal Strg+Plus, begrenzt auf das Fenster")
-        << big << QList{larger, larger, larger} << 2.0 << 1600.0 / 1009 << false << true;
+    QTest::newRow("dreimal Strg+Plus, bis 150 %, was ganz ins Fenster passt")
+        << big << QList{larger, larger, larger} << 1.5 << 1.5 << false << true;
     QTest::newRow("viermal Strg+Plus zählt den unsichtbaren Schritt nicht")
-        << big << QList{larger, larger, larger, larger} << 2.0 << 1600.0 / 1009 << false << true;
+        << big << QList{larger, larger, larger, larger} << 1.5 << 1.5 << false << true;
     QTest::newRow("Strg+Plus, Strg+Minus") << big << QList{larger, larger, smaller} << 1.25 << 1.25 << true << true;
     QTest::newRow("Strg+Minus bei 100 %") << big << QList{smaller} << 1.0 << 1.0 << true << false;
     QTest::newRow("Strg+0") << big << QList{larger, larger, original} << 1.0 << 1.0 << true << false;
+    QTest::newRow("1400 x 1000: zweimal Strg+Plus bleibt bei 125 %")
+        << wide << QList{larger, larger} << 1.25 << 1.25 << false << true;
+    QTest::newRow("1024 x 768: Strg+Plus wird nicht angeboten") << projector << QList{larger} << 1.0 << 1.0 << false
+                                                                << false;
     QTest::newRow("1280 x 800: sechsmal Strg+Plus")
-        << laptop << QList{larger, larger, larger, larger, larger, larger} << 1.25 << 800.0 / 697 << false << true;
+        << laptop << QList{larger, larger, larger, larger, larger, larger} << 1.0 << 1.0 << false << false;
     QTest::newRow("1280 x 800: sechsmal Strg+Plus, einmal Strg+Minus")
-        << laptop << QList{larger, larger, larger, larger, larger, larger, smaller} << 1.0 << 1.0 << true << false;
+        << laptop << QList{larger, larger, larger, larger, larger, larger, smaller} << 1.0 << 1.0 << false << false;
     QTest::newRow("1280 x 800: sechsmal Strg+Plus, dreimal Strg+Minus")
         << laptop << QList{larger, larger, larger, larger, larger, larger, smaller, smaller, smaller} << 1.0 << 1.0
-        << true << false;
+        << false << false;
 }
 
-// Each step the keys take shows; "Größer" and "Kleiner" are offered only where they change the view.
+// Each step the keys take shows the factor it names; "Größer" and "Kleiner" are offered only
+// where they change the view.
 void LayoutScaleTest::zoomKeys()
 {
     QFETCH(QSize, window);
@@ -441,6 +450,34 @@ void LayoutScaleTest::zoomKeys()
     QCOMPARE(m_form->shownScale(), factor);
     QCOMPARE(zoomAction(*m_form, "Größer")->isEnabled(), largerEnabled);
     QCOMPARE(zoomAction(*m_form, "Kleiner")->isEnabled(), smallerEnabled);
+}
+
+void LayoutScaleTest::visibleSteps_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("larger");
+    QTest::addColumn<double>("smaller");
+
+    QTest::newRow("1600 x 1200, 100 %") << QSize(1600, 1200) << 1.0 << 1.25 << 1.0;
+    QTest::newRow("1400 x 1000, 125 %: 150 % zeigte nur 139 %") << QSize(1400, 1000) << 1.25 << 1.25 << 1.0;
+    QTest::newRow("1024 x 768: 125 % zeigte nur 101,5 %") << QSize(1024, 768) << 1.0 << 1.0 << 1.0;
+    // A zoom chosen in a larger window: the first step down is one the window shows smaller.
+    QTest::newRow("1280 x 800, 300 % aus einem größeren Fenster") << QSize(1280, 800) << 3.0 << 3.0 << 1.0;
+    QTest::newRow("1920 x 1050, 300 %") << QSize(1920, 1050) << 3.0 << 3.0 << 1.5;
+}
+
+// The steps "Größer" and "Kleiner" take in a window of the size, where one is offered.
+void LayoutScaleTest::visibleSteps()
+{
+    QFETCH(QSize, window);
+    QFETCH(double, zoom);
+    QFETCH(double, larger);
+    QFETCH(double, smaller);
+    const ShownFactor shownAt = [window](double step) { return shownFactor(window, kLayout, step); };
+
+    QCOMPARE(visibleLargerZoom(shownAt, zoom), larger);
+    QCOMPARE(visibleSmallerZoom(shownAt, zoom), smaller);
 }
 
 QTEST_MAIN(LayoutScaleTest)

@@ -132,6 +132,7 @@ private slots:
     void init();
     void cleanup();
     void opensWithCtrlDAndFollowsASlider();
+    void opensAlongTheAxisAsked();
     void panelBesideTheLayout_data();
     void panelBesideTheLayout();
     void printsTheLessonOnOnePage_data();
@@ -205,6 +206,18 @@ void WindowDiagramTest::opensWithCtrlDAndFollowsASlider()
     QCOMPARE(diagram->axis(), Setting::FieldScale);
     QVERIFY(curvesFollowTheForm());
     QCOMPARE(diagram->curves().points.size(), std::size_t{2001});
+}
+
+// As --achse asks for it at the start.
+void WindowDiagramTest::opensAlongTheAxisAsked()
+{
+    m_form->openDiagram(Setting::FieldScale);
+    const DiagramPanel* diagram = m_form->diagramPanel();
+    QVERIFY(diagram->isVisible());
+    QCOMPARE(diagram->axis(), Setting::FieldScale);
+    QCOMPARE(control<QComboBox>(*diagram, "AxisBox")->currentData().toInt(), static_cast<int>(Setting::FieldScale));
+    QVERIFY(curvesFollowTheForm());
+    QCOMPARE(diagram->curves().axis, Setting::FieldScale);
 }
 
 void WindowDiagramTest::panelBesideTheLayout_data()

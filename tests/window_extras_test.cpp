@@ -190,8 +190,9 @@ void WindowExtrasTest::drawingAreaMenu()
     QCOMPARE(texts, (QStringList{"Bild kopieren", "Bild speichern …", "Bahnen speichern …", "Drucken …", "",
                                  "Zum Vergleich festhalten", "Vergleich löschen", "", "Größer", "Kleiner",
                                  "Originalgröße", "", "Diagramm …"}));
-    // Holding needs tracks, as saving them does; there is no comparison to clear yet.
-    QCOMPARE(enabled, (QList<bool>{true, true, tracksSavable, true, true, tracksSavable, false, true, true, false,
+    // Holding needs tracks, as saving them does; there is no comparison to clear yet. The
+    // window at its restored size has no room for 125 %, so "Größer" is not offered.
+    QCOMPARE(enabled, (QList<bool>{true, true, tracksSavable, true, true, tracksSavable, false, true, false, false,
                                    false, true, true}));
     QCOMPARE(menu->actions().at(0)->shortcut(), QKeySequence(QKeySequence::Copy));
     QCOMPARE(menu->actions().at(1)->shortcut(), QKeySequence(QKeySequence::Save));

@@ -122,7 +122,7 @@ int runHeadless(int argc, char** argv, const CommandLine& commandLine)
 }
 
 // The window as stored; settings from the command line are put into its controls
-// and drawn at once.
+// and drawn at once, and an axis opens the diagram along it.
 int runWindow(int argc, char** argv, const CommandLine& commandLine)
 {
     QApplication app(argc, argv);
@@ -131,6 +131,9 @@ int runWindow(int argc, char** argv, const CommandLine& commandLine)
     form.showMaximized();
     if (commandLine.settingsGiven || commandLine.comparison) {
         drawWithSettings(form, commandLine);
+    }
+    if (commandLine.diagramAxisGiven) {
+        form.openDiagram(commandLine.diagramAxis);
     }
     return QApplication::exec();
 }

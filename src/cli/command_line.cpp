@@ -6,6 +6,7 @@
 #include "field_map.h"
 #include "message_texts.h"
 #include "named_values.h"
+#include "picture_suffix.h"
 #include "printable_text.h"
 #include "qt_text.h"
 
@@ -144,6 +145,7 @@ struct Reading {
     const OptionSpec* missingAtEnd = nullptr;
     bool valueLeftOut = false;  // a value was another option, whose own value then stands alone
     bool help = false;
+    bool spreadsheet = false;  // --semikolon was given
     QStringList faults;       // the command line's own, in the order of the options
     QStringList coreFaults;   // the core's, about the values it reads
 };
@@ -177,7 +179,7 @@ QString leftOutAsEmpty(const QString& value, Reading& reading)
 // The option's path; a missing one is a fault.
 QString pathOf(const OptionSpec& option, const QStringList& values, Reading& reading)
 {
-    const QString value = values.isEmpty() ? QString() : leftOutAsEmpty(values.constFirst(), reading);
+    QString value = values.isEmpty() ? QString() : leftOutAsEmpty(values.constFirst(), reading);
     if (value.isEmpty()) {
         reading.faults << qtText(
             fillIn(kMissingValueMessage, {option.names.constFirst().toStdString(), option.allowed.toStdString()}));
@@ -203,6 +205,7 @@ void readOwnOption(const OptionSpec& option, const QStringList& values, CommandL
         break;
     case OptionKind::SpreadsheetCsv:
         commandLine.csvFormat = spreadsheetCsv(decimalSeparator);
+        reading.spreadsheet = true;
         break;
     case OptionKind::Help:
         reading.help = true;
@@ -254,6 +257,30 @@ void readOptions(const QCommandLineParser& parser, CommandLine& commandLine, std
     commandLine.settingsGiven = read.settingsGiven;
     commandLine.comparison = read.comparison;
     commandLine.diagramAxis = read.diagramAxis.value_or(kDefaultDiagramAxis);
+    commandLine.diagramAxisGiven = read.diagramAxis.has_value();
+}
+
+// The pictures' paths as the window's save dialog writes them: "foto.jpg" becomes
+// "foto.png", so that no file holds PNG under another picture's name. What exists and is
+// no file, a device, a pipe or a folder, keeps its name: it is written in place or refused.
+void givePicturesTheirSuffix(CommandLine& commandLine)
+{
+    for (QString* path : {&commandLine.picturePath, &commandLine.diagramPath}) {
+        const QFileInfo file(*path);
+        if (!path->isEmpty() && *path != QLatin1String(kStandardOutputPath) && (!file.exists() || file.isFile())) {
+            *path = qtText(withPictureSuffix(path->toStdString()));
+        }
+    }
+}
+
+// --semikolon says how tables are written; without one it would change nothing, unseen.
+void readSpreadsheetWithoutTable(const CommandLine& commandLine, Reading& reading)
+{
+    if (reading.spreadsheet && commandLine.tracksPath.isEmpty() && commandLine.diagramDataPath.isEmpty()) {
+        reading.faults << message(kSpreadsheetWithoutTableMessage)
+                              .arg(dashed(optionName(OptionKind::SpreadsheetCsv)), dashed(optionName(OptionKind::Tracks)),
+                                   dashed(optionName(OptionKind::DiagramData)));
+    }
 }
 
 QString comparablePath(const QString& path)
@@ -421,7 +448,9 @@ CommandLine parseCommandLine(const QStringList& arguments, std::string_view deci
     }
     CommandLine commandLine;
     readOptions(parser, commandLine, decimalSeparator, reading);
+    givePicturesTheirSuffix(commandLine);
     readOutputs(commandLine, reading);
+    readSpreadsheetWithoutTable(commandLine, reading);
     readPositionalArguments(parser, reading);
     const QStringList faults = reading.faults + reading.coreFaults;
     if (!faults.isEmpty()) {

@@ -26,11 +26,12 @@ struct CommandLine {
     TracerSettings settings;
     bool settingsGiven = false;  // any of the four settings was on the command line
     std::optional<TracerSettings> comparison;  // tracks to hold beneath the run's for comparison
-    QString picturePath;  // empty: no picture
+    QString picturePath;  // empty: no picture; a picture's path always ends in ".png" in any case
     QString tracksPath;   // empty: no track table; kStandardOutputPath: standard output
     QString diagramPath;      // empty: no picture of the diagram
     QString diagramDataPath;  // empty: no table of the diagram
     Setting diagramAxis = kDefaultDiagramAxis;  // the setting the diagram runs along
+    bool diagramAxisGiven = false;  // --achse was given: the window opens with its diagram along it
     // The kind of CSV the tables are written in: commas, or with --semikolon semicolons and
     // the user's decimal separator.
     CsvFormat csvFormat = kCommaCsv;

@@ -63,6 +63,10 @@ inline constexpr std::string_view kPictureToStandardOutputReason =
 inline constexpr std::string_view kDiagramDataToStandardOutputReason =
     "die Tabelle des Diagramms wird in eine Datei geschrieben";
 inline constexpr std::string_view kSameFileMessage = "%1 und %2 nennen dieselbe Datei »%3«. Erlaubt: zwei verschiedene Dateien.";
+// --semikolon without a table to write: %1 is the option, %2 and %3 those of the tables.
+inline constexpr std::string_view kSpreadsheetWithoutTableMessage =
+    "%1 gilt nur für Dateien mit Tabellen; das Fenster fragt beim Speichern nach der Art der CSV. "
+    "Erlaubt: zusammen mit %2 oder %3.";
 inline constexpr std::string_view kNotUtf8Message =
     "Das Argument »%1« ist kein gültiger UTF-8-Text. Erlaubt: Namen und Werte in UTF-8.";
 inline constexpr std::string_view kStandardOutputFailedMessage = "Die Standardausgabe lässt sich nicht schreiben.";

@@ -19,7 +19,7 @@ double smallerZoom(double zoom)
 double visibleLargerZoom(const ShownFactor& shownAt, double zoom)
 {
     const double larger = largerZoom(zoom);
-    return shownAt(larger) > shownAt(zoom) ? larger : zoom;
+    return shownAt(larger) == larger ? larger : zoom;
 }
 
 double visibleSmallerZoom(const ShownFactor& shownAt, double zoom)

@@ -22,8 +22,9 @@ double smallerZoom(double zoom);
 /// The factor a window shows the layout at for a zoom.
 using ShownFactor = std::function<double(double zoom)>;
 
-/// The next zoom step above the zoom, where the window shows the layout larger at it;
-/// otherwise the zoom itself, as a step the window cannot show is not taken.
+/// The next zoom step above the zoom, where the window shows the layout at that step's own
+/// factor; otherwise the zoom itself, as a step the window cannot show in full is not
+/// taken: a step offered always enlarges to the factor it names.
 double visibleLargerZoom(const ShownFactor& shownAt, double zoom);
 
 /// The largest zoom step below the zoom that the window shows smaller, or the smallest step

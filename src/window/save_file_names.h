@@ -12,8 +12,4 @@ namespace umlenkmagnet {
 /// first free number, "_2", "_3", ..., before its suffix.
 QString freeFileName(const QDir& folder, const QString& name);
 
-/// The path of a picture, which is always PNG: a picture suffix such as ".jpg" is replaced
-/// by ".png", and a name with another suffix or none gets ".png" added.
-QString withPictureSuffix(const QString& path);
-
 } // namespace umlenkmagnet

@@ -1,6 +1,7 @@
 #include "save_flow.h"
 
 #include "interface_texts.h"
+#include "picture_suffix.h"
 #include "qt_text.h"
 #include "save_file_names.h"
 #include "window_texts.h"
@@ -65,7 +66,7 @@ void SaveFlow::save(SavedFileType type, const QString& title, const QString& pro
     }
     QString path = dialog.selectedFiles().constFirst();
     if (picture) {
-        path = withPictureSuffix(path);
+        path = qtText(withPictureSuffix(path.toStdString()));
     }
     m_folder = QFileInfo(path).absolutePath();
     if (QFileInfo::exists(path)

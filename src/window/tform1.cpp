@@ -357,6 +357,12 @@ void TForm1::openDiagram()
     m_diagramAction->setChecked(true);
 }
 
+void TForm1::openDiagram(Setting axis)
+{
+    openDiagram();
+    m_diagram->setAxis(axis);
+}
+
 void TForm1::closeDiagram()
 {
     if (m_diagram != nullptr) {

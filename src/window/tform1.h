@@ -109,6 +109,9 @@ public:
     /// shrinks to make room for it; it follows every run while it shows.
     void openDiagram();
 
+    /// Shows the diagram along the axis.
+    void openDiagram(Setting axis);
+
     /// Hides the diagram's panel; the layout takes the whole window again.
     void closeDiagram();
 
