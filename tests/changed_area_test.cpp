@@ -109,6 +109,32 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A walk of neighbouring pixels through many bands, back into ones it left, marked at once,
+// marks what its pixels marked one by one do.
+TEST(ChangedArea, WalkMarksAsItsPixels)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> step(-1, 1);
+    std::vector<Pixel> walk{{350, 340}};
+    for (int i = 0; i < 5000; ++i) {
+        const Pixel last = walk.back();
+        walk.push_back({std::clamp(last.x + step(random), 0, kWidth - 1), std::clamp(last.y + step(random), 0, kHeight - 1)});
+    }
+    ChangedArea pixelByPixel(kWidth, kHeight);
+    for (const Pixel& p : walk) {
+        pixelByPixel.mark(p.x, p.y);
+    }
+    ChangedArea atOnce(kWidth, kHeight);
+    atOnce.mark(20, 20);
+    pixelByPixel.mark(20, 20);
+
+    atOnce.mark(walk);
+
+    const std::vector<ChangedRect> expected = pixelByPixel.take();
+    EXPECT_GT(expected.size(), 1u);
+    EXPECT_EQ(atOnce.take(), expected);
+}
+
 TEST(ChangedArea, TakeStartsAfresh)
 {
     ChangedArea area(kWidth, kHeight);

@@ -1,6 +1,7 @@
 // The drawing area shows the model's tracks exactly as drawing every segment with its own
 // QPainter::drawLine shows them, the comparison layer beneath them, and repainting the
-// changed areas the model hands out alone brings the screen up to date after each run.
+// changed areas the model hands out alone brings the screen up to date after each run,
+// whether it shows the layers alone or the model's whole picture.
 #include "colour_image.h"
 #include "comparison.h"
 #include "drawing_area_picture.h"
@@ -17,6 +18,7 @@ using namespace umlenkmagnet;
 using Walk = std::vector<Pixel>;
 using Walks = std::vector<Walk>;
 Q_DECLARE_METATYPE(Walks)
+Q_DECLARE_METATYPE(PixelOrder)
 
 namespace {
 
@@ -59,11 +61,21 @@ Tracks tracksOf(const Walks& walks)
     return tracks;
 }
 
-// A picture over a white map, whose layers alone the drawing area shows.
-DrawingAreaPicture whitePicture()
+// A picture over a white map, whose layers alone the drawing area shows unless asked to
+// show it whole.
+DrawingAreaPicture whitePicture(PixelOrder order = PixelOrder::Canvas)
 {
     std::vector<ColourValue> white(static_cast<std::size_t>(kMapWidth) * kMapHeight, kWhite);
-    return DrawingAreaPicture(white, [white] { return white; }, TargetRect{});
+    return DrawingAreaPicture(white, [white] { return white; }, TargetRect{}, order);
+}
+
+// The whole picture as the screen should show it.
+QImage wholePicture(const DrawingAreaPicture& picture)
+{
+    const QImage::Format format =
+        picture.pixelOrder() == PixelOrder::Argb ? QImage::Format_RGB32 : QImage::Format_RGBX8888;
+    return QImage(reinterpret_cast<const uchar*>(picture.pixels()), kMapWidth, kMapHeight, format)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 // What the box paints over the background, by itself.
@@ -83,6 +95,7 @@ private slots:
     void drawsWhatDrawLineDraws_data();
     void drawsWhatDrawLineDraws();
     void newTracksWipeTheEarlierOnes();
+    void repaintChangesBringsTheScreenUpToDate_data();
     void repaintChangesBringsTheScreenUpToDate();
 };
 
@@ -141,18 +154,34 @@ void PaintBoxTest::newTracksWipeTheEarlierOnes()
     QCOMPARE(rendered(box), drawnSegmentBySegment(second));
 }
 
+void PaintBoxTest::repaintChangesBringsTheScreenUpToDate_data()
+{
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<PixelOrder>("order");
+
+    QTest::newRow("the layers over the background") << false << PixelOrder::Canvas;
+    QTest::newRow("the whole picture, in Qt's order") << true << PixelOrder::Argb;
+    QTest::newRow("the whole picture, in the canvas's order") << true << PixelOrder::Canvas;
+}
+
 void PaintBoxTest::repaintChangesBringsTheScreenUpToDate()
 {
+    QFETCH(bool, whole);
+    QFETCH(PixelOrder, order);
     QWidget window;
     window.setFixedSize(kArea);
     window.setAutoFillBackground(true);
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, QColor(kBackground));
     window.setPalette(palette);
-    DrawingAreaPicture picture = whitePicture();
+    DrawingAreaPicture picture = whitePicture(order);
     auto* box = new PaintBox(&window);
     box->resize(kArea);
-    box->showLayersOf(picture);
+    if (whole) {
+        box->showPictureOf(picture);
+    } else {
+        box->showLayersOf(picture);
+    }
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -172,7 +201,7 @@ void PaintBoxTest::repaintChangesBringsTheScreenUpToDate()
         box->repaintChanges(picture.takeChanges());
 
         const QImage screen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(screen.copy(QRect(QPoint(0, 0), kArea)), drawnSegmentBySegment(run));
+        QCOMPARE(screen.copy(QRect(QPoint(0, 0), kArea)), whole ? wholePicture(picture) : drawnSegmentBySegment(run));
     }
 }
 

@@ -1,5 +1,5 @@
 // The model every front end shows: its picture of the drawing area, with and without a
-// comparison layer, restores exactly what a run changes, its upper layers alone are the
+// comparison layer and in either order of a pixel's bytes, restores exactly what a run changes, its upper layers alone are the
 // picture's comparison and tracks, and it describes the texts and menu states that go
 // with what it shows. It runs over the field maps built into the web edition, which
 // web_edition_test holds to the assets.
@@ -66,9 +66,9 @@ const std::vector<ColourValue>& uniformColours()
     return map;
 }
 
-SimulationModel makeModel()
+SimulationModel makeModel(PixelOrder order = PixelOrder::Canvas)
 {
-    return SimulationModel(gradientColours(), [] { return uniformColours(); });
+    return SimulationModel(gradientColours(), [] { return uniformColours(); }, order);
 }
 
 // The upper layers as the picture should show them over whatever lies beneath: a
@@ -129,9 +129,16 @@ std::vector<std::uint32_t> layers(const DrawingAreaPicture& picture)
     return {picture.layerPixels(), picture.layerPixels() + static_cast<std::size_t>(kMapWidth) * kMapHeight};
 }
 
+// The picture's pixels in the canvas's order, whichever order it keeps them in.
 std::vector<std::uint32_t> shown(const DrawingAreaPicture& picture)
 {
-    return {picture.pixels(), picture.pixels() + static_cast<std::size_t>(kMapWidth) * kMapHeight};
+    std::vector<std::uint32_t> pixels(picture.pixels(), picture.pixels() + static_cast<std::size_t>(kMapWidth) * kMapHeight);
+    if (picture.pixelOrder() == PixelOrder::Argb) {
+        for (std::uint32_t& p : pixels) {
+            p = (p & 0xFF00FF00) | ((p & 0xFF) << 16) | ((p >> 16) & 0xFF);
+        }
+    }
+    return pixels;
 }
 
 // Whether every pixel that differs between the two pictures lies inside one of the rectangles.
@@ -151,13 +158,16 @@ bool changesInside(const std::vector<std::uint32_t>& before, const std::vector<s
     return true;
 }
 
+class SimulationModelPicture : public testing::TestWithParam<PixelOrder> {};
+
 } // namespace
 
-TEST(SimulationModel, PictureFollowsRunsAndRestoresWhatTheyChanged)
+TEST_P(SimulationModelPicture, FollowsRunsAndRestoresWhatTheyChanged)
 {
     const std::vector<ColourValue>& gradient = gradientColours();
     const std::vector<ColourValue>& uniform = uniformColours();
-    SimulationModel edition = makeModel();
+    SimulationModel edition = makeModel(GetParam());
+    EXPECT_EQ(edition.picture().pixelOrder(), GetParam());
     const DrawingAreaPicture& picture = edition.picture();
     EXPECT_EQ(shown(picture), expectedPicture(gradient, TargetRect{}, nullptr));
     EXPECT_EQ(layers(picture), expectedLayers(TargetRect{}, nullptr));
@@ -190,11 +200,11 @@ TEST(SimulationModel, PictureFollowsRunsAndRestoresWhatTheyChanged)
     EXPECT_TRUE(changesInside(layersBefore, layers(picture), changes));
 }
 
-TEST(SimulationModel, ComparisonLayerLiesBeneathTheTracksUntilCleared)
+TEST_P(SimulationModelPicture, ComparisonLayerLiesBeneathTheTracksUntilCleared)
 {
     const std::vector<ColourValue>& gradient = gradientColours();
     const std::vector<ColourValue>& uniform = uniformColours();
-    SimulationModel edition = makeModel();
+    SimulationModel edition = makeModel(GetParam());
     const DrawingAreaPicture& picture = edition.picture();
     const std::vector<std::uint32_t> start = shown(picture);
     edition.holdShownTracks();
@@ -254,6 +264,12 @@ TEST(SimulationModel, ComparisonLayerLiesBeneathTheTracksUntilCleared)
     EXPECT_TRUE(changesInside(beforeReset, shown(picture), changes));
     EXPECT_TRUE(changesInside(layersBeforeReset, layers(picture), changes));
 }
+
+// The page keeps the canvas's order, the window Qt's.
+INSTANTIATE_TEST_SUITE_P(BothOrders, SimulationModelPicture, testing::Values(PixelOrder::Canvas, PixelOrder::Argb),
+                         [](const testing::TestParamInfo<PixelOrder>& info) {
+                             return info.param == PixelOrder::Canvas ? "Canvas" : "Argb";
+                         });
 
 // One step of a front end and what the model then describes: which menu entries can be
 // chosen, the read-out, and whether the legend shows.

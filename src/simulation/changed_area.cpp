@@ -41,6 +41,30 @@ void ChangedArea::mark(const ChangedRect& rect)
     mark(left, bottom - 1);
 }
 
+// A walk along neighbouring pixels, such as a track, stays in one band for many of its
+// pixels: that band's columns stay in registers until the walk leaves it, where marking
+// pixel by pixel would wait for each band's last store before the next.
+void ChangedArea::mark(std::span<const Pixel> pixels)
+{
+    std::size_t current = m_bands.size();
+    Band band{};
+    for (const Pixel& p : pixels) {
+        const std::size_t i = static_cast<std::size_t>(p.y) >> kBandShift;
+        if (i != current) {
+            if (current < m_bands.size()) {
+                m_bands[current] = band;
+            }
+            current = i;
+            band = m_bands[i];
+        }
+        band.left = std::min(band.left, p.x);
+        band.right = std::max(band.right, p.x + 1);
+    }
+    if (current < m_bands.size()) {
+        m_bands[current] = band;
+    }
+}
+
 void ChangedArea::merge(const ChangedArea& other)
 {
     for (std::size_t i = 0; i < m_bands.size() && i < other.m_bands.size(); ++i) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "settings.h"
+
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace umlenkmagnet {
@@ -33,6 +36,9 @@ public:
         band.left = x < band.left ? x : band.left;
         band.right = x + 1 > band.right ? x + 1 : band.right;
     }
+
+    /// Marks each of the pixels, which must lie inside the picture, as mark(x, y) does.
+    void mark(std::span<const Pixel> pixels);
 
     /// Marks the part of the rectangle that lies inside the picture.
     void mark(const ChangedRect& rect);

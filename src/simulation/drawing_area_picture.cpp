@@ -30,13 +30,18 @@ std::uint32_t argbPixel(ColourValue c)
         | static_cast<std::uint32_t>(blueOf(c));
 }
 
-std::vector<std::uint32_t> canvasPixels(const std::vector<ColourValue>& map)
+std::uint32_t pixelIn(PixelOrder order, ColourValue c)
+{
+    return order == PixelOrder::Argb ? argbPixel(c) : canvasPixel(c);
+}
+
+std::vector<std::uint32_t> pixelsIn(PixelOrder order, const std::vector<ColourValue>& map)
 {
     if (map.size() != kPixelCount) {
         throw std::invalid_argument("a field map must have 720 x 680 pixels");
     }
     std::vector<std::uint32_t> pixels(map.size());
-    std::transform(map.begin(), map.end(), pixels.begin(), canvasPixel);
+    std::transform(map.begin(), map.end(), pixels.begin(), [order](ColourValue c) { return pixelIn(order, c); });
     return pixels;
 }
 
@@ -106,10 +111,10 @@ void forEachTrackPixel(const Tracks& tracks, Use use)
 }
 
 // A filled rectangle with a one-pixel outline, as the window's target shape paints it.
-std::uint32_t targetPixel(const ChangedRect& target, int x, int y)
+std::uint32_t targetPixel(PixelOrder order, const ChangedRect& target, int x, int y)
 {
     const bool outline = x == target.left || x == target.right - 1 || y == target.top || y == target.bottom - 1;
-    return canvasPixel(outline ? kTargetOutline : kTargetFill);
+    return pixelIn(order, outline ? kTargetOutline : kTargetFill);
 }
 
 // The pixels a one-pixel line sets from one point to the next, both ends included. The
@@ -136,8 +141,9 @@ void appendLine(Pixel from, const Pixel& to, std::vector<Pixel>& pixels)
 
 DrawingAreaPicture::DrawingAreaPicture(const std::vector<ColourValue>& gradientMap,
                                        std::function<std::vector<ColourValue>()> makeUniformMap,
-                                       const TargetRect& target)
-    : m_gradientMap(canvasPixels(gradientMap))
+                                       const TargetRect& target, PixelOrder order)
+    : m_order(order)
+    , m_gradientMap(pixelsIn(order, gradientMap))
     , m_makeUniformMap(std::move(makeUniformMap))
     , m_target(target)
     , m_background(kPixelCount)
@@ -152,7 +158,7 @@ DrawingAreaPicture::DrawingAreaPicture(const std::vector<ColourValue>& gradientM
 void DrawingAreaPicture::showBackground(bool gradientMapShown, const TargetRect& target)
 {
     if (!gradientMapShown && m_uniformMap.empty()) {
-        m_uniformMap = canvasPixels(m_makeUniformMap());
+        m_uniformMap = pixelsIn(m_order, m_makeUniformMap());
     }
     ChangedRect area;
     if (gradientMapShown != m_gradientMapShown) {
@@ -179,10 +185,10 @@ void DrawingAreaPicture::paintBackground(const ChangedRect& area)
     const ChangedRect shown = clipped(target);
     for (int y = shown.top; y < shown.bottom; ++y) {
         for (int x = shown.left; x < shown.right; ++x) {
-            m_background[offsetOf(x, y)] = targetPixel(target, x, y);
+            m_background[offsetOf(x, y)] = targetPixel(m_order, target, x, y);
         }
     }
-    const std::uint32_t orange = canvasPixel(kComparisonOrange);
+    const std::uint32_t orange = pixelOf(kComparisonOrange);
     for (const Pixel& p : m_layerPixels) {
         if (inside(area, p.x, p.y)) {
             m_background[offsetOf(p.x, p.y)] = orange;
@@ -195,21 +201,25 @@ void DrawingAreaPicture::paintBackground(const ChangedRect& area)
 void DrawingAreaPicture::drawTracks(const Tracks& tracks)
 {
     clearTracks();
-    const std::uint32_t blue = canvasPixel(kTrackBlue);
+    // Local pointers rather than the members: the compiler would read a member again after
+    // every store that might have changed it.
+    std::uint32_t* const frame = m_frame.data();
+    std::uint32_t* const layers = m_layers.data();
+    const std::uint32_t blue = pixelOf(kTrackBlue);
     const std::uint32_t layerBlue = argbPixel(kTrackBlue);
     forEachTrackPixel(tracks, [&](const Pixel& p) {
         m_trackPixels.push_back(p);
         const std::size_t offset = offsetOf(p.x, p.y);
-        m_frame[offset] = blue;
-        m_layers[offset] = layerBlue;
-        m_trackArea.mark(p.x, p.y);
+        frame[offset] = blue;
+        layers[offset] = layerBlue;
     });
+    m_trackArea.mark(m_trackPixels);
     m_changes.merge(m_trackArea);
 }
 
 void DrawingAreaPicture::plotTracks()
 {
-    const std::uint32_t blue = canvasPixel(kTrackBlue);
+    const std::uint32_t blue = pixelOf(kTrackBlue);
     const std::uint32_t layerBlue = argbPixel(kTrackBlue);
     for (const Pixel& p : m_trackPixels) {
         const std::size_t offset = offsetOf(p.x, p.y);
@@ -220,10 +230,13 @@ void DrawingAreaPicture::plotTracks()
 
 void DrawingAreaPicture::clearTracks()
 {
+    const std::uint32_t* const background = m_background.data();
+    std::uint32_t* const frame = m_frame.data();
+    std::uint32_t* const layers = m_layers.data();
     for (const Pixel& p : m_trackPixels) {
         const std::size_t offset = offsetOf(p.x, p.y);
-        m_frame[offset] = m_background[offset];
-        m_layers[offset] = kTransparent;
+        frame[offset] = background[offset];
+        layers[offset] = kTransparent;
     }
     m_trackPixels.clear();
     m_changes.merge(m_trackArea);
@@ -231,7 +244,7 @@ void DrawingAreaPicture::clearTracks()
     // The layer beneath shows again where the tracks crossed it.
     const std::uint32_t layerOrange = argbPixel(kComparisonOrange);
     for (const Pixel& p : m_layerPixels) {
-        m_layers[offsetOf(p.x, p.y)] = layerOrange;
+        layers[offsetOf(p.x, p.y)] = layerOrange;
     }
 }
 
@@ -284,7 +297,7 @@ void DrawingAreaPicture::replaceLayer()
             appendLine(corners[i - 1], corners[i], m_layerPixels);
         }
     }
-    const std::uint32_t orange = canvasPixel(kComparisonOrange);
+    const std::uint32_t orange = pixelOf(kComparisonOrange);
     const std::uint32_t layerOrange = argbPixel(kComparisonOrange);
     for (const Pixel& p : m_layerPixels) {
         const std::size_t offset = offsetOf(p.x, p.y);
@@ -300,9 +313,14 @@ std::uint32_t DrawingAreaPicture::barePixel(int x, int y) const
 {
     const ChangedRect target = targetArea(m_target);
     if (inside(target, x, y)) {
-        return targetPixel(target, x, y);
+        return targetPixel(m_order, target, x, y);
     }
     return (m_gradientMapShown ? m_gradientMap : m_uniformMap)[offsetOf(x, y)];
+}
+
+std::uint32_t DrawingAreaPicture::pixelOf(ColourValue c) const
+{
+    return pixelIn(m_order, c);
 }
 
 } // namespace umlenkmagnet

@@ -11,8 +11,13 @@
 
 namespace umlenkmagnet {
 
-// What the drawing area shows, 720 x 680 pixels in the byte order of a canvas's ImageData
-// (red, green, blue, alpha), bottom first: the field map shown, the target, the comparison
+// The byte order of a picture's pixels: a canvas's ImageData (red, green, blue, alpha in
+// memory) or the 32-bit values 0xAARRGGBB in which a desktop's drawing library copies
+// pixels fastest (blue, green, red, alpha in little-endian memory).
+enum class PixelOrder { Canvas, Argb };
+
+// What the drawing area shows, 720 x 680 pixels in the byte order the front end asked for,
+// bottom first: the field map shown, the target, the comparison
 // layer in orange (held tracks, and the held target's outline where it lay elsewhere) and
 // the tracks of the last run in blue. The legend and the read-out lie above it and are set
 // by the front ends in their own fonts. Beside the whole picture it keeps its two upper
@@ -23,9 +28,10 @@ class DrawingAreaPicture {
 public:
     /// The field map with gradient, and what makes the uniform one, as colour values, 720 x 680
     /// each; shows the gradient map and the target. The uniform map is made when first shown,
-    /// which spares the page's start that work.
+    /// which spares the page's start that work. The whole picture keeps its pixels in the order given.
     DrawingAreaPicture(const std::vector<ColourValue>& gradientMap,
-                       std::function<std::vector<ColourValue>()> makeUniformMap, const TargetRect& target);
+                       std::function<std::vector<ColourValue>()> makeUniformMap, const TargetRect& target,
+                       PixelOrder order = PixelOrder::Canvas);
 
     /// Shows the field map with gradient or the uniform one, and the target at its place.
     void showBackground(bool gradientMapShown, const TargetRect& target);
@@ -47,12 +53,13 @@ public:
     /// them again over what it paints there.
     std::vector<Pixel> trackPixelsIn(const ChangedRect& area) const;
 
-    /// The pixels, row by row, four bytes each.
+    /// The pixels, row by row, four bytes each in pixelOrder().
     const std::uint32_t* pixels() const { return m_frame.data(); }
+    PixelOrder pixelOrder() const { return m_order; }
 
     /// The comparison layer and the tracks alone, row by row, each pixel a 32-bit value
     /// 0xAARRGGBB (opaque, or 0 wherever neither lies): the order in which a desktop's
-    /// drawing library blends fastest, unlike the canvas's order of pixels().
+    /// drawing library blends fastest, whatever the order of pixels().
     const std::uint32_t* layerPixels() const { return m_layers.data(); }
 
     /// The pixels of the tracks shown inside the picture, and those of the comparison layer
@@ -69,7 +76,10 @@ private:
     void replaceLayer();
     bool heldOutlineShown() const;
     std::uint32_t barePixel(int x, int y) const;
+    /// The colour as the whole picture keeps it.
+    std::uint32_t pixelOf(ColourValue c) const;
 
+    PixelOrder m_order;
     std::vector<std::uint32_t> m_gradientMap;
     std::function<std::vector<ColourValue>()> m_makeUniformMap;
     std::vector<std::uint32_t> m_uniformMap;  // empty until first shown

@@ -10,11 +10,11 @@
 namespace umlenkmagnet {
 
 SimulationModel::SimulationModel(const std::vector<ColourValue>& gradientMap,
-                                 std::function<std::vector<ColourValue>()> makeUniformMap)
+                                 std::function<std::vector<ColourValue>()> makeUniformMap, PixelOrder order)
     : m_fieldMap(gradientMap)
     , m_tracer(m_fieldMap)
     , m_comparisonTracer(m_fieldMap)
-    , m_picture(gradientMap, std::move(makeUniformMap), TargetRect{})
+    , m_picture(gradientMap, std::move(makeUniformMap), TargetRect{}, order)
 {
 }
 

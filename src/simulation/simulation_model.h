@@ -42,9 +42,9 @@ class SimulationModel {
 public:
     /// The field map with gradient as colour values, 720 x 680, and what makes the uniform one,
     /// which is made only when first shown. Shows the start picture: the gradient map, the
-    /// target at its start, no tracks.
+    /// target at its start, no tracks. The picture keeps its pixels in the order given.
     SimulationModel(const std::vector<ColourValue>& gradientMap,
-                    std::function<std::vector<ColourValue>()> makeUniformMap);
+                    std::function<std::vector<ColourValue>()> makeUniformMap, PixelOrder order = PixelOrder::Canvas);
 
     // The tracers point into the model's own field map.
     SimulationModel(const SimulationModel&) = delete;

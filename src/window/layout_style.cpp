@@ -65,11 +65,21 @@ void LayoutStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
 void LayoutStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                      const QWidget* widget) const
 {
-    if (control != CC_ScrollBar || !(option->state & State_HasFocus)) {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || bar == nullptr) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    m_scrollBarPictures.paint(*bar, subControlRect(control, option, SC_ScrollBarSlider, widget), painter, widget,
+                              [&](QPainter* target) { drawScrollBar(option, target, widget); });
+}
+
+void LayoutStyle::drawScrollBar(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+{
+    QProxyStyle::drawComplexControl(CC_ScrollBar, option, painter, widget);
+    if (!(option->state & State_HasFocus)) {
+        return;
+    }
     // Painted over the bar rather than through a changed palette, which would defeat the
     // style's caches of the bar's parts and cost more than the rest of the bar.
     constexpr int kThumbTintAlpha = 140;
@@ -79,7 +89,7 @@ void LayoutStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
     tint.setAlpha(kThumbTintAlpha);
-    painter->fillRect(subControlRect(control, option, SC_ScrollBarSlider, widget), tint);
+    painter->fillRect(subControlRect(CC_ScrollBar, option, SC_ScrollBarSlider, widget), tint);
     painter->restore();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scroll_bar_pictures.h"
+
 #include <QProxyStyle>
 
 namespace umlenkmagnet {
@@ -28,12 +30,17 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
 
-    /// Draws the control; a scroll bar with the focus is marked.
+    /// Draws the control; a scroll bar with the focus is marked, and a scroll bar that looks
+    /// as at its last paint is copied from then.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
 
 private:
+    /// Draws the scroll bar as the style does, marked while it has the focus.
+    void drawScrollBar(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
+
     double m_factor = 1.0;
+    mutable ScrollBarPictures m_scrollBarPictures;
 };
 
 } // namespace umlenkmagnet

@@ -18,6 +18,15 @@ constexpr QRgb kTransparent = 0;
 // on rectangles this small, so a tall changed area is repainted in bands of fewer lines.
 constexpr int kRepaintBandRows = 64;
 
+// Calls paint with each part of the rectangle, top to bottom, of at most kRepaintBandRows rows.
+template <class Paint>
+void forEachBand(const QRect& rect, Paint paint)
+{
+    for (int top = rect.top(); top <= rect.bottom(); top += kRepaintBandRows) {
+        paint(QRect(rect.left(), top, rect.width(), std::min(kRepaintBandRows, rect.bottom() + 1 - top)));
+    }
+}
+
 } // namespace
 
 PaintBox::PaintBox(QWidget* parent)
@@ -31,19 +40,34 @@ void PaintBox::showLayersOf(const DrawingAreaPicture& picture)
     // The layers are 0xAARRGGBB values, opaque or wholly transparent: Qt's premultiplied ARGB.
     m_canvas = QImage(reinterpret_cast<const uchar*>(picture.layerPixels()), kMapWidth, kMapHeight,
                       QImage::Format_ARGB32_Premultiplied);
+    m_whole = QImage();
     m_shrunkStale = true;
+    updateOpacity();
+}
+
+void PaintBox::showPictureOf(const DrawingAreaPicture& picture)
+{
+    showLayersOf(picture);
+    // Pixels in Qt's order are copied to the screen as they are; Qt converts the canvas's order.
+    m_whole = QImage(reinterpret_cast<const uchar*>(picture.pixels()), kMapWidth, kMapHeight,
+                     picture.pixelOrder() == PixelOrder::Argb ? QImage::Format_RGB32 : QImage::Format_RGBX8888);
+    updateOpacity();
 }
 
 void PaintBox::repaintChanges(const std::vector<ChangedRect>& changes)
 {
     m_shrunkStale = true;
-    // One rectangle at a time: painting a region of many would make Qt clip every line
-    // to it and hand the work out to threads.
-    for (const ChangedRect& change : changes) {
-        for (int top = change.top; top < change.bottom; top += kRepaintBandRows) {
-            const int bottom = std::min(top + kRepaintBandRows, static_cast<int>(change.bottom));
-            repaint(toWindow(QRect(change.left, top, change.right - change.left, bottom - top)));
+    if (showsWholePicture()) {
+        for (const ChangedRect& change : changes) {
+            repaint(QRect(change.left, change.top, change.right - change.left, change.bottom - change.top));
         }
+        return;
+    }
+    // One rectangle at a time: painting a region of many would make Qt clip every line
+    // of the map beneath to it and hand the work out to threads.
+    for (const ChangedRect& change : changes) {
+        forEachBand(QRect(change.left, change.top, change.right - change.left, change.bottom - change.top),
+                    [this](const QRect& band) { repaint(toWindow(band)); });
     }
 }
 
@@ -57,6 +81,7 @@ void PaintBox::setScale(QSize layoutSize, double factor)
     m_factor = factor;
     m_ratio = ratio;
     m_shrunkStale = true;
+    updateOpacity();
     update();
 }
 
@@ -66,6 +91,12 @@ void PaintBox::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
+    if (showsWholePicture()) {
+        for (const QRect& rect : event->region()) {
+            forEachBand(rect, [&](const QRect& band) { painter.drawImage(band.topLeft(), m_whole, band); });
+        }
+        return;
+    }
     if (m_factor == 1.0) {
         for (const QRect& rect : event->region()) {
             painter.drawImage(rect.topLeft(), m_canvas, rect);
@@ -97,6 +128,16 @@ void PaintBox::paintEvent(QPaintEvent* event)
 double PaintBox::deviceScale() const
 {
     return m_factor * devicePixelRatioF();
+}
+
+bool PaintBox::showsWholePicture() const
+{
+    return !m_whole.isNull() && deviceScale() == 1.0;
+}
+
+void PaintBox::updateOpacity()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, showsWholePicture());
 }
 
 QRect PaintBox::toWindow(const QRect& mapPixels) const

@@ -11,9 +11,11 @@ namespace umlenkmagnet {
 
 class DrawingAreaPicture;
 
-// The transparent drawing area over the field map and the target. It shows the model's
-// comparison layer and tracks, transparent elsewhere, as they are in the model's memory,
-// and repaints only the areas that the model says a change touched.
+// The drawing area over the field map and the target. It shows the model's comparison
+// layer and tracks, transparent elsewhere, as they are in the model's memory, and repaints
+// only the areas that the model says a change touched. Where a map pixel is one device
+// pixel it can show the model's whole picture instead, opaque, so that the widgets beneath
+// need no painting.
 class PaintBox : public QWidget {
     Q_OBJECT
 
@@ -24,6 +26,11 @@ public:
     /// Shows the layers of this picture, which must outlive the box; paints nothing new
     /// until the next repaint.
     void showLayersOf(const DrawingAreaPicture& picture);
+
+    /// Shows the layers of this picture as showLayersOf does; where a map pixel is one device
+    /// pixel, shows the whole picture, map and target included, over the widgets beneath,
+    /// which must show the same map and target.
+    void showPictureOf(const DrawingAreaPicture& picture);
 
     /// Repaints at once, and only, the areas of the picture that changed.
     void repaintChanges(const std::vector<ChangedRect>& changes);
@@ -42,6 +49,10 @@ protected:
 private:
     /// Device pixels per map pixel.
     double deviceScale() const;
+    /// Whether the box paints the whole picture now, opaque.
+    bool showsWholePicture() const;
+    /// Marks the box opaque while it shows the whole picture, so that Qt paints nothing beneath it.
+    void updateOpacity();
     /// The layers made smaller for a screen with fewer device pixels than map pixels: each
     /// pixel of a line moves to the device pixel that holds its centre, so lines stay unbroken.
     void shrinkLines();
@@ -50,6 +61,7 @@ private:
 
     const DrawingAreaPicture* m_picture = nullptr;
     QImage m_canvas;  // shares the picture's layer pixels
+    QImage m_whole;   // shares the picture's pixels; null unless the whole picture may show
     QSize m_layoutSize;
     double m_factor = 1.0;
     double m_ratio = 1.0;  // device pixels per window pixel when the scale was last set

@@ -24,11 +24,12 @@ QFont pictureFont(int pixelSize)
 
 namespace {
 
-// The model's pixels are red, green, blue and alpha byte by byte, as Qt's RGBA8888.
+// The model's pixels are opaque, in Qt's order or byte by byte as Qt's RGBA8888.
 QImage modelPicture(const SimulationModel& model)
 {
-    return QImage(reinterpret_cast<const uchar*>(model.picture().pixels()), kMapWidth, kMapHeight,
-                  QImage::Format_RGBA8888)
+    const DrawingAreaPicture& shown = model.picture();
+    return QImage(reinterpret_cast<const uchar*>(shown.pixels()), kMapWidth, kMapHeight,
+                  shown.pixelOrder() == PixelOrder::Argb ? QImage::Format_RGB32 : QImage::Format_RGBA8888)
         .convertToFormat(QImage::Format_RGB32);
 }
 

@@ -125,7 +125,8 @@ QAbstractSlider::SliderAction scrollActionForKey(int key)
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TForm1>())
-    , m_model(gradientMapColours(), uniformMapColours)
+    // The model keeps its picture in the order in which Qt copies it to the screen as it is.
+    , m_model(gradientMapColours(), uniformMapColours, PixelOrder::Argb)
     , m_saveFlow(this)
 {
     // Screen readers hear the scroll bars' values as the labels beside them show them.
@@ -143,8 +144,8 @@ TForm1::TForm1(QWidget* parent)
     placeOverDrawingArea(ui->Label6, m_model.legendBox(decimalSeparatorOf()));
     placeOverDrawingArea(ui->Label5, m_model.readoutBox(decimalSeparatorOf()));
     // The drawing area shows the model's layers over the map and the target that Image1,
-    // Image2 and Shape1 show.
-    ui->PaintBox1->showLayersOf(m_model.picture());
+    // Image2 and Shape1 show; where the layout shows at 1:1, the model's whole picture over them.
+    ui->PaintBox1->showPictureOf(m_model.picture());
     applyFonts();
     for (QScrollBar* bar : {ui->ScrollBar1, ui->ScrollBar2, ui->ScrollBar3}) {
         bar->installEventFilter(this);
