@@ -1,5 +1,6 @@
 #include "colour_image.h"
 #include "diagram_curves.h"
+#include "diagram_on_threads.h"
 
 #include <benchmark/benchmark.h>
 
@@ -7,14 +8,29 @@ using namespace umlenkmagnet;
 
 namespace {
 
-// The whole diagram along the field scale at the example settings (dispersion 239, target
-// 650): both curves, 2 x 2001 runs, on one thread, as a front end's worker computes it.
-void BM_DiagramFieldCurve(benchmark::State& state)
+const FieldMap& gradientFieldMap()
 {
     static const FieldMap map(toColourValues(loadPicture(QStringLiteral(":/field_map_gradient.png"))));
+    return map;
+}
+
+// The whole diagram along the field scale at the example settings (dispersion 239, target
+// 650): both curves, 2 x 2001 runs, in a share on each of two threads, as --diagramm and
+// the window's worker compute it.
+void BM_DiagramFieldCurve(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const DiagramCurves curves = computeDiagramOnThreads(gradientFieldMap(), Setting::FieldScale, exampleSettings());
+        benchmark::DoNotOptimize(curves.points.data());
+    }
+}
+
+// The same curves on one thread, as the page's slices compute them.
+void BM_DiagramFieldCurveOneThread(benchmark::State& state)
+{
     for (auto _ : state) {
         // A computation of its own each time, as a change of the settings starts one over.
-        DiagramComputation computation(map);
+        DiagramComputation computation(gradientFieldMap());
         computation.request(Setting::FieldScale, exampleSettings());
         while (computation.advance()) {
         }
@@ -24,4 +40,5 @@ void BM_DiagramFieldCurve(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_DiagramFieldCurve)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiagramFieldCurve)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DiagramFieldCurveOneThread)->Unit(benchmark::kMillisecond);

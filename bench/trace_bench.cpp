@@ -124,11 +124,10 @@ void reportMissedRuns(benchmark::State& state, int runs, int expectedRuns)
     }
 }
 
-// One step of a drag: the new position reruns through ScrollBar1Change, and
-// Button1Click returns once the drawing area shows the new tracks.
-void rerun(benchmark::State& state, QSize windowSize, double zoom)
+// Steps of a drag between two neighbouring positions, one a round: each new position reruns
+// through ScrollBar1Change, and Button1Click returns once the drawing area shows the new tracks.
+void dragFieldScale(benchmark::State& state, ShownWindow& window)
 {
-    ShownWindow window(windowSize, zoom);
     QScrollBar* bar = window.fieldScaleBar();
     const int runsBefore = window.form.runCount();
     bool second = false;
@@ -137,6 +136,27 @@ void rerun(benchmark::State& state, QSize windowSize, double zoom)
         bar->setValue(second ? kFieldScaleB : kFieldScaleA);
     }
     reportMissedRuns(state, window.form.runCount() - runsBefore, static_cast<int>(state.iterations()));
+}
+
+void rerun(benchmark::State& state, QSize windowSize, double zoom)
+{
+    ShownWindow window(windowSize, zoom);
+    dragFieldScale(state, window);
+}
+
+// The same step while the diagram along the dispersion is open: every new field reshapes its
+// curves, so that its threads compute throughout, and the tracks must not wait for them.
+void BM_RerunWithDiagram(benchmark::State& state)
+{
+    // Wide enough for the layout at 1:1 with the diagram beside it, as in BM_Rerun.
+    ShownWindow window(QSize(1800, 800));
+    window.form.openDiagram();
+    QApplication::processEvents();
+    if (window.form.shownScale() != 1.0) {
+        state.SkipWithError("the layout is not shown at 1:1 beside the diagram");
+        return;
+    }
+    dragFieldScale(state, window);
 }
 
 // The original design's drawing: every step's segment goes onto the picture with its own
@@ -233,6 +253,7 @@ BENCHMARK_CAPTURE(rerun, one_to_one, QSize(), 1.0)->Name("BM_Rerun")->Unit(bench
 BENCHMARK_CAPTURE(rerun, shrunk, QSize(800, 600), 1.0)->Name("BM_Rerun/shrunk")->Unit(benchmark::kMicrosecond);
 // Enlarged to 200 % on a projector: each map pixel covers 2 x 2 device pixels.
 BENCHMARK_CAPTURE(rerun, enlarged, QSize(2100, 1450), 2.0)->Name("BM_Rerun/enlarged")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RerunWithDiagram)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RerunPerSegment)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Sweep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyMap)->Unit(benchmark::kMicrosecond);

@@ -1,16 +1,19 @@
 // The diagram of the spot width along one setting: its points against single runs, its
-// computation under a burst of changes, its table and what it draws and says.
+// computation under a burst of changes, alone and in shares on threads, its table and what
+// it draws and says.
 
 #include "diagram_csv.h"
 #include "diagram_curves.h"
 #include "comparison.h"
 #include "diagram_drawing.h"
+#include "diagram_on_threads.h"
 #include "spot.h"
 #include "test_maps.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,6 +94,49 @@ TEST(DiagramComputation, ShowsTheLastSettingsAfterABurstOfChanges)
     EXPECT_TRUE(computation.curves().complete());
     EXPECT_TRUE(computation.request(Setting::FieldScale, along));
     EXPECT_TRUE(computation.curves().points.empty());
+}
+
+TEST(DiagramShares, ComputedOnThreadsGiveTheCurvesOfOneComputation)
+{
+    for (const DiagramCurves* alone : {&fieldCurves(), &dispersionCurves()}) {
+        const DiagramCurves shared = computeDiagramOnThreads(gradientMap(), alone->axis, exampleSettings());
+        EXPECT_EQ(shared.axis, alone->axis);
+        EXPECT_EQ(shared.settings, alone->settings);
+        EXPECT_EQ(shared.points, alone->points);
+    }
+}
+
+// Each share is asked for new curves while it is still computing the old ones, each having
+// come a different way, and once for the curves it has just completed.
+TEST(DiagramShares, JoinToTheLastCurvesAskedForAfterABurstOfChanges)
+{
+    DiagramComputation first(gradientMap(), DiagramShare{0, 2});
+    DiagramComputation second(gradientMap(), DiagramShare{1, 2});
+    TracerSettings settings = exampleSettings();
+    for (int step = 0; step < 12; ++step) {
+        settings.fieldScalePosition = 520 + 13 * step;
+        EXPECT_TRUE(first.request(Setting::Dispersion, settings));
+        EXPECT_TRUE(second.request(Setting::Dispersion, settings));
+        for (int i = 0; i < 5 * step; ++i) {
+            first.advance();
+        }
+        for (int i = 0; i < 17 * step; ++i) {
+            second.advance();
+        }
+    }
+    while (second.advance()) {
+    }
+    EXPECT_TRUE(second.complete());
+    EXPECT_FALSE(first.complete());
+    EXPECT_FALSE(second.request(Setting::Dispersion, settings));
+    while (first.advance()) {
+    }
+    const std::array<const DiagramCurves*, 2> shares{&first.curves(), &second.curves()};
+    const DiagramCurves joined = joinShares(shares);
+    const DiagramCurves alone = computeDiagram(gradientMap(), Setting::Dispersion, settings);
+    EXPECT_EQ(joined.settings, alone.settings);
+    EXPECT_TRUE(joined.complete());
+    EXPECT_EQ(joined.points, alone.points);
 }
 
 struct CsvCase {

@@ -1,6 +1,7 @@
 #include "command_line.h"
 #include "command_line_texts.h"
 #include "diagram_csv.h"
+#include "diagram_on_threads.h"
 #include "diagram_picture.h"
 #include "output_file.h"
 #include "picture_png.h"
@@ -70,7 +71,7 @@ void addDiagramFiles(std::vector<OutputFile>& files, const TForm1& form, const C
     if (commandLine.diagramPath.isEmpty() && commandLine.diagramDataPath.isEmpty()) {
         return;
     }
-    const DiagramCurves curves = computeDiagram(form.fieldMap(), commandLine.diagramAxis, commandLine.settings);
+    const DiagramCurves curves = computeDiagramOnThreads(form.fieldMap(), commandLine.diagramAxis, commandLine.settings);
     if (!commandLine.diagramPath.isEmpty()) {
         const DiagramDrawing drawing =
             drawDiagram(curves, commandLine.settings, form.model().comparisonSettings(), decimalSeparatorOf());

@@ -66,8 +66,9 @@ bool sameCurves(Setting axis, const TracerSettings& a, const TracerSettings& b)
     return curveShaping(axis, a) == curveShaping(axis, b);
 }
 
-DiagramComputation::DiagramComputation(const FieldMap& fieldMap)
+DiagramComputation::DiagramComputation(const FieldMap& fieldMap, DiagramShare share)
     : m_tracer(fieldMap)
+    , m_share(share)
 {
 }
 
@@ -84,14 +85,23 @@ bool DiagramComputation::request(Setting axis, const TracerSettings& settings)
     return true;
 }
 
+int DiagramComputation::nextPosition() const
+{
+    return settingRange(m_curves.axis).min + m_share.part + static_cast<int>(m_curves.points.size()) * m_share.parts;
+}
+
+bool DiagramComputation::complete() const
+{
+    return m_requested && nextPosition() > settingRange(m_curves.axis).max;
+}
+
 bool DiagramComputation::advance()
 {
-    if (!m_requested || m_curves.complete()) {
+    if (!m_requested || complete()) {
         return false;
     }
     TracerSettings settings = m_curves.settings;
-    assignSetting(settings, m_curves.axis,
-                  settingRange(m_curves.axis).min + static_cast<int>(m_curves.points.size()));
+    assignSetting(settings, m_curves.axis, nextPosition());
     DiagramPoint point;
     settings.gradientOn = true;
     point.gradientOn = measureSpot(m_tracer.traceOutcomes(settings));
@@ -99,6 +109,16 @@ bool DiagramComputation::advance()
     point.gradientOff = measureSpot(m_tracer.traceOutcomes(settings));
     m_curves.points.push_back(point);
     return true;
+}
+
+DiagramCurves joinShares(std::span<const DiagramCurves* const> shares)
+{
+    DiagramCurves whole{shares.front()->axis, shares.front()->settings, {}};
+    whole.points.resize(positionCount(whole.axis));
+    for (std::size_t i = 0; i < whole.points.size(); ++i) {
+        whole.points[i] = shares[i % shares.size()]->points.at(i / shares.size());
+    }
+    return whole;
 }
 
 DiagramCurves computeDiagram(const FieldMap& fieldMap, Setting axis, const TracerSettings& settings)

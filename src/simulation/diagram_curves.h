@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,27 +59,47 @@ struct DiagramCurves {
 /// other than the axis's own and the gradient shape them.
 bool sameCurves(Setting axis, const TracerSettings& a, const TracerSettings& b);
 
+// Which positions of the axis a computation takes: every parts-th one, from the part-th on.
+// Neighbouring positions cost about the same, so computations of every part, on as many
+// threads, share the work evenly; joined, their curves are the whole ones.
+struct DiagramShare {
+    int part = 0;
+    int parts = 1;
+};
+
 // Computes the curves a few positions at a time with a tracer of its own, so that a front
-// end can hand out the work in slices and drop it when the settings change.
+// end can hand out the work in slices and drop it when the settings change; or its share
+// of the positions, beside computations of the other shares.
 class DiagramComputation {
 public:
-    explicit DiagramComputation(const FieldMap& fieldMap);
+    explicit DiagramComputation(const FieldMap& fieldMap, DiagramShare share = {});
 
     /// Starts the curves for this axis and these settings over, unless they are the ones
     /// already made or being made. Returns whether it started over.
     bool request(Setting axis, const TracerSettings& settings);
 
-    /// Computes the next position of both curves. Returns false when the curves are complete.
+    /// Computes the next position of both curves. Returns false when its share is complete.
     bool advance();
 
-    /// The curves as far as computed.
+    /// Whether the positions of its share are all computed.
+    bool complete() const;
+
+    /// The curves as far as computed; for a share, the points at its positions, in order.
     const DiagramCurves& curves() const { return m_curves; }
 
 private:
+    /// The position of the axis's scroll bar that the next point is for.
+    int nextPosition() const;
+
     BeamTracer m_tracer;
+    DiagramShare m_share;
     DiagramCurves m_curves;
     bool m_requested = false;
 };
+
+/// The whole curves from the complete curves of every share of one request, in the order
+/// of the shares' parts.
+DiagramCurves joinShares(std::span<const DiagramCurves* const> shares);
 
 /// Both curves along the axis at once.
 DiagramCurves computeDiagram(const FieldMap& fieldMap, Setting axis, const TracerSettings& settings);

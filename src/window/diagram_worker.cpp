@@ -1,13 +1,40 @@
 #include "diagram_worker.h"
 
+#include <cerrno>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace umlenkmagnet {
+
+namespace {
+
+// How much lower the diagram's threads stand than the window's: at this distance Linux gives
+// a thread that wakes at nice 0 the processor at once and nine tenths of it while both run,
+// so that a run of the tracks waits for neither share.
+constexpr int kNicenessAboveWindow = 10;
+
+// Lowers the calling thread's priority by kNicenessAboveWindow; a thread may always do so.
+void stepBehindTheWindow()
+{
+    const auto thread = static_cast<id_t>(gettid());
+    errno = 0;
+    const int niceness = getpriority(PRIO_PROCESS, thread);
+    if (errno == 0) {
+        setpriority(PRIO_PROCESS, thread, niceness + kNicenessAboveWindow);
+    }
+}
+
+} // namespace
 
 DiagramWorker::DiagramWorker(const FieldMap& fieldMap, QObject* parent)
     : QObject(parent)
-    , m_computation(fieldMap)
-    , m_thread([this] { work(); })
 {
     qRegisterMetaType<DiagramCurves>("umlenkmagnet::DiagramCurves");
+    for (std::size_t part = 0; part < m_threads.size(); ++part) {
+        m_computations[part].emplace(fieldMap, DiagramShare{static_cast<int>(part), kDiagramShares});
+        m_threads[part] = std::thread([this, part] { work(part); });
+    }
 }
 
 DiagramWorker::~DiagramWorker()
@@ -15,49 +42,80 @@ DiagramWorker::~DiagramWorker()
     {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
+        ++m_requests;
     }
-    m_newRequest = true;
-    m_wake.notify_one();
-    m_thread.join();
+    m_wake.notify_all();
+    for (std::thread& thread : m_threads) {
+        thread.join();
+    }
 }
 
 void DiagramWorker::request(Setting axis, const TracerSettings& settings)
 {
     {
         const std::lock_guard lock(m_mutex);
-        m_pending = Request{axis, settings};
+        m_request = Request{axis, settings};
+        m_complete.fill(false);
+        ++m_requests;
     }
-    m_newRequest = true;
-    m_wake.notify_one();
+    m_wake.notify_all();
 }
 
-void DiagramWorker::work()
+void DiagramWorker::work(std::size_t part)
 {
-    bool delivered = true;
+    stepBehindTheWindow();
+    DiagramComputation& computation = *m_computations[part];
+    std::uint64_t seen = 0;
     for (;;) {
         Request request{};
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_pending || m_stopping; });
+            m_wake.wait(lock, [&] { return m_stopping || m_requests != seen; });
             if (m_stopping) {
                 return;
             }
-            request = *m_pending;
-            m_pending.reset();
-            m_newRequest = false;
+            seen = m_requests;
+            request = *m_request;
         }
-        // The same curves asked for again go on where they stopped, or are already delivered.
-        if (m_computation.request(request.axis, request.settings)) {
-            delivered = false;
+        // The same curves asked for again go on where they stopped, or are already complete.
+        computation.request(request.axis, request.settings);
+        while (m_requests == seen && computation.advance()) {
         }
-        while (!m_newRequest && m_computation.advance()) {
+        std::optional<DiagramCurves> joined;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_requests != seen) {
+                continue;
+            }
+            m_complete[part] = true;
+            joined = joinedIfNew();
         }
-        if (!delivered && m_computation.curves().complete()) {
-            delivered = true;
+        if (joined) {
             // Emitted on this thread, the signal reaches the window's thread queued, with a copy of the curves.
-            emit curvesReady(m_computation.curves());
+            emit curvesReady(*joined);
         }
     }
+}
+
+std::optional<DiagramCurves> DiagramWorker::joinedIfNew()
+{
+    for (const bool complete : m_complete) {
+        if (!complete) {
+            return std::nullopt;
+        }
+    }
+    // Every thread has computed its share of the latest request and waits for the next,
+    // which cannot come while the lock is held: their computations hold still.
+    std::array<const DiagramCurves*, kDiagramShares> shares{};
+    for (std::size_t part = 0; part < shares.size(); ++part) {
+        shares[part] = &m_computations[part]->curves();
+    }
+    const DiagramCurves& first = *shares.front();
+    if (m_delivered && m_delivered->axis == first.axis && sameCurves(first.axis, m_delivered->settings, first.settings)) {
+        return std::nullopt;
+    }
+    m_delivered = Request{first.axis, first.settings};
+    return joinShares(shares);
 }
 
 } // namespace umlenkmagnet
