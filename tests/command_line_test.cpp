@@ -260,10 +260,10 @@ void CommandLineTest::readsValuesAsTheAddressDoes_data()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QJsonArray cases = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("cases")).toArray();
     QVERIFY(cases.size() > 5);
-    for (const QJsonValue& entry : cases) {
+    for (const auto& entry : cases) {
         const QJsonObject row = entry.toObject();
         QStringList arguments{QStringLiteral("umlenkmagnet")};
-        for (const QJsonValue& pair : row.value(QStringLiteral("values")).toArray()) {
+        for (const auto& pair : row.value(QStringLiteral("values")).toArray()) {
             arguments << QStringLiteral("--%1=%2").arg(pair[0].toString(), pair[1].toString());
         }
         QTest::newRow(qPrintable(row.value(QStringLiteral("name")).toString())) << arguments << row;
@@ -283,7 +283,7 @@ void CommandLineTest::readsValuesAsTheAddressDoes()
         faults = error.lines();
     }
     QStringList expectedFaults;
-    for (const QJsonValue& line : expected.value(QStringLiteral("faults")).toArray()) {
+    for (const auto& line : expected.value(QStringLiteral("faults")).toArray()) {
         expectedFaults << line.toString();
     }
     QCOMPARE(faults, expectedFaults);
@@ -315,9 +315,11 @@ void CommandLineTest::reportsEveryFault()
     QCOMPARE(outcome.exitCode, 2);
     QCOMPARE(outcome.standardOutput, QByteArray());
     const QStringList lines = QString::fromUtf8(outcome.standardError).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString unknownOption =
+        QStringLiteral("Unbekannte Option »--farbe«. Erlaubt: --magnetfeld, --dispersion, --gradient, --target, "
+                       "--vergleich, --bild, --bahnen, --diagramm, --diagramm-daten, --achse, --semikolon und --hilfe.");
     const QStringList expected{
-        "Unbekannte Option »--farbe«. Erlaubt: --magnetfeld, --dispersion, --gradient, --target, --vergleich, --bild, "
-        "--bahnen, --diagramm, --diagramm-daten, --achse, --semikolon und --hilfe.",
+        unknownOption,
         "--hilfe nimmt keinen Wert.",
         "bahnen: Wert fehlt. Erlaubt: ein Dateiname oder »-« für die Standardausgabe.",
         "bild »-«: ein Bild kann nicht auf die Standardausgabe geschrieben werden. Erlaubt: ein Dateiname.",

@@ -35,11 +35,7 @@ std::vector<Pixel> targetOutline(const TargetRect& target)
 
 std::string comparisonAllowed()
 {
-    std::vector<std::string_view> names;
-    for (const Setting setting : kAllSettings) {
-        names.push_back(settingName(setting));
-    }
-    return fillIn(kPairsAllowed, {listText(names)});
+    return fillIn(kPairsAllowed, {listText(settingNames())});
 }
 
 ComparisonParse parseComparison(std::string_view text, const TracerSettings& base)
@@ -60,7 +56,7 @@ ComparisonParse parseComparison(std::string_view text, const TracerSettings& bas
             return rejected(fillIn(kNotAPairReason, {pair}), comparisonAllowed());
         }
         const std::string_view name = pair.substr(0, colon);
-        const auto setting = std::find_if(kAllSettings.begin(), kAllSettings.end(),
+        const auto* const setting = std::find_if(kAllSettings.begin(), kAllSettings.end(),
                                           [name](Setting candidate) { return sameWordAnyCase(settingName(candidate), name); });
         if (setting == kAllSettings.end()) {
             return rejected(fillIn(kUnknownSettingReason, {name}), comparisonAllowed());

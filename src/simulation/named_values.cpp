@@ -48,10 +48,7 @@ std::string badValue(std::string_view name, std::string_view value, std::string_
 
 std::vector<std::string_view> valueNames()
 {
-    std::vector<std::string_view> names;
-    for (const Setting setting : kAllSettings) {
-        names.push_back(settingName(setting));
-    }
+    std::vector<std::string_view> names = settingNames();
     names.push_back(kComparisonName);
     names.push_back(kDiagramAxisName);
     return names;

@@ -54,6 +54,13 @@ std::string_view settingName(Setting setting)
     return "target";
 }
 
+std::vector<std::string_view> settingNames()
+{
+    std::vector<std::string_view> names(kAllSettings.size());
+    std::transform(kAllSettings.begin(), kAllSettings.end(), names.begin(), settingName);
+    return names;
+}
+
 std::optional<Setting> settingNamed(std::string_view name)
 {
     for (const Setting setting : kAllSettings) {

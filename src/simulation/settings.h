@@ -96,6 +96,9 @@ inline constexpr std::string_view kGradientOffWord = "aus";
 /// The setting's name: "magnetfeld", "dispersion", "gradient" or "target".
 std::string_view settingName(Setting setting);
 
+/// The settings' names, in the order of kAllSettings.
+std::vector<std::string_view> settingNames();
+
 /// The setting of that name, written as settingName writes it; none for any other name.
 std::optional<Setting> settingNamed(std::string_view name);
 
