@@ -18,7 +18,9 @@ function generator(seed) {
 }
 
 test(`a storm of ${kActions} random actions (seed ${kSeed})`, async ({ page, openPage }) => {
-  test.setTimeout(120_000);
+  // Three hundred actions, each with the canvas checked, took over two minutes on a busy
+  // machine while the sanitizers' build shared its two cores with the browser.
+  test.setTimeout(300_000);
   await openPage();
   const random = generator(kSeed);
   const pick = (items) => items[Math.floor(random() * items.length)];
