@@ -1,5 +1,6 @@
 // Every setting the controls allow, traced: each track ends, stays on the
-// drawing area's pixels step by step, and needs no step cap to do so.
+// drawing area's pixels step by step, and needs no step cap to do so; where it ends, told
+// without keeping the way there, is where the full track ends.
 #include "beam_tracer.h"
 #include "reference_tracks_file.h"
 #include "test_maps.h"
@@ -52,17 +53,27 @@ bool neighbours(Pixel a, Pixel b)
 
 class SettingsSweep : public ::testing::TestWithParam<std::tuple<bool, int, int>> {};
 
-TEST_P(SettingsSweep, EveryFieldScaleGivesTracksThatEnd)
+// The tracks of each setting are traced once, for both checks, since the sweep is the
+// slowest of the core's tests under the sanitizers.
+TEST_P(SettingsSweep, EveryFieldScaleGivesTracksThatEndWhereTheOutcomesAloneSay)
 {
     const auto [gradientOn, dispersion, targetTop] = GetParam();
     BeamTracer tracer(gradientMap());
+    BeamTracer outcomesTracer(gradientMap());
     std::size_t mostSteps = 0;
     for (int field = kFieldScaleRange.min; field <= kFieldScaleRange.max; ++field) {
         TracerSettings settings{field, dispersion, gradientOn, {}};
         settings.target.top = targetTop;
-        for (const Track& track : tracer.trace(settings)) {
+        const Tracks& tracks = tracer.trace(settings);
+        for (const Track& track : tracks) {
             ASSERT_TRUE(wellFormed(track, settings.target)) << "field scale position " << field;
             mostSteps = std::max(mostSteps, track.steps());
+        }
+        const TrackOutcomes expected = outcomesOf(tracks);
+        const TrackOutcomes outcomes = outcomesTracer.traceOutcomes(settings);
+        for (std::size_t i = 0; i < outcomes.size(); ++i) {
+            ASSERT_EQ(outcomes[i].last, expected[i].last) << reference::settingsWords(settings) << ", track " << i + 1;
+            ASSERT_EQ(outcomes[i].end, expected[i].end) << reference::settingsWords(settings) << ", track " << i + 1;
         }
     }
     RecordProperty("most_steps", static_cast<int>(mostSteps));
@@ -83,19 +94,4 @@ TEST(SettingsSweepDigest, EqualsTheStoredDigest)
 {
     BeamTracer tracer(gradientMap());
     EXPECT_EQ(reference::sweepDigest(tracer), storedReferenceTracks().sweepDigest);
-}
-
-// Where the tracks end, told without keeping the way there, is where the full tracks end.
-TEST(SettingsSweepDigest, OutcomesAloneEqualTheTracksEnds)
-{
-    BeamTracer tracer(gradientMap());
-    BeamTracer outcomesTracer(gradientMap());
-    reference::forEachSweepSetting([&](const TracerSettings& settings) {
-        const TrackOutcomes expected = outcomesOf(tracer.trace(settings));
-        const TrackOutcomes outcomes = outcomesTracer.traceOutcomes(settings);
-        for (std::size_t i = 0; i < outcomes.size(); ++i) {
-            ASSERT_EQ(outcomes[i].last, expected[i].last) << reference::settingsWords(settings) << ", track " << i + 1;
-            ASSERT_EQ(outcomes[i].end, expected[i].end) << reference::settingsWords(settings) << ", track " << i + 1;
-        }
-    });
 }
