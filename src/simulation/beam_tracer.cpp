@@ -68,6 +68,11 @@ public:
     {
         m_tracks[track].points.clear();
         m_tracks[track].planePoints.clear();
+        // Room for the steps of a typical track spares most reallocations; it is taken at the
+        // first run that keeps tracks, so that a tracer that never does (a comparison never
+        // held, the diagram's) takes none.
+        m_tracks[track].points.reserve(kTypicalSteps);
+        m_tracks[track].planePoints.reserve(kTypicalSteps);
         makeRoom(track, 1);
         put(placeOf(track), 0, particle);
         m_counts[track] = 1;
@@ -275,10 +280,6 @@ BeamTracer::BeamTracer(const FieldMap& fieldMap)
     : m_fieldMap(&fieldMap)
     , m_fieldByPaletteIndex(fieldMap.palette().size(), 0.0)
 {
-    for (Track& track : m_tracks) {
-        track.points.reserve(kTypicalSteps);
-        track.planePoints.reserve(kTypicalSteps);
-    }
 }
 
 const Tracks& BeamTracer::trace(const TracerSettings& settings)
