@@ -65,8 +65,9 @@ Tracks tracksOf(const Walks& walks)
 // show it whole.
 DrawingAreaPicture whitePicture(PixelOrder order = PixelOrder::Canvas)
 {
-    std::vector<ColourValue> white(static_cast<std::size_t>(kMapWidth) * kMapHeight, kWhite);
-    return DrawingAreaPicture(white, [white] { return white; }, TargetRect{}, order);
+    static const std::vector<ColourValue> white(static_cast<std::size_t>(kMapWidth) * kMapHeight, kWhite);
+    static const FieldMap whiteMap(white);
+    return DrawingAreaPicture(whiteMap, [] { return white; }, TargetRect{}, order);
 }
 
 // The whole picture as the screen should show it.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <stdexcept>
 #include <utility>
 
 namespace umlenkmagnet {
@@ -35,29 +34,18 @@ std::uint32_t pixelIn(PixelOrder order, ColourValue c)
     return order == PixelOrder::Argb ? argbPixel(c) : canvasPixel(c);
 }
 
-std::vector<std::uint32_t> pixelsIn(PixelOrder order, const std::vector<ColourValue>& map)
+// A map's palette as the picture's pixels.
+std::vector<std::uint32_t> coloursIn(PixelOrder order, const FieldMap& map)
 {
-    if (map.size() != kPixelCount) {
-        throw std::invalid_argument("a field map must have 720 x 680 pixels");
-    }
-    std::vector<std::uint32_t> pixels(map.size());
-    std::transform(map.begin(), map.end(), pixels.begin(), [order](ColourValue c) { return pixelIn(order, c); });
-    return pixels;
+    std::vector<std::uint32_t> colours(map.palette().size());
+    std::transform(map.palette().begin(), map.palette().end(), colours.begin(),
+                   [order](ColourValue c) { return pixelIn(order, c); });
+    return colours;
 }
 
 std::size_t offsetOf(int x, int y)
 {
     return static_cast<std::size_t>(y) * kMapWidth + static_cast<std::size_t>(x);
-}
-
-// Copies the pixels of the area from one whole picture into another.
-void copyArea(const std::vector<std::uint32_t>& from, std::vector<std::uint32_t>& to, const ChangedRect& area)
-{
-    const auto width = static_cast<std::size_t>(area.right - area.left);
-    for (int y = area.top; y < area.bottom; ++y) {
-        const std::size_t row = offsetOf(area.left, y);
-        std::copy_n(from.data() + row, width, to.data() + row);
-    }
 }
 
 // The target's pixels in the drawing area: the window places it in client coordinates.
@@ -139,14 +127,14 @@ void appendLine(Pixel from, const Pixel& to, std::vector<Pixel>& pixels)
 
 } // namespace
 
-DrawingAreaPicture::DrawingAreaPicture(const std::vector<ColourValue>& gradientMap,
+DrawingAreaPicture::DrawingAreaPicture(const FieldMap& gradientMap,
                                        std::function<std::vector<ColourValue>()> makeUniformMap,
                                        const TargetRect& target, PixelOrder order)
     : m_order(order)
-    , m_gradientMap(pixelsIn(order, gradientMap))
+    , m_gradientMap(&gradientMap)
+    , m_gradientColours(coloursIn(order, gradientMap))
     , m_makeUniformMap(std::move(makeUniformMap))
     , m_target(target)
-    , m_background(kPixelCount)
     , m_frame(kPixelCount)
     , m_layers(kPixelCount, kTransparent)
     , m_changes(kMapWidth, kMapHeight)
@@ -157,8 +145,9 @@ DrawingAreaPicture::DrawingAreaPicture(const std::vector<ColourValue>& gradientM
 
 void DrawingAreaPicture::showBackground(bool gradientMapShown, const TargetRect& target)
 {
-    if (!gradientMapShown && m_uniformMap.empty()) {
-        m_uniformMap = pixelsIn(m_order, m_makeUniformMap());
+    if (!gradientMapShown && !m_uniformMap) {
+        m_uniformMap.emplace(m_makeUniformMap());
+        m_uniformColours = coloursIn(m_order, *m_uniformMap);
     }
     ChangedRect area;
     if (gradientMapShown != m_gradientMapShown) {
@@ -170,75 +159,98 @@ void DrawingAreaPicture::showBackground(bool gradientMapShown, const TargetRect&
     m_gradientMapShown = gradientMapShown;
     m_target = target;
     if (!area.empty()) {
-        paintBackground(clipped(area));
-        if (heldOutlineShown() != outlineWasShown) {
-            replaceLayer();
-        }
-        plotTracks();
+        repaintBeneathTracks(clipped(area), heldOutlineShown() != outlineWasShown);
     }
+}
+
+// Takes the tracks off the whole picture, paints the area's background and, if asked, the
+// comparison layer afresh, and plots the tracks again over what now lies beneath them.
+void DrawingAreaPicture::repaintBeneathTracks(const ChangedRect& area, bool layerChanged)
+{
+    unplotTracks();
+    if (!area.empty()) {
+        paintBackground(area);
+    }
+    if (layerChanged) {
+        replaceLayer();
+    }
+    plotTracks();
 }
 
 void DrawingAreaPicture::paintBackground(const ChangedRect& area)
 {
-    copyArea(m_gradientMapShown ? m_gradientMap : m_uniformMap, m_background, area);
+    const std::uint16_t* indices = shownMap().paletteIndices();
+    const std::uint32_t* colours = shownColours().data();
+    const auto width = static_cast<std::size_t>(area.right - area.left);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::uint16_t* row = indices + FieldMap::indexOffset(area.left, y);
+        std::transform(row, row + width, m_frame.begin() + static_cast<std::ptrdiff_t>(offsetOf(area.left, y)),
+                       [colours](std::uint16_t index) { return colours[index]; });
+    }
     const ChangedRect target = targetArea(m_target);
     const ChangedRect shown = clipped(target);
     for (int y = shown.top; y < shown.bottom; ++y) {
         for (int x = shown.left; x < shown.right; ++x) {
-            m_background[offsetOf(x, y)] = targetPixel(m_order, target, x, y);
+            m_frame[offsetOf(x, y)] = targetPixel(m_order, target, x, y);
         }
     }
     const std::uint32_t orange = pixelOf(kComparisonOrange);
     for (const Pixel& p : m_layerPixels) {
         if (inside(area, p.x, p.y)) {
-            m_background[offsetOf(p.x, p.y)] = orange;
+            m_frame[offsetOf(p.x, p.y)] = orange;
         }
     }
-    copyArea(m_background, m_frame, area);
     m_changes.mark(area);
 }
 
 void DrawingAreaPicture::drawTracks(const Tracks& tracks)
 {
     clearTracks();
-    // Local pointers rather than the members: the compiler would read a member again after
-    // every store that might have changed it.
-    std::uint32_t* const frame = m_frame.data();
-    std::uint32_t* const layers = m_layers.data();
-    const std::uint32_t blue = pixelOf(kTrackBlue);
-    const std::uint32_t layerBlue = argbPixel(kTrackBlue);
-    forEachTrackPixel(tracks, [&](const Pixel& p) {
-        m_trackPixels.push_back(p);
-        const std::size_t offset = offsetOf(p.x, p.y);
-        frame[offset] = blue;
-        layers[offset] = layerBlue;
-    });
+    forEachTrackPixel(tracks, [this](const Pixel& p) { m_trackPixels.push_back(p); });
+    plotTracks();
     m_trackArea.mark(m_trackPixels);
     m_changes.merge(m_trackArea);
 }
 
 void DrawingAreaPicture::plotTracks()
 {
+    m_beneathTracks.resize(m_trackPixels.size());
+    // Local pointers rather than the members: the compiler would read a member again after
+    // every store that might have changed it.
+    std::uint32_t* const frame = m_frame.data();
+    std::uint32_t* const layers = m_layers.data();
+    std::uint32_t* beneath = m_beneathTracks.data();
     const std::uint32_t blue = pixelOf(kTrackBlue);
     const std::uint32_t layerBlue = argbPixel(kTrackBlue);
     for (const Pixel& p : m_trackPixels) {
         const std::size_t offset = offsetOf(p.x, p.y);
-        m_frame[offset] = blue;
-        m_layers[offset] = layerBlue;
+        *beneath++ = frame[offset];
+        frame[offset] = blue;
+        layers[offset] = layerBlue;
+    }
+}
+
+// The last pixel plotted is put back first, so that a pixel the tracks cover twice gets
+// back what lay beneath it the first time.
+void DrawingAreaPicture::unplotTracks()
+{
+    std::uint32_t* const frame = m_frame.data();
+    for (std::size_t i = m_trackPixels.size(); i-- > 0;) {
+        frame[offsetOf(m_trackPixels[i].x, m_trackPixels[i].y)] = m_beneathTracks[i];
     }
 }
 
 void DrawingAreaPicture::clearTracks()
 {
-    const std::uint32_t* const background = m_background.data();
     std::uint32_t* const frame = m_frame.data();
     std::uint32_t* const layers = m_layers.data();
-    for (const Pixel& p : m_trackPixels) {
-        const std::size_t offset = offsetOf(p.x, p.y);
-        frame[offset] = background[offset];
+    for (std::size_t i = m_trackPixels.size(); i-- > 0;) {
+        const std::size_t offset = offsetOf(m_trackPixels[i].x, m_trackPixels[i].y);
+        frame[offset] = m_beneathTracks[i];
         layers[offset] = kTransparent;
     }
     m_trackPixels.clear();
+    m_beneathTracks.clear();
     m_changes.merge(m_trackArea);
     m_trackArea.clear();
     // The layer beneath shows again where the tracks crossed it.
@@ -253,16 +265,14 @@ void DrawingAreaPicture::showComparison(const Tracks& tracks, const TargetRect& 
     m_heldTrackPixels.clear();
     forEachTrackPixel(tracks, [this](const Pixel& p) { m_heldTrackPixels.push_back(p); });
     m_heldTarget = target;
-    replaceLayer();
-    plotTracks();
+    repaintBeneathTracks({}, true);
 }
 
 void DrawingAreaPicture::clearComparison()
 {
     m_heldTrackPixels.clear();
     m_heldTarget.reset();
-    replaceLayer();
-    plotTracks();
+    repaintBeneathTracks({}, true);
 }
 
 std::vector<Pixel> DrawingAreaPicture::trackPixelsIn(const ChangedRect& area) const
@@ -280,13 +290,12 @@ bool DrawingAreaPicture::heldOutlineShown() const
 
 // Puts back what lay beneath the old layer and paints the new one: the held tracks and,
 // while the held target lies elsewhere than the live one, its outline. The tracks shown
-// must be plotted again afterwards.
+// must be taken off before and plotted again afterwards (repaintBeneathTracks).
 void DrawingAreaPicture::replaceLayer()
 {
     for (const Pixel& p : m_layerPixels) {
         const std::size_t offset = offsetOf(p.x, p.y);
-        m_background[offset] = barePixel(p.x, p.y);
-        m_frame[offset] = m_background[offset];
+        m_frame[offset] = barePixel(p.x, p.y);
         m_layers[offset] = kTransparent;
         m_changes.mark(p.x, p.y);
     }
@@ -301,7 +310,6 @@ void DrawingAreaPicture::replaceLayer()
     const std::uint32_t layerOrange = argbPixel(kComparisonOrange);
     for (const Pixel& p : m_layerPixels) {
         const std::size_t offset = offsetOf(p.x, p.y);
-        m_background[offset] = orange;
         m_frame[offset] = orange;
         m_layers[offset] = layerOrange;
         m_changes.mark(p.x, p.y);
@@ -315,7 +323,7 @@ std::uint32_t DrawingAreaPicture::barePixel(int x, int y) const
     if (inside(target, x, y)) {
         return targetPixel(m_order, target, x, y);
     }
-    return (m_gradientMapShown ? m_gradientMap : m_uniformMap)[offsetOf(x, y)];
+    return shownColours()[shownMap().paletteIndexAt(x, y)];
 }
 
 std::uint32_t DrawingAreaPicture::pixelOf(ColourValue c) const

@@ -3,6 +3,7 @@
 #include "beam_tracer.h"
 #include "changed_area.h"
 #include "colour.h"
+#include "field_map.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,16 +23,19 @@ enum class PixelOrder { Canvas, Argb };
 // the tracks of the last run in blue. The legend and the read-out lie above it and are set
 // by the front ends in their own fonts. Beside the whole picture it keeps its two upper
 // layers alone, transparent elsewhere, for a front end that shows the map and the target
-// itself, as 32-bit ARGB values. It remembers the track and layer pixels so that a change restores just those,
-// and collects where it changed so that a front end copies only those parts.
+// itself, as 32-bit ARGB values. It remembers the layer pixels, and the track pixels with
+// what lay beneath each, so that a change restores just those, and collects where it
+// changed so that a front end copies only those parts.
 class DrawingAreaPicture {
 public:
-    /// The field map with gradient, and what makes the uniform one, as colour values, 720 x 680
-    /// each; shows the gradient map and the target. The uniform map is made when first shown,
-    /// which spares the page's start that work. The whole picture keeps its pixels in the order given.
-    DrawingAreaPicture(const std::vector<ColourValue>& gradientMap,
-                       std::function<std::vector<ColourValue>()> makeUniformMap, const TargetRect& target,
-                       PixelOrder order = PixelOrder::Canvas);
+    /// The field map with gradient, which must outlive the picture, and what makes the uniform
+    /// one as colour values, 720 x 680; shows the gradient map and the target. The uniform map
+    /// is made when first shown, which spares the page's start that work. The picture keeps
+    /// the maps as the field map keeps its pixels, as indices into their few colours, so that
+    /// the gradient map's pixels are held once for the tracer and the picture. The whole
+    /// picture keeps its pixels in the order given.
+    DrawingAreaPicture(const FieldMap& gradientMap, std::function<std::vector<ColourValue>()> makeUniformMap,
+                       const TargetRect& target, PixelOrder order = PixelOrder::Canvas);
 
     /// Shows the field map with gradient or the uniform one, and the target at its place.
     void showBackground(bool gradientMapShown, const TargetRect& target);
@@ -72,23 +76,35 @@ public:
 
 private:
     void paintBackground(const ChangedRect& area);
+    void repaintBeneathTracks(const ChangedRect& area, bool layerChanged);
+    /// Plots the tracks shown over the whole picture and the layers, keeping what lay beneath.
     void plotTracks();
+    /// Puts back in the whole picture what lay beneath the tracks shown; the layers keep them.
+    void unplotTracks();
     void replaceLayer();
     bool heldOutlineShown() const;
     std::uint32_t barePixel(int x, int y) const;
     /// The colour as the whole picture keeps it.
     std::uint32_t pixelOf(ColourValue c) const;
+    const FieldMap& shownMap() const { return m_gradientMapShown ? *m_gradientMap : *m_uniformMap; }
+    const std::vector<std::uint32_t>& shownColours() const
+    {
+        return m_gradientMapShown ? m_gradientColours : m_uniformColours;
+    }
 
     PixelOrder m_order;
-    std::vector<std::uint32_t> m_gradientMap;
+    const FieldMap* m_gradientMap;
+    std::vector<std::uint32_t> m_gradientColours;  // its palette, as the picture's pixels
     std::function<std::vector<ColourValue>()> m_makeUniformMap;
-    std::vector<std::uint32_t> m_uniformMap;  // empty until first shown
+    std::optional<FieldMap> m_uniformMap;  // none until first shown
+    std::vector<std::uint32_t> m_uniformColours;
     bool m_gradientMapShown = true;
     TargetRect m_target;
-    std::vector<std::uint32_t> m_background;  // map, target and comparison layer
-    std::vector<std::uint32_t> m_frame;       // background and tracks
+    std::vector<std::uint32_t> m_frame;       // map, target, comparison layer and tracks
     std::vector<std::uint32_t> m_layers;      // comparison layer and tracks, transparent elsewhere
     std::vector<Pixel> m_trackPixels;         // the track pixels inside the picture
+    // What each lay on in the whole picture; plotting writes every element a resize adds.
+    std::vector<std::uint32_t, UninitialisedAllocator<std::uint32_t>> m_beneathTracks;
     std::vector<Pixel> m_heldTrackPixels;     // the comparison's track pixels inside the picture
     std::optional<TargetRect> m_heldTarget;   // the comparison's target while one is held
     std::vector<Pixel> m_layerPixels;         // the orange pixels shown: held tracks and outline

@@ -14,7 +14,7 @@ SimulationModel::SimulationModel(const std::vector<ColourValue>& gradientMap,
     : m_fieldMap(gradientMap)
     , m_tracer(m_fieldMap)
     , m_comparisonTracer(m_fieldMap)
-    , m_picture(gradientMap, std::move(makeUniformMap), TargetRect{}, order)
+    , m_picture(m_fieldMap, std::move(makeUniformMap), TargetRect{}, order)
 {
 }
 
