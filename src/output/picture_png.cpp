@@ -4,12 +4,13 @@
 
 namespace umlenkmagnet {
 
-QByteArray pngBytes(const QImage& picture)
+QByteArray pngBytes(QImage picture)
 {
+    picture.convertTo(QImage::Format_RGB888);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "PNG");
+    picture.save(&buffer, "PNG");
     return bytes;
 }
 
