@@ -1,16 +1,20 @@
+#include "colour_image.h"
 #include "command_line.h"
 #include "command_line_texts.h"
 #include "diagram_csv.h"
 #include "diagram_on_threads.h"
 #include "diagram_picture.h"
 #include "output_file.h"
+#include "picture_of_drawing_area.h"
 #include "picture_png.h"
 #include "qt_text.h"
 #include "qt_translation.h"
 #include "run_summary.h"
+#include "simulation_model.h"
 #include "tform1.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <optional>
@@ -36,9 +40,9 @@ void printError(const QStringList& lines)
 }
 
 // Names the program for the desktop and gives Qt's own texts in German, as the program's are.
-void prepareApplication(QApplication& app)
+void prepareApplication(QGuiApplication& app)
 {
-    QApplication::setApplicationName(QStringLiteral("Umlenkmagnet"));
+    QGuiApplication::setApplicationName(QStringLiteral("Umlenkmagnet"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.umlenkmagnet.Umlenkmagnet"));
     installGermanQtTranslation(app);
 }
@@ -64,17 +68,27 @@ void drawWithSettings(TForm1& form, const CommandLine& commandLine)
     form.applySettings(commandLine.settings);
 }
 
+// The same runs in the model alone.
+void runWithSettings(SimulationModel& model, const CommandLine& commandLine)
+{
+    if (commandLine.comparison) {
+        model.run(*commandLine.comparison);
+        model.holdShownTracks();
+    }
+    model.run(commandLine.settings);
+}
+
 // The diagram along the axis asked for, with the settings of the run and the comparison
 // held, as picture and table: the picture the window's diagram saves.
-void addDiagramFiles(std::vector<OutputFile>& files, const TForm1& form, const CommandLine& commandLine)
+void addDiagramFiles(std::vector<OutputFile>& files, const SimulationModel& model, const CommandLine& commandLine)
 {
     if (commandLine.diagramPath.isEmpty() && commandLine.diagramDataPath.isEmpty()) {
         return;
     }
-    const DiagramCurves curves = computeDiagramOnThreads(form.fieldMap(), commandLine.diagramAxis, commandLine.settings);
+    const DiagramCurves curves = computeDiagramOnThreads(model.fieldMap(), commandLine.diagramAxis, commandLine.settings);
     if (!commandLine.diagramPath.isEmpty()) {
         const DiagramDrawing drawing =
-            drawDiagram(curves, commandLine.settings, form.model().comparisonSettings(), decimalSeparatorOf());
+            drawDiagram(curves, commandLine.settings, model.comparisonSettings(), decimalSeparatorOf());
         files.push_back({optionName(OptionKind::Diagram), commandLine.diagramPath, pngBytes(diagramPicture(drawing))});
     }
     if (!commandLine.diagramDataPath.isEmpty()) {
@@ -83,39 +97,45 @@ void addDiagramFiles(std::vector<OutputFile>& files, const TForm1& form, const C
     }
 }
 
-// One run without a window: the window is built offscreen so that the picture is
-// painted by the same code as on screen. The outputs are complete in memory before any is written.
+// One run without a window: the model alone makes the runs, and the picture is painted by
+// the code with which the window saves it, so that the bytes are the window's. Building no
+// window spares a run its widgets and pictures. The outputs are complete in memory before
+// any is written.
 int runHeadless(int argc, char** argv, const CommandLine& commandLine)
 {
     // No window opens, so neither the display nor a platform named in the environment
     // (xcb without DISPLAY, wayland without its plugin) may stop the run.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepQtNotesQuiet);
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     prepareApplication(app);
-    TForm1 form;
-    drawWithSettings(form, commandLine);
-    const SimulationModel& model = form.model();
+    SimulationModel model(gradientMapColours(), uniformMapColours);
+    runWithSettings(model, commandLine);
     std::optional<HeldTracks> held;
     if (model.comparisonSettings()) {
         held = HeldTracks{*model.comparisonSettings(), model.comparisonTracks()};
     }
 
+    const std::string separator = decimalSeparatorOf();
     std::vector<OutputFile> files;
     if (!commandLine.picturePath.isEmpty()) {
-        files.push_back({optionName(OptionKind::Picture), commandLine.picturePath, pngBytes(form.drawingAreaImage())});
+        files.push_back({optionName(OptionKind::Picture), commandLine.picturePath,
+                         pngBytes(pictureOfDrawingArea(model, {model.legendBox(separator), model.readoutBox(separator)}))});
     }
+    const QByteArray tracks =
+        commandLine.tracksPath.isEmpty() ? QByteArray() : QByteArray::fromStdString(model.shownTracksCsv(commandLine.csvFormat));
     const bool tracksToStandardOutput = commandLine.tracksPath == QLatin1String(kStandardOutputPath);
     if (!commandLine.tracksPath.isEmpty() && !tracksToStandardOutput) {
-        files.push_back({optionName(OptionKind::Tracks), commandLine.tracksPath, form.tracksTable(commandLine.csvFormat)});
+        files.push_back({optionName(OptionKind::Tracks), commandLine.tracksPath, tracks});
     }
-    addDiagramFiles(files, form, commandLine);
+    addDiagramFiles(files, model, commandLine);
     if (const QString failure = writeAllOrNone(files); !failure.isEmpty()) {
         printError({failure});
         return kExitOutputFailed;
     }
-    if (!print(stdout, tracksToStandardOutput ? form.tracksTable(commandLine.csvFormat)
-                                              : runSummary(form.readout(), form.lastTracks(), held ? &*held : nullptr).toUtf8())) {
+    const QString readout = QString::fromStdString(model.readout(separator));
+    if (!print(stdout, tracksToStandardOutput ? tracks
+                                              : runSummary(readout, model.shownTracks(), held ? &*held : nullptr).toUtf8())) {
         printError({qtText(kStandardOutputFailedMessage)});
         return kExitOutputFailed;
     }

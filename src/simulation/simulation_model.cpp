@@ -4,6 +4,7 @@
 #include "interface_texts.h"
 #include "readout.h"
 #include "spot.h"
+#include "track_csv.h"
 
 #include <utility>
 
@@ -95,6 +96,11 @@ TextBox SimulationModel::readoutBox(std::string_view decimalSeparator) const
 {
     return {kReadoutAnchor, kReadoutLineHeight, kReadoutFontPixels, kBlack, kWhite, {readout(decimalSeparator)}, {},
             0, 0, 0};
+}
+
+std::string SimulationModel::shownTracksCsv(const CsvFormat& format) const
+{
+    return tracksCsv(m_tracer.tracks(), m_comparisonSettings ? &comparisonTracks() : nullptr, format);
 }
 
 SpotReadout SimulationModel::spotReadout() const

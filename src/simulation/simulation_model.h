@@ -1,6 +1,7 @@
 #pragma once
 
 #include "beam_tracer.h"
+#include "csv_format.h"
 #include "drawing_area_picture.h"
 #include "field_map.h"
 #include "text_box.h"
@@ -113,6 +114,10 @@ public:
 
     /// The dispersion read-out as a box over the drawing area, its one line as readout() gives it.
     TextBox readoutBox(std::string_view decimalSeparator) const;
+
+    /// The tracks shown as "Bahnen speichern …" and --bahnen write them, with the comparison's
+    /// after them while one is held.
+    std::string shownTracksCsv(const CsvFormat& format) const;
 
     /// The read-out "Am Target" of the tracks shown, without lines while none are shown, and
     /// of the comparison held.

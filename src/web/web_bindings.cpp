@@ -15,7 +15,6 @@
 #include "settings.h"
 #include "simulation_model.h"
 #include "spot.h"
-#include "track_csv.h"
 #include "web_diagram.h"
 
 #include <emscripten/bind.h>
@@ -231,9 +230,7 @@ std::string trackSentence(const SimulationModel& edition)
 /// while one is held.
 std::string tracksCsvOf(const SimulationModel& edition, CsvKind kind, const std::string& decimalSeparator)
 {
-    const bool held = edition.comparisonSettings().has_value();
-    return tracksCsv(edition.tracer().tracks(), held ? &edition.comparisonTracks() : nullptr,
-                     csvFormat(kind, decimalSeparator));
+    return edition.shownTracksCsv(csvFormat(kind, decimalSeparator));
 }
 
 /// The name proposed for a saved file with these settings, and the comparison's while one is held.

@@ -49,4 +49,14 @@ QImage loadPicture(const QString& path)
     return image;
 }
 
+std::vector<ColourValue> gradientMapColours()
+{
+    return toColourValues(loadPicture(QStringLiteral(":/field_map_gradient.png")));
+}
+
+std::vector<ColourValue> uniformMapColours()
+{
+    return toColourValues(loadPicture(QStringLiteral(":/field_map_uniform.png")));
+}
+
 } // namespace umlenkmagnet

@@ -24,4 +24,9 @@ QImage toImage(const std::vector<ColourValue>& pixels, int width, int height);
 /// Loads a picture (a file or a ":/" resource); throws std::runtime_error if it cannot be read.
 QImage loadPicture(const QString& path);
 
+/// The field map with gradient and the uniform one as colour values, from the program's
+/// resources: what the model of the window and of a run without a window is made from.
+std::vector<ColourValue> gradientMapColours();
+std::vector<ColourValue> uniformMapColours();
+
 } // namespace umlenkmagnet

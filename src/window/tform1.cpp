@@ -16,7 +16,6 @@
 #include "spot.h"
 #include "scaled_layout.h"
 #include "scroll_bar_accessible.h"
-#include "track_csv.h"
 #include "ui_tform1.h"
 #include "window_bounds.h"
 #include "window_texts.h"
@@ -70,16 +69,6 @@ void setUpScrollBar(QScrollBar* bar, const SettingRange& range)
     bar->setSingleStep(range.smallChange);
     bar->setPageStep(range.largeChange);
     bar->setValue(range.defaultValue);
-}
-
-std::vector<ColourValue> gradientMapColours()
-{
-    return toColourValues(loadPicture(QStringLiteral(":/field_map_gradient.png")));
-}
-
-std::vector<ColourValue> uniformMapColours()
-{
-    return toColourValues(loadPicture(QStringLiteral(":/field_map_uniform.png")));
 }
 
 // Where the legend can lie in the drawing area, whatever the width of its text: its
@@ -584,8 +573,7 @@ void TForm1::copyPicture() const
 
 QByteArray TForm1::tracksTable(const CsvFormat& format) const
 {
-    const Tracks* comparison = m_model.comparisonSettings() ? &m_model.comparisonTracks() : nullptr;
-    return QByteArray::fromStdString(tracksCsv(lastTracks(), comparison, format));
+    return QByteArray::fromStdString(m_model.shownTracksCsv(format));
 }
 
 QString TForm1::saveOutput(SavedOutput kind, const QString& path, const CsvFormat& format) const
