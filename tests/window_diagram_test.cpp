@@ -133,6 +133,7 @@ private slots:
     void cleanup();
     void opensWithCtrlDAndFollowsASlider();
     void opensAlongTheAxisAsked();
+    void closesWhileTheDiagramComputes();
     void panelBesideTheLayout_data();
     void panelBesideTheLayout();
     void printsTheLessonOnOnePage_data();
@@ -218,6 +219,17 @@ void WindowDiagramTest::opensAlongTheAxisAsked()
     QCOMPARE(control<QComboBox>(*diagram, "AxisBox")->currentData().toInt(), static_cast<int>(Setting::FieldScale));
     QVERIFY(curvesFollowTheForm());
     QCOMPARE(diagram->curves().axis, Setting::FieldScale);
+}
+
+// "Ende" while the curves along the field are still being computed: the worker stops before
+// the field map it traces through goes, and the window closes.
+void WindowDiagramTest::closesWhileTheDiagramComputes()
+{
+    m_form->openDiagram(Setting::FieldScale);
+    QVERIFY(!m_form->diagramPanel()->curves().complete());
+    control<QAbstractButton>(*m_form, "Button3")->click();
+    QVERIFY(!m_form->isVisible());
+    m_form.reset();
 }
 
 void WindowDiagramTest::panelBesideTheLayout_data()

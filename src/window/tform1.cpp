@@ -154,7 +154,12 @@ TForm1::TForm1(QWidget* parent)
     setUpAccessibility();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The diagram's worker traces through the model's field map: it stops before the model,
+    // a member, goes, where the widget's children would go only after it.
+    delete m_diagram;
+}
 
 void TForm1::applyFonts()
 {
