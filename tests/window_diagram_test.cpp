@@ -235,9 +235,13 @@ void WindowDiagramTest::closesWhileTheDiagramComputes()
 void WindowDiagramTest::panelBesideTheLayout_data()
 {
     QTest::addColumn<QSize>("screen");
-    QTest::newRow("1024 x 768") << QSize(1024, 768);
-    QTest::newRow("1366 x 768") << QSize(1366, 768);
-    QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+    QTest::addColumn<int>("enlarged");  // how often "Größer" is chosen with the diagram shown
+    QTest::addColumn<double>("zoom");   // the zoom it reaches
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << 0 << 1.0;
+    QTest::newRow("1024 x 768, Größer nicht angeboten") << QSize(1024, 768) << 1 << 1.0;
+    QTest::newRow("1366 x 768") << QSize(1366, 768) << 0 << 1.0;
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 0 << 1.0;
+    QTest::newRow("1920 x 1080, zweimal Größer") << QSize(1920, 1080) << 2 << 1.5;
 }
 
 // Filling each screen, as maximised, the window shows the drawing area, every control and the
@@ -246,6 +250,8 @@ void WindowDiagramTest::panelBesideTheLayout_data()
 void WindowDiagramTest::panelBesideTheLayout()
 {
     QFETCH(QSize, screen);
+    QFETCH(int, enlarged);
+    QFETCH(double, zoom);
     const QList<QScreen*> screens = QGuiApplication::screens();
     const auto shownOn = std::find_if(screens.begin(), screens.end(), [&](const QScreen* s) { return s->size() == screen; });
     QVERIFY(shownOn != screens.end());
@@ -258,6 +264,13 @@ void WindowDiagramTest::panelBesideTheLayout()
     QTest::keyClick(m_form.get(), Qt::Key_D, Qt::ControlModifier);
     const DiagramPanel* diagram = m_form->diagramPanel();
     QVERIFY(diagram != nullptr && diagram->isVisible());
+    for (int step = 0; step < enlarged; ++step) {
+        QTest::keyClick(m_form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    }
+    QCOMPARE(m_form->zoom(), zoom);
+    if (zoom > 1) {
+        QCOMPARE(m_form->shownScale(), zoom);
+    }
     const QRect panel = inWindow(*m_form, diagram);
     QVERIFY((*shownOn)->geometry().contains(m_form->geometry()));
     QVERIFY(m_form->rect().contains(panel));
@@ -271,11 +284,12 @@ void WindowDiagramTest::panelBesideTheLayout()
     }
     QVERIFY(!control(*m_form, "WindowScrollBarH")->isVisible());
     QVERIFY(!control(*m_form, "WindowScrollBarV")->isVisible());
-    // The layout shrinks no further than it must, and the diagram is shown at least as large as the layout.
+    // The layout shrinks no further than it must; at its own size the diagram is shown at
+    // least as large as the layout, and enlarged, at least at half its size.
     QVERIFY(m_form->shownScale() >= 0.6);
     const QWidget* view = control(*diagram, "DiagramView");
     const double drawingScale = std::min(view->width() / double(kDiagramWidth), view->height() / double(kDiagramHeight));
-    QVERIFY2(drawingScale >= m_form->shownScale() - 0.01, qPrintable(QString::number(drawingScale)));
+    QVERIFY2(drawingScale >= (zoom > 1 ? 0.5 : m_form->shownScale() - 0.01), qPrintable(QString::number(drawingScale)));
 
     // A click on a control reruns and leaves the diagram where it is; the window stays the only one.
     auto* field = control<QScrollBar>(*m_form, "ScrollBar1");
@@ -297,7 +311,9 @@ void WindowDiagramTest::panelBesideTheLayout()
 
     QTest::keyClick(m_form.get(), Qt::Key_D, Qt::ControlModifier);
     QVERIFY(!diagram->isVisible());
-    QCOMPARE(m_form->shownScale(), alone);
+    if (zoom == 1.0) {
+        QCOMPARE(m_form->shownScale(), alone);
+    }
 }
 
 void WindowDiagramTest::printsTheLessonOnOnePage_data()

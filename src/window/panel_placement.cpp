@@ -50,7 +50,11 @@ Candidate place(Side side, QSize window, QSize layout, double zoom, const PanelN
                     (height - 2 * gap - chrome.height()) / drawing.height()})
         : std::min({width / layout.width(), (width - 2 * gap - chrome.width()) / drawing.width(),
                     (height - gap - chrome.height()) / (layout.height() + drawing.height())});
-    const double wanted = std::max(std::min(zoom, even), kSmallestFactor);
+    // An enlargement the user asks for is shown as long as the panel keeps its smallest size.
+    const double withSmallestPanel = side == Side::Beside
+        ? std::min((width - gap - shape.minimum.width()) / layout.width(), height / layout.height())
+        : std::min(width / layout.width(), (height - gap - shape.minimum.height()) / layout.height());
+    const double wanted = std::max(std::min(zoom, zoom > 1 ? withSmallestPanel : even), kSmallestFactor);
 
     Candidate candidate;
     QSize room = window;
