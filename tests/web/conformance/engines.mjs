@@ -14,7 +14,9 @@
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 
-const kReadyTimeout = 20_000;
+// How long a page may take to show its state: Firefox took over 20 s on the shared two-core
+// machine while the sanitizers' build ran beside the browser tests.
+const kReadyTimeout = 60_000;
 
 function isReady() {
   return document.documentElement.dataset.state === 'ready';
