@@ -87,10 +87,12 @@ test.describe('phones and tablets', () => {
   }
 
   // Held upright the diagram follows below the controls at the full width; held across it
-  // lies over the drawing area with its way back. The page's rules hold for its controls too.
+  // stands beneath the controls beside the drawing area on a tablet, and lies over the drawing
+  // area with its way back on a phone. The page's rules hold for its controls too.
   const kDiagramScreens = [
     { viewport: { width: 390, height: 844 }, place: 'under', back: 'Schließen' },
     { viewport: { width: 844, height: 390 }, place: 'over', back: 'Zurück' },
+    { viewport: { width: 1024, height: 768 }, place: 'alongside', back: 'Schließen' },
   ];
   for (const { viewport, place, back } of kDiagramScreens) {
     test(`${viewport.width} × ${viewport.height} with the diagram open: it fits, ${place} the simulation, finger-sized`,
@@ -127,11 +129,15 @@ test.describe('phones and tablets', () => {
           }
         }
         expect(diagram.canvas.width, `${what}: the drawing shown`).toBeGreaterThan(viewport.width / 3);
+        const lowest = Math.max(...Object.values(facts.controls).map((box) => box.y + box.height));
         if (place === 'under') {
-          const lowest = Math.max(...Object.values(facts.controls).map((box) => box.y + box.height));
           expect(diagram.panel.y, `${what}: below the controls`).toBeGreaterThanOrEqual(lowest);
           expect(diagram.panel.x).toBe(0);
           expect(diagram.panel.width, `${what}: at the full width`).toBeCloseTo(viewport.width, 0);
+        } else if (place === 'alongside') {
+          expect(diagram.panel.y, `${what}: beneath the controls`).toBeGreaterThanOrEqual(lowest);
+          expect(diagram.panel.x, `${what}: beside the drawing area`).toBeGreaterThanOrEqual(facts.canvas.x + facts.canvas.width);
+          expect(diagram.panel.y + diagram.panel.height, `${what}: in view`).toBeLessThanOrEqual(viewport.height);
         } else {
           for (const side of ['x', 'y', 'width', 'height']) {
             expect(diagram.panel[side], `${what}: over the drawing area (${side})`).toBeCloseTo(facts.canvas[side], 0);

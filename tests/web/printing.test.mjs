@@ -16,6 +16,7 @@ const kLesson = '?magnetfeld=600&dispersion=239&gradient=aus&vergleich=magnetfel
 const kScreens = [
   { name: 'a desktop', options: { viewport: { width: 1280, height: 800 } } },
   { name: 'a phone held upright', options: { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true } },
+  { name: 'a tablet held across', options: { viewport: { width: 1024, height: 768 }, isMobile: true, hasTouch: true } },
 ];
 
 // The PDF's pages and its words with their boxes, in points.

@@ -23,7 +23,7 @@ export function createDiagram(core, edition, page) {
   };
   const paint = makeDiagramPainter(core, canvasElement);
   const panelPlace = makePanelPlace({
-    panel, canvasElement, closeButton, drawingArea: page.drawingArea, layout: page.layout,
+    panel, canvasElement, closeButton, drawingArea: page.drawingArea, layout: page.layout, controls: byId('Panel2'),
   });
   const computation = makeSlicedComputation(core, edition, scheduleRedraw);
 
@@ -115,6 +115,13 @@ export function createDiagram(core, edition, page) {
       closeButton.click();
     }
   });
+  // The settings' panel grows and shrinks with the lines of the read-out at the target, which
+  // moves the place beneath the controls where the diagram stands in the compact arrangements.
+  new ResizeObserver(() => {
+    if (!panel.hidden) {
+      page.layoutChanged();
+    }
+  }).observe(byId('Panel1'));
 
   return {
     show,

@@ -37,17 +37,18 @@ export function fitToViewport() {
   } else if (windowScale < (touch ? kSmallestTouchLayoutScale : kSmallestWindowLayoutScale)) {
     arrangement = 'across';
   }
-  root.dataset.arrangement = arrangement;
-  root.style.setProperty('--fit-width', `${viewportWidth}px`);
-  root.style.setProperty('--fit-height', `${viewportHeight}px`);
-  // An open diagram takes its share of the viewport first.
+  // An open diagram takes its share of the viewport first, and may ask for the compact
+  // arrangement across, to stand beside the drawing area beneath the controls.
   const diagramShown = diagram && diagram.isShown();
   const room = diagramShown
     ? diagram.layoutRoom(arrangement, width, height, viewportWidth, viewportHeight,
       touch ? kSmallestTouchLayoutScale : kSmallestLayoutScaleBesideDiagram)
-    : { left: 0, top: 0, width: viewportWidth, height: viewportHeight };
+    : { left: 0, top: 0, width: viewportWidth, height: viewportHeight, arrangement };
+  root.dataset.arrangement = room.arrangement;
+  root.style.setProperty('--fit-width', `${viewportWidth}px`);
+  root.style.setProperty('--fit-height', `${viewportHeight}px`);
   let layoutBox = null;
-  if (arrangement === 'window') {
+  if (room.arrangement === 'window') {
     const scale = Math.min(room.width / width, room.height / height);
     const left = room.left + (room.width - width * scale) / 2;
     const top = room.top + (room.height - height * scale) / 2;

@@ -186,14 +186,15 @@ const kWindows = [
 ];
 
 // Phones and tablets held either way, and a desktop page that shows the simulation in an
-// 800 × 560 frame. Each is a phone's or tablet's screen where the engine emulates one.
+// 800 × 560 frame. Each is a phone's or tablet's screen where the engine emulates one. On
+// the tablets held across the drawing area stays in view beside the open diagram.
 const kScreens = [
   { width: 360, height: 640, touch: true },
   { width: 390, height: 844, touch: true },
   { width: 844, height: 390, touch: true },
   { width: 768, height: 1024, touch: true },
-  { width: 1024, height: 768, touch: true },
-  { width: 1180, height: 820, touch: true },
+  { width: 1024, height: 768, touch: true, besideDiagram: true },
+  { width: 1180, height: 820, touch: true, besideDiagram: true },
   { width: 1000, height: 700, frame: { width: 800, height: 560 } },
 ];
 const kLesson = '?magnetfeld=630&dispersion=239&achse=dispersion';
@@ -239,6 +240,10 @@ function coverings(inSight) {
   const bars = ['ScrollBar1', 'ScrollBar2', 'ScrollBar3'];
   const buttons = ['Button1', 'Button2', 'Button3', 'Button4'];
   const panel = byId('diagramPanel');
+  const drawingArea = byId('PaintBox1');
+  const diagramCanvas = byId('diagramCanvas');
+  // The share of its own pixels a canvas is shown at, its drawing kept whole within its box.
+  const shownScale = (canvas) => Math.min(box(canvas).width / canvas.width, box(canvas).height / canvas.height);
   const centre = (id) => {
     const rect = box(byId(id));
     return { x: offset.left + rect.left + rect.width / 2, y: offset.top + rect.top + rect.height / 2 };
@@ -257,12 +262,37 @@ function coverings(inSight) {
     underDiagram: seen(panel) ? [...texts, ...bars, ...buttons, 'PaintBox1']
       .filter((id) => seen(byId(id)) && meet(box(byId(id)), box(panel))) : [],
     diagramShown: seen(panel),
+    diagramInView: seen(panel) && inView(box(panel)),
+    diagramScale: shownScale(diagramCanvas),
+    drawingAreaInView: seen(drawingArea) && inView(box(drawingArea)),
+    drawingAreaScale: shownScale(drawingArea),
+    // Shown smaller than its pixels, the drawing area lies under its smoothed view, which has the screen's pixels.
+    smallerThanItsPixels: box(drawingArea).width * view.devicePixelRatio < drawingArea.width,
+    smoothedView: seen(byId('PaintBox1View')) && ['left', 'top', 'width', 'height']
+      .every((side) => Math.abs(box(byId('PaintBox1View'))[side] - box(drawingArea)[side]) < 0.5)
+      && byId('PaintBox1View').width === Math.round(box(drawingArea).width * view.devicePixelRatio),
+    onDrawingArea: [...texts, ...bars, ...buttons, 'diagramPanel']
+      .filter((id) => seen(byId(id)) && meet(box(byId(id)), box(drawingArea))),
     buttonsOutOfView: buttons.filter((id) => !inView(box(byId(id)))),
     infoShown: seen(byId('Panel3')),
+    comparisonShown: seen(byId('Label7ComparisonHeading')),
     reachable,
     Button2: centre('Button2'),
     Button5: centre('Button5'),
   };
+}
+
+// Runs in the page, or in the page in its frame: holds the tracks shown for comparison, as the
+// menu's item does, and switches the gradient off, which adds the comparison's lines to the
+// read-out at the target, so that the controls grow. Resolves once the page has shown it.
+function holdComparisonAndSwitchGradient() {
+  const frame = document.querySelector('iframe');
+  const view = frame ? frame.contentWindow : window;
+  view.document.querySelector('#drawingAreaMenu [data-action="holdComparison"]').click();
+  view.document.getElementById('RadioButton2').click();
+  return new Promise((resolve) => {
+    view.requestAnimationFrame(() => view.requestAnimationFrame(resolve));
+  });
 }
 
 // ---- The cases ------------------------------------------------------------------------
@@ -420,7 +450,9 @@ export const kCases = [
     async run(engine) {
       try {
         for (const screen of kScreens) {
-          const { width, height, touch = false, frame } = screen;
+          const {
+            width, height, touch = false, frame, besideDiagram = false,
+          } = screen;
           const what = `${width} × ${height}${frame ? ` in a ${frame.width} × ${frame.height} frame` : ''}`;
           await engine.resize(width, height, touch);
           const framed = frame ? await serveFramedPage(frame) : null;
@@ -433,6 +465,18 @@ export const kCases = [
             if (open.viewport[0] > open.viewport[1]) {
               assert.deepEqual(open.buttonsOutOfView, [], `${what}: held across, all four buttons in view`);
             }
+            // The tracks, the controls and the curves in view together, each at half its size at least.
+            const expectBeside = (facts, when) => {
+              assert.equal(facts.drawingAreaInView, true, `${what}${when}: the drawing area in view`);
+              assert.equal(facts.diagramInView, true, `${what}${when}: the diagram in view`);
+              assert.deepEqual(facts.onDrawingArea, [], `${what}${when}: nothing on the drawing area`);
+              assert.ok(facts.drawingAreaScale >= 0.5, `${what}${when}: the drawing area at ${facts.drawingAreaScale}`);
+              assert.ok(facts.diagramScale >= 0.5, `${what}${when}: the diagram's drawing at ${facts.diagramScale}`);
+              assert.equal(facts.smoothedView, facts.smallerThanItsPixels, `${what}${when}: the smoothed view where the drawing area is smaller`);
+            };
+            if (besideDiagram) {
+              expectBeside(open, '');
+            }
             await engine.click(open.Button2.x, open.Button2.y);
             const info = await engine.evaluate(coverings, 'Button5');
             assert.equal(info.infoShown, true, `${what}: "Info" shows the info panel`);
@@ -441,6 +485,19 @@ export const kCases = [
             const back = await engine.evaluate(coverings, 'Button2');
             assert.equal(back.infoShown, false, `${what}: "Zurück" returns`);
             assert.equal(back.diagramShown, true, `${what}: the diagram shows again`);
+            assert.deepEqual(back.underDiagram, [], `${what}, back from "Info": nothing under the diagram`);
+            if (besideDiagram) {
+              expectBeside(back, ', back from "Info"');
+            }
+            // The read-out at the target grows by the comparison's lines, and the controls with it.
+            await engine.evaluate(holdComparisonAndSwitchGradient);
+            const held = await engine.evaluate(coverings, 'Button2');
+            assert.equal(held.comparisonShown, true, `${what}: a comparison held`);
+            assert.deepEqual(held.textsOnBars, [], `${what}, with a comparison: no caption or value on a bar`);
+            assert.deepEqual(held.underDiagram, [], `${what}, with a comparison: nothing under the diagram`);
+            if (besideDiagram) {
+              expectBeside(held, ', with a comparison');
+            }
           } finally {
             await framed?.close();
           }
