@@ -68,6 +68,24 @@ function pageState() {
   };
 }
 
+// Whether the info picture, still hidden, has loaded within a few seconds.
+function infoPictureLoaded() {
+  const picture = document.getElementById('Image3');
+  const giveUp = performance.now() + 10_000;
+  return new Promise((resolve) => {
+    const look = () => {
+      if (picture.complete && picture.naturalWidth > 0) {
+        resolve(true);
+      } else if (performance.now() > giveUp) {
+        resolve(false);
+      } else {
+        setTimeout(look, 50);
+      }
+    };
+    look();
+  });
+}
+
 function boxOf(id) {
   const box = document.getElementById(id).getBoundingClientRect();
   return { x: box.x, y: box.y, width: box.width, height: box.height, viewportWidth: window.innerWidth };
@@ -405,9 +423,10 @@ export const kCases = [
     },
   },
   {
-    name: 'the info panel shields the controls it covers',
+    name: 'the info panel shows its picture at once and shields the controls it covers',
     async run(engine) {
       await open(engine);
+      assert.equal(await engine.evaluate(infoPictureLoaded), true, 'the info picture loads before "Info" is pressed');
       await clickAt(engine, 'Button2');
       assert.equal((await engine.evaluate(pageState)).infoShown, true);
       const bar = await engine.evaluate(boxOf, 'ScrollBar1');
