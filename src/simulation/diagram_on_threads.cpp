@@ -7,16 +7,22 @@ namespace umlenkmagnet {
 
 DiagramCurves computeDiagramOnThreads(const FieldMap& fieldMap, Setting axis, const TracerSettings& settings)
 {
+    // Each share is set up here, before any thread starts, so that the threads only advance
+    // computations of their own and share nothing but the read-only field map.
     std::array<std::optional<DiagramComputation>, kDiagramShares> computations;
-    std::array<std::thread, kDiagramShares - 1> helpers;
-    const auto computeShare = [&](int part) {
-        DiagramComputation& computation = computations[static_cast<std::size_t>(part)].emplace(fieldMap, DiagramShare{part, kDiagramShares});
-        computation.request(axis, settings);
+    for (int part = 0; part < kDiagramShares; ++part) {
+        std::optional<DiagramComputation>& share = computations[static_cast<std::size_t>(part)];
+        share.emplace(fieldMap, DiagramShare{part, kDiagramShares});
+        share->request(axis, settings);
+    }
+    const auto computeShare = [&computations](std::size_t part) {
+        DiagramComputation& computation = *computations[part];
         while (computation.advance()) {
         }
     };
-    for (int part = 1; part < kDiagramShares; ++part) {
-        helpers[static_cast<std::size_t>(part - 1)] = std::thread(computeShare, part);
+    std::array<std::thread, kDiagramShares - 1> helpers;
+    for (std::size_t part = 1; part < computations.size(); ++part) {
+        helpers[part - 1] = std::thread(computeShare, part);
     }
     computeShare(0);
     for (std::thread& helper : helpers) {
