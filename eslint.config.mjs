@@ -12,7 +12,7 @@ const kBrowserGlobals = [
   'Blob', 'ImageData', 'Intl', 'ClipboardItem', 'DOMException', 'MutationObserver', 'HTMLAnchorElement',
   'requestAnimationFrame', 'setTimeout', 'clearTimeout', 'getComputedStyle', 'matchMedia', 'createImageBitmap',
   'createUmlenkmagnetCore', 'self', 'caches', 'fetch', 'Promise', 'Map', 'Set', 'Uint8ClampedArray', 'Uint8Array',
-  'Response', 'Request', 'MessageChannel', 'ResizeObserver',
+  'Response', 'Request', 'MessageChannel', 'ResizeObserver', 'Worker',
   // The list of files that make_page.py writes into the service worker.
   'PAGE_FILES',
 ];

@@ -7,8 +7,8 @@
 // trace in WebAssembly against the native BM_Trace/example from BENCH_JSON, the time from
 // navigation to the page's start state over file:// with the start's parts, and the single
 // file's size. Single steps are never timed: Firefox's clock ticks in whole milliseconds.
-// In Chromium it also times the diagram's curve along the field and the rerun while the
-// diagram is open.
+// In Chromium it also times the diagram's curve along the field, which the page's worker
+// computes, and the rerun while the diagram is open, also while the worker computes.
 import { readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -77,12 +77,13 @@ function timeReruns({ steps, warmUp }) {
 }
 
 // Runs in the page: the diagram's whole curve along the field at dispersion 239 and target
-// 650, as the page computes it in slices between its events, from the choice of the axis
-// until it is drawn; and the same computation in one go, without the slices.
+// 650, as the page computes it, in its worker (or in slices between its events where none
+// starts), from the choice of the axis until it is drawn; and the same computation in one
+// go on the page's thread.
 async function timeCurves(count) {
   const { diagram, core, edition } = window.umlenkmagnet;
   const computation = new core.WebDiagram(edition);
-  const sliced = [];
+  const shown = [];
   const whole = [];
   for (let i = 0; i < count; ++i) {
     diagram.show('dispersion');
@@ -90,7 +91,7 @@ async function timeCurves(count) {
     let start = performance.now();
     diagram.show('magnetfeld');
     await diagram.whenIdle();
-    sliced.push(performance.now() - start);
+    shown.push(performance.now() - start);
     start = performance.now();
     computation.follow(core.Setting.FieldScale, {
       fieldScalePosition: 630, dispersionPosition: 239, gradientOn: true, targetTop: 651 + (i % 2),
@@ -101,7 +102,7 @@ async function timeCurves(count) {
     whole.push(performance.now() - start);
   }
   computation.delete();
-  return { sliced, whole };
+  return { shown, whole };
 }
 
 // Runs in the page: 500 ScrollBar1 steps with the diagram open, each reshaping the curves
@@ -116,6 +117,27 @@ async function timeRerunsWithDiagram(steps) {
     bar.dispatchEvent(new Event('input', { bubbles: true }));
   }
   await diagram.whenIdle();
+  return (performance.now() - start) / steps;
+}
+
+// Runs in the page: 500 ScrollBar1 steps with the diagram open along the dispersion, each
+// asking for new curves, timed as a whole without waiting for them: the tracks against the
+// diagram's computation, which goes on meanwhile.
+async function timeRerunsWhileDiagramComputes({ steps, warmUp }) {
+  const bar = document.getElementById('ScrollBar1');
+  const { diagram } = window.umlenkmagnet;
+  await diagram.whenIdle();
+  const step = (i) => {
+    bar.value = String(i);
+    bar.dispatchEvent(new Event('input', { bubbles: true }));
+  };
+  for (let i = 1; i <= warmUp; ++i) {
+    step(i);
+  }
+  const start = performance.now();
+  for (let i = warmUp + 1; i <= warmUp + steps; ++i) {
+    step(i);
+  }
   return (performance.now() - start) / steps;
 }
 
@@ -184,12 +206,19 @@ for (const name of engineNames) {
       const curves = await engine.evaluate(timeCurves, kCurves);
       await engine.open(`${address}?achse=dispersion`);
       const rerunWithDiagram = await engine.evaluate(timeRerunsWithDiagram, kSteps);
-      const curveMs = median(curves.sliced);
-      console.log(`  diagram's curve along the field (2 x 2001 runs) at dispersion 239, target 650, in the page's slices: `
-        + `median ${curveMs.toFixed(0)} ms of ${kCurves} (${verdict(curveMs <= 250)} 250 ms); in one go: `
-        + `${median(curves.whole).toFixed(0)} ms`);
+      await engine.open(`${address}?achse=dispersion`);
+      const rerunWhileComputing = await engine.evaluate(timeRerunsWhileDiagramComputes,
+        { steps: kSteps, warmUp: kWarmUpSteps });
+      const curveMs = median(curves.shown);
+      console.log(`  diagram's curve along the field (2 x 2001 runs) at dispersion 239, target 650, as the page `
+        + `computes it: median ${curveMs.toFixed(0)} ms of ${kCurves} (${verdict(curveMs <= 250)} 250 ms); `
+        + `in one go on the page's thread: ${median(curves.whole).toFixed(0)} ms`);
       console.log(`  rerun in the page with the diagram open, ${kSteps} ScrollBar1 steps timed as a whole until the diagram `
         + `is drawn: ${rerunWithDiagram.toFixed(3)} ms a step (${verdict(rerunWithDiagram <= 1)} 1 ms)`);
+      const slower = rerunWhileComputing / reruns[''];
+      console.log(`  rerun while the diagram computes, ${kSteps} steps timed as a whole without waiting for it: `
+        + `${rerunWhileComputing.toFixed(3)} ms a step, ${slower.toFixed(2)}× the rerun without the diagram `
+        + `(${verdict(slower <= 1.5)} 1.5×)`);
     }
   } finally {
     await engine.close();

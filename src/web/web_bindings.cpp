@@ -284,6 +284,30 @@ val drawing(const WebDiagram& diagram, const std::string& decimalSeparator)
     return result;
 }
 
+// The curves' points are handed between the page and its worker as their numbers: hits,
+// leftmost and rightmost column with the gradient, then the same without.
+constexpr std::size_t kNumbersPerPoint = 6;
+static_assert(sizeof(DiagramPoint) == kNumbersPerPoint * sizeof(std::int32_t),
+              "points are handed over as their 32-bit integers");
+
+/// A copy of the points of the complete curves shown as an Int32Array, one point after another.
+val shownNumbers(const WebDiagram& diagram)
+{
+    const std::vector<DiagramPoint>& points = diagram.shownCurves().points;
+    const auto* numbers = reinterpret_cast<const std::int32_t*>(points.data());
+    return val(emscripten::typed_memory_view(kNumbersPerPoint * points.size(), numbers)).call<val>("slice");
+}
+
+/// Shows the points that a worker handed over, as shownNumbers gives them, for the curves
+/// asked for last. Returns whether it shows them.
+bool showNumbers(WebDiagram& diagram, const val& numbers)
+{
+    std::vector<DiagramPoint> points(numbers["length"].as<std::size_t>() / kNumbersPerPoint);
+    auto* into = reinterpret_cast<std::int32_t*>(points.data());
+    val(emscripten::typed_memory_view(kNumbersPerPoint * points.size(), into)).call<void>("set", numbers);
+    return diagram.show(std::move(points));
+}
+
 /// The diagram's table as --diagramm-daten writes it, or the spreadsheet's; empty while
 /// its curves are computed.
 std::string diagramCsvOf(const WebDiagram& diagram, CsvKind kind, const std::string& decimalSeparator)
@@ -470,6 +494,8 @@ EMSCRIPTEN_BINDINGS(umlenkmagnet)
         .constructor(&diagramOver, allow_raw_pointers())
         .function("follow", &WebDiagram::follow)
         .function("advance", &WebDiagram::advance)
+        .function("shownNumbers", &shownNumbers)
+        .function("showNumbers", &showNumbers)
         .function("drawing", &drawing)
         .function("csv", &diagramCsvOf)
         .function("fileName", &WebDiagram::fileName);

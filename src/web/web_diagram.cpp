@@ -1,5 +1,7 @@
 #include "web_diagram.h"
 
+#include <utility>
+
 namespace umlenkmagnet {
 
 WebDiagram::WebDiagram(const SimulationModel& edition)
@@ -16,6 +18,10 @@ bool WebDiagram::follow(Setting axis, const TracerSettings& settings)
         m_shown = DiagramCurves{axis, settings, {}};
     }
     m_computation.request(axis, settings);
+    // Curves that a computation elsewhere made may already be shown.
+    if (m_shown.complete() && sameCurves(axis, settings, m_shown.settings)) {
+        return false;
+    }
     return advance(0);
 }
 
@@ -32,6 +38,17 @@ bool WebDiagram::advance(int positions)
         m_shown = curves;
     }
     return false;
+}
+
+bool WebDiagram::show(std::vector<DiagramPoint> points)
+{
+    const DiagramCurves& asked = m_computation.curves();
+    DiagramCurves curves{asked.axis, asked.settings, std::move(points)};
+    if (!curves.complete()) {
+        return false;
+    }
+    m_shown = std::move(curves);
+    return true;
 }
 
 DiagramDrawing WebDiagram::drawing(std::string_view decimalSeparator) const

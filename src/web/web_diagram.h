@@ -6,12 +6,14 @@
 #include "simulation_model.h"
 
 #include <string>
+#include <vector>
 
 namespace umlenkmagnet {
 
 // The page's diagram: the curves it shows and the computation that follows the controls.
-// The page hands out the work in slices between its events; a computation that a newer
-// change makes stale is dropped, and the last complete curves stay shown meanwhile.
+// The page hands out the work in slices between its events, or to a worker whose own
+// diagram computes it; a computation that a newer change makes stale is dropped, and the
+// last complete curves stay shown meanwhile.
 class WebDiagram {
 public:
     /// Computes over the edition's field map and shows the edition's comparison; the edition
@@ -25,6 +27,11 @@ public:
 
     /// Computes up to this many positions of the axis. Returns whether any remain.
     bool advance(int positions);
+
+    /// Shows the points of the curves that the settings followed last ask for, which a
+    /// computation elsewhere made; returns false, showing nothing new, unless there is one
+    /// for every position of the axis.
+    bool show(std::vector<DiagramPoint> points);
 
     /// The drawing of the curves shown, with the marker at the settings followed.
     DiagramDrawing drawing(std::string_view decimalSeparator) const;

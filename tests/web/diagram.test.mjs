@@ -130,6 +130,42 @@ test('saves the table the program writes', async ({ page, openPage }) => {
   expect(tables.semikolon).toContain('\n239;8,0;5;6;5;31\n');
 });
 
+// The curves come from a worker with a core of its own; where no worker starts, or its core
+// fails, the page computes them in slices on its own thread: the same curves either way.
+for (const { name, prepare, workers } of [
+  { name: 'in a worker', prepare: () => {}, workers: 1 },
+  {
+    name: 'in slices where no worker starts',
+    prepare: () => {
+      delete window.Worker;
+    },
+    workers: 0,
+  },
+  {
+    name: 'in slices once the worker fails',
+    prepare: () => {
+      window.Worker = class extends window.Worker {
+        constructor() {
+          super(URL.createObjectURL(new Blob(['throw new Error("no core here");'])));
+        }
+      };
+    },
+    workers: 0,
+  },
+]) {
+  test(`computes the program's curves ${name}`, async ({ page, openPage }) => {
+    await page.addInitScript(prepare);
+    await openPage(`${query(kExample)}&achse=magnetfeld`);
+    await whenIdle(page);
+    await page.locator('#diagramCsvKind').selectOption({ label: kCommaCsvName });
+    const download = page.waitForEvent('download');
+    await page.getByRole('button', { name: 'Daten speichern …' }).click();
+    const table = (await readFile(await (await download).path())).toString('utf8');
+    expect(table).toBe(`${programTable(kExample, 'magnetfeld').join('\n')}\n`);
+    await expect.poll(() => page.workers().length).toBe(workers);
+  });
+}
+
 // How many pixels of the diagram's canvas have the comparison's orange.
 function orangePixels(page) {
   return page.locator('#diagramCanvas').evaluate((canvas) => {

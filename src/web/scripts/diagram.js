@@ -1,15 +1,16 @@
 import { makeDiagramPainter } from './diagram_painting.js';
 import { makePanelPlace } from './diagram_place.js';
-import { makeSlicedComputation } from './diagram_slices.js';
+import { makeComputation } from './diagram_worker.js';
 import { canvasPng, download } from './downloads.js';
 import { byId, setText } from './shared.js';
 
 // The diagram of the spot width in the page: its panel, opened and closed, on the axis
-// chosen, saved as a picture or as CSV. The core's WebDiagram computes the curves and lays
-// them out; the computation, the painting and the panel's place each have a file of their
-// own. The page creates it once the core is loaded and tells it what the diagram needs of
-// the page: the settings by name, the controls' settings, the decimal separator, the
-// drawing area and the layout, and what to call when the layout or the address must follow.
+// chosen, saved as a picture or as CSV. The core's WebDiagram computes the curves, in a
+// worker where one starts, and lays them out; the computation, the painting and the panel's
+// place each have a file of their own. The page creates it once the core is loaded and tells
+// it what the diagram needs of the page: the settings by name, the controls' settings, the
+// decimal separator, the drawing area and the layout, and what to call when the layout or
+// the address must follow.
 export function createDiagram(core, edition, page) {
   const panel = byId('diagramPanel');
   const axisChoice = byId('diagramAxis');
@@ -25,7 +26,7 @@ export function createDiagram(core, edition, page) {
   const panelPlace = makePanelPlace({
     panel, canvasElement, closeButton, drawingArea: page.drawingArea, layout: page.layout, controls: byId('Panel2'),
   });
-  const computation = makeSlicedComputation(core, edition, scheduleRedraw);
+  const computation = makeComputation(core, edition, scheduleRedraw);
 
   function redraw() {
     state.redrawScheduled = false;

@@ -1,15 +1,17 @@
-// The diagram's curves computed on the page's own thread, in slices of at most 4 ms between
-// the page's events, so that input is never kept waiting. The core's WebDiagram does the
-// work over the edition's field map; a computation that newer settings make stale, it drops.
-
-// A slice of work ends before this many milliseconds.
-const kSliceMs = 4;
-// Positions computed between two looks at the clock.
-const kBatch = 2;
+// The diagram's curves computed in slices of at most 4 ms between the events of the thread
+// it runs on, so that input is never kept waiting: on the page's own thread where no
+// worker runs, and in the worker, which runs this same function from its text. The core's
+// WebDiagram does the work over the edition's field map; a computation that newer settings
+// make stale, it drops.
 
 // Calls finished() once the curves asked for last are complete. The computation is made
-// when first asked for, so that the page starts without it.
+// when first asked for, so that the page starts without it. The function reaches nothing
+// outside itself but the core, for the worker takes its text alone.
 export function makeSlicedComputation(core, edition, finished) {
+  // A slice of work ends before this many milliseconds; between two looks at the clock
+  // it computes this many positions.
+  const sliceMs = 4;
+  const batch = 2;
   const state = { computation: null, working: false, sliceScheduled: false };
   const channel = new MessageChannel();
 
@@ -27,9 +29,9 @@ export function makeSlicedComputation(core, edition, finished) {
     }
     const start = performance.now();
     let batchMs = 0;
-    while (performance.now() - start + batchMs < kSliceMs) {
+    while (performance.now() - start + batchMs < sliceMs) {
       const before = performance.now();
-      state.working = state.computation.advance(kBatch);
+      state.working = state.computation.advance(batch);
       batchMs = performance.now() - before;
       if (!state.working) {
         break;
@@ -42,15 +44,27 @@ export function makeSlicedComputation(core, edition, finished) {
     }
   };
 
+  // Asks for the curves along the axis's setting for these settings; returns whether they
+  // remain to be computed.
+  function ask(axisSetting, settings) {
+    state.computation = state.computation || new core.WebDiagram(edition);
+    state.working = state.computation.follow(axisSetting, settings);
+    return state.working;
+  }
+
   return {
-    // Asks for the curves along the axis's setting for these settings.
     follow(axisSetting, settings) {
-      state.computation = state.computation || new core.WebDiagram(edition);
-      state.working = state.computation.follow(axisSetting, settings);
-      if (state.working) {
+      if (ask(axisSetting, settings)) {
         scheduleSlice();
       }
     },
+    // Asks for the curves without computing them here, where a worker computes them...
+    ask,
+    // ...and hands them over as the numbers that numbers() gives there.
+    show(numbers) {
+      state.working = !state.computation.showNumbers(numbers);
+    },
+    numbers: () => state.computation.shownNumbers(),
     stop() {
       state.working = false;
     },

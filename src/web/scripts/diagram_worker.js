@@ -1,0 +1,109 @@
+import { makeSlicedComputation } from './diagram_slices.js';
+
+// The diagram's curves computed by a Web Worker with an instance of the core of its own, so
+// that the page's thread only shows them and never waits for them. The worker starts from a
+// Blob URL of the core's own script: its text, which the single file inlines with the
+// WebAssembly inside (Chromium and WebKit refuse a worker loaded from a file address), or
+// its address where the page is served. Where no worker starts, or its core fails, the
+// curves are computed in slices on the page's thread instead.
+
+// Runs in the worker, from its text: the sliced computation over an edition of the worker's
+// own computes the curves asked for last and answers with their numbers, or with a failure
+// where the core does not start.
+function computeInWorker(makeComputation, coreAddress) {
+  let asked = null;
+  self.onmessage = ({ data }) => {
+    asked = data;
+  };
+  // Served, the core finds its WebAssembly beside its script; in the single file it carries it.
+  const options = coreAddress ? { locateFile: (name) => new URL(name, coreAddress).href } : {};
+  createUmlenkmagnetCore(options).then((core) => {
+    const settingNamed = new Map(core.allSettings().map((setting) => [core.settingName(setting), setting]));
+    const answer = () => self.postMessage({ id: asked.id, numbers: computation.numbers() });
+    const computation = makeComputation(core, new core.SimulationModel(), answer);
+    const follow = () => {
+      if (!asked || !asked.axis) {
+        computation.stop();
+        return;
+      }
+      computation.follow(settingNamed.get(asked.axis), asked.settings);
+      if (!computation.working()) {
+        answer();
+      }
+    };
+    self.onmessage = ({ data }) => {
+      asked = data;
+      follow();
+    };
+    follow();
+  }, (error) => self.postMessage({ failed: String(error) }));
+}
+
+// A worker running computeInWorker over the core, or null where none can start.
+function startWorker() {
+  const coreScript = document.getElementById('umlenkmagnet-core');
+  if (typeof Worker !== 'function' || !coreScript) {
+    return null;
+  }
+  const core = coreScript.src ? `importScripts(${JSON.stringify(coreScript.src)});` : coreScript.textContent;
+  const source = `${core}\n(${computeInWorker})(${makeSlicedComputation}, ${JSON.stringify(coreScript.src)});`;
+  // The address stays valid while the page lives: a browser reads a worker's script only
+  // after its constructor has returned.
+  try {
+    return new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
+  } catch {
+    return null;
+  }
+}
+
+// The curves computed by a worker where one starts, else in slices, with the interface of
+// the sliced computation: calls finished() once the curves asked for last are shown.
+export function makeComputation(core, edition, finished) {
+  const sliced = makeSlicedComputation(core, edition, finished);
+  const worker = startWorker();
+  if (!worker) {
+    return sliced;
+  }
+  const state = { asked: 0, last: null, failed: false };
+
+  // The worker's core failed: the page's thread computes from now on, from the last request.
+  function fallBack() {
+    worker.terminate();
+    state.failed = true;
+    if (state.last) {
+      sliced.follow(...state.last);
+    }
+  }
+
+  worker.onerror = (event) => {
+    event.preventDefault();
+    fallBack();
+  };
+  worker.onmessage = ({ data }) => {
+    if (data.failed) {
+      fallBack();
+    } else if (data.id === state.asked && !state.failed) {
+      sliced.show(data.numbers);
+      finished();
+    }
+  };
+
+  return {
+    ...sliced,
+    follow(axisSetting, settings) {
+      state.last = [axisSetting, settings];
+      if (state.failed) {
+        sliced.follow(axisSetting, settings);
+      } else if (sliced.ask(axisSetting, settings)) {
+        state.asked += 1;
+        worker.postMessage({ id: state.asked, axis: core.settingName(axisSetting), settings });
+      }
+    },
+    stop() {
+      sliced.stop();
+      if (!state.failed) {
+        worker.postMessage({});
+      }
+    },
+  };
+}
