@@ -1,35 +1,15 @@
 // The diagram in the page: opened from the address or the drawing area's menu, beside the
 // simulation where there is room and over the drawing area where there is not, following
 // the controls, saying the core's sentence and saving the program's table.
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 
 import AxeBuilder from '@axe-core/playwright';
 
 import {
-  expect, kCommaCsvName, kSpreadsheetCsvName, openMenu, query, test,
+  expect, kCommaCsvName, kSpreadsheetCsvName, openMenu, programTable, query, replaceDiagramRequest, test,
 } from './fixtures.mjs';
 
 const kExample = { magnetfeld: 630, dispersion: 239, gradient: 'ein', target: 650 };
-
-// The program's table (--diagramm-daten) for these settings along this axis.
-function programTable(settings, axis) {
-  const folder = mkdtempSync(join(tmpdir(), 'diagramm-'));
-  try {
-    const table = join(folder, 'diagramm.csv');
-    execFileSync(process.env.UMLENKMAGNET_EXECUTABLE, [
-      '--magnetfeld', String(settings.magnetfeld), '--dispersion', String(settings.dispersion),
-      '--gradient', settings.gradient, '--target', String(settings.target), '--achse', axis,
-      '--diagramm-daten', table,
-    ], { stdio: 'pipe' });
-    return readFileSync(table, 'utf8').split('\n').slice(0, -1);
-  } finally {
-    rmSync(folder, { recursive: true });
-  }
-}
 
 // What the sentence must say, worked out from the program's table: both widths at the
 // current position and the largest along the axis, in the page's German number format.
@@ -131,7 +111,8 @@ test('saves the table the program writes', async ({ page, openPage }) => {
 });
 
 // The curves come from a worker with a core of its own; where no worker starts, or its core
-// fails, the page computes them in slices on its own thread: the same curves either way.
+// fails, the page computes them in slices on its own thread: the same curves either way, the
+// program's, also where a newer request replaced the one being computed.
 for (const { name, prepare, workers } of [
   { name: 'in a worker', prepare: () => {}, workers: 1 },
   {
@@ -155,8 +136,9 @@ for (const { name, prepare, workers } of [
 ]) {
   test(`computes the program's curves ${name}`, async ({ page, openPage }) => {
     await page.addInitScript(prepare);
-    await openPage(`${query(kExample)}&achse=magnetfeld`);
-    await whenIdle(page);
+    await openPage(`${query({ ...kExample, dispersion: 100 })}&achse=magnetfeld`);
+    await page.evaluate(replaceDiagramRequest, kExample.dispersion);
+    await expect(page.locator('#diagramSentence')).toHaveText(expectedSentence(kExample, 'magnetfeld'));
     await page.locator('#diagramCsvKind').selectOption({ label: kCommaCsvName });
     const download = page.waitForEvent('download');
     await page.getByRole('button', { name: 'Daten speichern …' }).click();

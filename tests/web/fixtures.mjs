@@ -2,7 +2,10 @@
 // test leaves a page error or console error behind, the program's own outputs for the
 // same settings, and the canvas's pixels.
 import { execFileSync } from 'node:child_process';
-import { existsSync, readFileSync, renameSync } from 'node:fs';
+import {
+  existsSync, mkdtempSync, readFileSync, renameSync, rmSync,
+} from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -110,6 +113,38 @@ export function programOutputs(settings) {
     renameSync(picture + partial + '.png', picture);
   }
   return { picture: PNG.sync.read(readFileSync(picture)), tracks: readFileSync(tracks) };
+}
+
+/// The program's table (--diagramm-daten) for these settings along this axis.
+export function programTable(settings, axis) {
+  const folder = mkdtempSync(join(tmpdir(), 'diagramm-'));
+  try {
+    const table = join(folder, 'diagramm.csv');
+    execFileSync(process.env.UMLENKMAGNET_EXECUTABLE, [...settingArguments(settings), '--achse', axis, '--diagramm-daten', table],
+      { stdio: 'pipe' });
+    return readFileSync(table, 'utf8').split('\n').slice(0, -1);
+  } finally {
+    rmSync(folder, { recursive: true });
+  }
+}
+
+/// Runs in the page: once the diagram's curves are drawn, asks for them at a new dispersion
+/// and, a frame later, while those are computed, at this one. Resolves once the curves for
+/// the last request are drawn.
+export function replaceDiagramRequest(dispersion) {
+  const bar = document.getElementById('ScrollBar2');
+  const { diagram } = window.umlenkmagnet;
+  const set = (value) => {
+    bar.value = String(value);
+    bar.dispatchEvent(new Event('input', { bubbles: true }));
+  };
+  return diagram.whenIdle().then(() => new Promise((resolve) => {
+    set(Math.floor(dispersion / 2));
+    requestAnimationFrame(() => {
+      set(dispersion);
+      resolve(diagram.whenIdle());
+    });
+  }));
 }
 
 /// The program's tracks (--bahnen, bytes) for these settings with this comparison (--vergleich).

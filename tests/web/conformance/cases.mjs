@@ -9,7 +9,8 @@ import { join } from 'node:path';
 import { PNG } from 'pngjs';
 
 import {
-  canvasProblems, canvasRgba, differingPixels, kCommaCsvName, pageAddress, pageBytes, programComparisonTracks, programOutputs, programReadoutBox, query,
+  canvasProblems, canvasRgba, differingPixels, kCommaCsvName, pageAddress, pageBytes, programComparisonTracks, programOutputs, programReadoutBox,
+  programTable, query, replaceDiagramRequest,
 } from '../fixtures.mjs';
 import { addressOf, serveFolder } from '../../../tools/web/serve.mjs';
 
@@ -335,6 +336,21 @@ export const kCases = [
       assert.ok((await savedTracks(engine)).equals(program.tracks), 'the saved tracks equal --bahnen byte for byte');
     },
   })),
+  {
+    name: 'the diagram\'s curves equal the program\'s table, also where a newer request replaced those being computed',
+    async run(engine) {
+      const [example] = kSettings;
+      await open(engine, `${query({ ...example, dispersion: 100 })}&achse=magnetfeld`);
+      await engine.evaluate(replaceDiagramRequest, example.dispersion);
+      await engine.evaluate(catchDownloads);
+      await engine.evaluate(() => {
+        document.getElementById('diagramCsvKind').value = 'Comma';
+        document.getElementById('diagramSaveData').click();
+      });
+      const table = (await pageBytes(engine, lastDownload)).toString('utf8');
+      assert.equal(table, `${programTable(example, 'magnetfeld').join('\n')}\n`);
+    },
+  },
   {
     name: 'the read-out shows the German decimal comma',
     async run(engine) {
