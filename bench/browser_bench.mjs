@@ -78,20 +78,35 @@ function timeReruns({ steps, warmUp }) {
 
 // Runs in the page: the diagram's whole curve along the field at dispersion 239 and target
 // 650, as the page computes it, in its worker (or in slices between its events where none
-// starts), from the choice of the axis until it is drawn; and the same computation in one
-// go on the page's thread.
+// starts), from the choice of the axis until it is drawn, with the longest time the page's
+// thread kept a waiting message from being handled meanwhile; and the same computation in
+// one go on the page's thread.
 async function timeCurves(count) {
   const { diagram, core, edition } = window.umlenkmagnet;
   const computation = new core.WebDiagram(edition);
   const shown = [];
   const whole = [];
+  let blocked = 0;
+  const channel = new MessageChannel();
+  const watch = { on: false, sent: 0 };
+  channel.port1.onmessage = () => {
+    if (watch.on) {
+      blocked = Math.max(blocked, performance.now() - watch.sent);
+      watch.sent = performance.now();
+      channel.port2.postMessage(null);
+    }
+  };
   for (let i = 0; i < count; ++i) {
     diagram.show('dispersion');
     await diagram.whenIdle();
     let start = performance.now();
+    watch.on = true;
+    watch.sent = start;
+    channel.port2.postMessage(null);
     diagram.show('magnetfeld');
     await diagram.whenIdle();
     shown.push(performance.now() - start);
+    watch.on = false;
     start = performance.now();
     computation.follow(core.Setting.FieldScale, {
       fieldScalePosition: 630, dispersionPosition: 239, gradientOn: true, targetTop: 651 + (i % 2),
@@ -102,7 +117,8 @@ async function timeCurves(count) {
     whole.push(performance.now() - start);
   }
   computation.delete();
-  return { shown, whole };
+  channel.port1.close();
+  return { shown, whole, blocked };
 }
 
 // Runs in the page: 500 ScrollBar1 steps with the diagram open, each reshaping the curves
@@ -209,10 +225,17 @@ for (const name of engineNames) {
       await engine.open(`${address}?achse=dispersion`);
       const rerunWhileComputing = await engine.evaluate(timeRerunsWhileDiagramComputes,
         { steps: kSteps, warmUp: kWarmUpSteps });
-      const curveMs = median(curves.shown);
-      console.log(`  diagram's curve along the field (2 x 2001 runs) at dispersion 239, target 650, as the page `
-        + `computes it: median ${curveMs.toFixed(0)} ms of ${kCurves} (${verdict(curveMs <= 250)} 250 ms); `
-        + `in one go on the page's thread: ${median(curves.whole).toFixed(0)} ms`);
+      // Last, as the page computes the curves where no worker starts: in slices on its thread.
+      await engine.withoutWorkers();
+      await engine.open(`${address}?magnetfeld=630&dispersion=239&gradient=ein&target=650&achse=dispersion`);
+      const slicedCurves = await engine.evaluate(timeCurves, kCurves);
+      for (const [how, { shown, whole, blocked }] of [['in its worker', curves], ['in slices where no worker starts', slicedCurves]]) {
+        const curveMs = median(shown);
+        console.log(`  diagram's curve along the field (2 x 2001 runs) at dispersion 239, target 650, as the page `
+          + `computes it ${how}: median ${curveMs.toFixed(0)} ms of ${kCurves} (${verdict(curveMs <= 250)} 250 ms), `
+          + `the page's thread blocked at most ${blocked.toFixed(1)} ms (${verdict(blocked <= 4)} 4 ms); `
+          + `in one go on the page's thread: ${median(whole).toFixed(0)} ms`);
+      }
       console.log(`  rerun in the page with the diagram open, ${kSteps} ScrollBar1 steps timed as a whole until the diagram `
         + `is drawn: ${rerunWithDiagram.toFixed(3)} ms a step (${verdict(rerunWithDiagram <= 1)} 1 ms)`);
       const slower = rerunWhileComputing / reruns[''];

@@ -9,6 +9,7 @@
 //                          the viewport's size, as near as the engine allows; with touch, a
 //                          phone's or tablet's screen where the engine emulates one (Chromium)
 //   problems()             page errors and console errors seen since the last open
+//   withoutWorkers()       Chromium alone: pages opened from then on find no Web Worker
 //   close()
 // Each engine is set to German in its own way, so that the page's number format is German.
 import { spawn } from 'node:child_process';
@@ -60,7 +61,7 @@ async function chromium() {
   const context = await browser.newContext({ locale: 'de-DE', viewport: { width: 1280, height: 800 } });
   const page = await context.newPage();
   const session = await context.newCDPSession(page);
-  return pageAdapter({
+  const adapter = pageAdapter({
     name: 'chromium',
     version: browser.version(),
     browser,
@@ -77,6 +78,11 @@ async function chromium() {
       }
     },
   });
+  // Pages opened from now on find no Web Worker, as in a browser without them.
+  adapter.withoutWorkers = () => page.addInitScript(() => {
+    delete window.Worker;
+  });
+  return adapter;
 }
 
 // Firefox ESR through puppeteer-core and WebDriver BiDi.
