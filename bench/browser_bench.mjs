@@ -22,6 +22,7 @@ const kTraceBatch = 50;
 const kTraceBatches = 40;
 const kLoads = 9;
 const kCurves = 5;
+const kWatchedCurves = 3;
 
 const [webDir, benchJson, ...chosen] = process.argv.slice(2);
 const engineNames = chosen.length > 0 ? chosen : Object.keys(kEngines);
@@ -78,15 +79,17 @@ function timeReruns({ steps, warmUp }) {
 
 // Runs in the page: the diagram's whole curve along the field at dispersion 239 and target
 // 650, as the page computes it, in its worker (or in slices between its events where none
-// starts), from the choice of the axis until it is drawn, with the longest time the page's
-// thread kept a waiting message from being handled meanwhile; and the same computation in
-// one go on the page's thread.
-async function timeCurves(count) {
+// starts), from the choice of the axis until it is drawn; and the same computation in one
+// go on the page's thread. Watching, it also keeps a message waiting on the page's thread
+// meanwhile and gives the longest time until it was handled: the longest the page kept its
+// thread busy, or the system kept it from running. Watching keeps the thread busy itself,
+// so curves are timed without it.
+async function timeCurves({ count, watching }) {
   const { diagram, core, edition } = window.umlenkmagnet;
   const computation = new core.WebDiagram(edition);
   const shown = [];
   const whole = [];
-  let blocked = 0;
+  let blocked = watching ? 0 : null;
   const channel = new MessageChannel();
   const watch = { on: false, sent: 0 };
   channel.port1.onmessage = () => {
@@ -100,9 +103,11 @@ async function timeCurves(count) {
     diagram.show('dispersion');
     await diagram.whenIdle();
     let start = performance.now();
-    watch.on = true;
-    watch.sent = start;
-    channel.port2.postMessage(null);
+    if (watching) {
+      watch.on = true;
+      watch.sent = start;
+      channel.port2.postMessage(null);
+    }
     diagram.show('magnetfeld');
     await diagram.whenIdle();
     shown.push(performance.now() - start);
@@ -219,7 +224,8 @@ for (const name of engineNames) {
       + `first paint ${Number.isNaN(typical.firstPaint) ? 'not reported' : ms(typical.firstPaint)}`);
     if (name === 'chromium') {
       await engine.open(`${address}?magnetfeld=630&dispersion=239&gradient=ein&target=650&achse=dispersion`);
-      const curves = await engine.evaluate(timeCurves, kCurves);
+      const curves = await engine.evaluate(timeCurves, { count: kCurves });
+      const watched = await engine.evaluate(timeCurves, { count: kWatchedCurves, watching: true });
       await engine.open(`${address}?achse=dispersion`);
       const rerunWithDiagram = await engine.evaluate(timeRerunsWithDiagram, kSteps);
       await engine.open(`${address}?achse=dispersion`);
@@ -228,8 +234,10 @@ for (const name of engineNames) {
       // Last, as the page computes the curves where no worker starts: in slices on its thread.
       await engine.withoutWorkers();
       await engine.open(`${address}?magnetfeld=630&dispersion=239&gradient=ein&target=650&achse=dispersion`);
-      const slicedCurves = await engine.evaluate(timeCurves, kCurves);
-      for (const [how, { shown, whole, blocked }] of [['in its worker', curves], ['in slices where no worker starts', slicedCurves]]) {
+      const slicedCurves = await engine.evaluate(timeCurves, { count: kCurves });
+      const slicedWatched = await engine.evaluate(timeCurves, { count: kWatchedCurves, watching: true });
+      for (const [how, { shown, whole }, { blocked }] of [['in its worker', curves, watched],
+        ['in slices where no worker starts', slicedCurves, slicedWatched]]) {
         const curveMs = median(shown);
         console.log(`  diagram's curve along the field (2 x 2001 runs) at dispersion 239, target 650, as the page `
           + `computes it ${how}: median ${curveMs.toFixed(0)} ms of ${kCurves} (${verdict(curveMs <= 250)} 250 ms), `
