@@ -124,9 +124,13 @@ void reportMissedRuns(benchmark::State& state, int runs, int expectedRuns)
     }
 }
 
+// Whether the window's events are handled between two steps, as between two moves of the
+// mouse in a drag: what the window put off until then, such as the diagram's repaint, is done.
+enum class EventsBetweenSteps { Ignored, Handled };
+
 // Steps of a drag between two neighbouring positions, one a round: each new position reruns
 // through ScrollBar1Change, and Button1Click returns once the drawing area shows the new tracks.
-void dragFieldScale(benchmark::State& state, ShownWindow& window)
+void dragFieldScale(benchmark::State& state, ShownWindow& window, EventsBetweenSteps events = EventsBetweenSteps::Ignored)
 {
     QScrollBar* bar = window.fieldScaleBar();
     const int runsBefore = window.form.runCount();
@@ -134,6 +138,9 @@ void dragFieldScale(benchmark::State& state, ShownWindow& window)
     for (auto _ : state) {
         second = !second;
         bar->setValue(second ? kFieldScaleB : kFieldScaleA);
+        if (events == EventsBetweenSteps::Handled) {
+            QApplication::processEvents();
+        }
     }
     reportMissedRuns(state, window.form.runCount() - runsBefore, static_cast<int>(state.iterations()));
 }
@@ -144,19 +151,25 @@ void rerun(benchmark::State& state, QSize windowSize, double zoom)
     dragFieldScale(state, window);
 }
 
+// The window the diagram needs beside the layout at 1:1, with the diagram open or closed: the
+// closed one is the baseline that the open one is measured against.
+constexpr QSize kWindowBesideDiagram(1800, 800);
+
 // The same step while the diagram along the dispersion is open: every new field reshapes its
-// curves, so that its threads compute throughout, and the tracks must not wait for them.
-void BM_RerunWithDiagram(benchmark::State& state)
+// curves, so that its threads compute throughout, and the tracks must not wait for them. The
+// events between the steps bring the diagram's repaints and its curves, in both cases alike.
+void rerunBesideDiagram(benchmark::State& state, bool diagramOpen)
 {
-    // Wide enough for the layout at 1:1 with the diagram beside it, as in BM_Rerun.
-    ShownWindow window(QSize(1800, 800));
-    window.form.openDiagram();
-    QApplication::processEvents();
+    ShownWindow window(kWindowBesideDiagram);
+    if (diagramOpen) {
+        window.form.openDiagram();
+        QApplication::processEvents();
+    }
     if (window.form.shownScale() != 1.0) {
-        state.SkipWithError("the layout is not shown at 1:1 beside the diagram");
+        state.SkipWithError("the layout is not shown at 1:1");
         return;
     }
-    dragFieldScale(state, window);
+    dragFieldScale(state, window, EventsBetweenSteps::Handled);
 }
 
 // The original design's drawing: every step's segment goes onto the picture with its own
@@ -253,7 +266,11 @@ BENCHMARK_CAPTURE(rerun, one_to_one, QSize(), 1.0)->Name("BM_Rerun")->Unit(bench
 BENCHMARK_CAPTURE(rerun, shrunk, QSize(800, 600), 1.0)->Name("BM_Rerun/shrunk")->Unit(benchmark::kMicrosecond);
 // Enlarged to 200 % on a projector: each map pixel covers 2 x 2 device pixels.
 BENCHMARK_CAPTURE(rerun, enlarged, QSize(2100, 1450), 2.0)->Name("BM_Rerun/enlarged")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RerunWithDiagram)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(rerunBesideDiagram, open, true)->Name("BM_RerunWithDiagram")->Unit(benchmark::kMicrosecond);
+// The same window with the diagram closed: what the step costs without the diagram's threads.
+BENCHMARK_CAPTURE(rerunBesideDiagram, closed, false)
+    ->Name("BM_RerunWithoutDiagram")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RerunPerSegment)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Sweep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyMap)->Unit(benchmark::kMicrosecond);
