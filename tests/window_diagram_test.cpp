@@ -139,6 +139,7 @@ private slots:
     void printsTheLessonOnOnePage_data();
     void printsTheLessonOnOnePage();
     void showsTheLastSettingsAfterABurst();
+    void screenShowsTheLastMarkerAfterABurst();
     void showsTheHeldComparison();
     void savesWhatTheCommandLineWrites_data();
     void savesWhatTheCommandLineWrites();
@@ -385,6 +386,27 @@ void WindowDiagramTest::showsTheLastSettingsAfterABurst()
     QVERIFY(curvesFollowTheForm());
     QCOMPARE(m_form->diagramPanel()->curves().settings.target.top, 529);
     QCOMPARE(m_form->diagramPanel()->curves().settings.fieldScalePosition, 687);
+}
+
+// A drag along the diagram's axis moves only its marker, faster than the view repaints: once
+// the drag stops, the screen shows the marker where the last run put it.
+void WindowDiagramTest::screenShowsTheLastMarkerAfterABurst()
+{
+    m_form->openDiagram();
+    QVERIFY(curvesFollowTheForm());
+    QWidget* view = control<QWidget>(*m_form->diagramPanel(), "DiagramView");
+    const auto screenShowsTheDrawing = [&] {
+        const QImage screen = m_form->screen()->grabWindow(m_form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect place(view->mapTo(m_form.get(), QPoint(0, 0)), view->size());
+        return screen.copy(place) == view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QVERIFY(QTest::qWaitFor(screenShowsTheDrawing));
+    const int before = markerColumn(m_form->diagramPanel()->drawing());
+    for (int dispersion = 200; dispersion <= 260; dispersion += 20) {
+        control<QScrollBar>(*m_form, "ScrollBar2")->setValue(dispersion);
+    }
+    QVERIFY(markerColumn(m_form->diagramPanel()->drawing()) != before);
+    QVERIFY(QTest::qWaitFor(screenShowsTheDrawing));
 }
 
 // The lesson: "Beispiel" held, the gradient switched off. The diagram shows the held

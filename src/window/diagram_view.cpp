@@ -7,8 +7,16 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <chrono>
 
 namespace umlenkmagnet {
+
+namespace {
+
+// A frame of a screen that shows 60 pictures a second: the diagram changes no faster than the eye follows.
+constexpr std::chrono::milliseconds kFrame(16);
+
+} // namespace
 
 DiagramView::DiagramView(QWidget* parent)
     : QWidget(parent)
@@ -16,12 +24,29 @@ DiagramView::DiagramView(QWidget* parent)
     setAccessibleName(qtText(kDiagramViewName));
     setMinimumSize(kDiagramWidth / 2, kDiagramHeight / 2);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The view fills every pixel itself, so the panel's background need not go beneath it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_repaintDue.setSingleShot(true);
+    connect(&m_repaintDue, &QTimer::timeout, this, &DiagramView::askRepaint);
 }
 
 void DiagramView::show(const DiagramDrawing& drawing)
 {
     m_drawing = drawing;
     setAccessibleDescription(QString::fromStdString(drawing.sentence));
+    if (m_repaintDue.isActive()) {
+        return;
+    }
+    if (!m_sinceRepaintAsked.isValid() || m_sinceRepaintAsked.elapsed() >= kFrame.count()) {
+        askRepaint();
+    } else {
+        m_repaintDue.start(kFrame - std::chrono::milliseconds(m_sinceRepaintAsked.elapsed()));
+    }
+}
+
+void DiagramView::askRepaint()
+{
+    m_sinceRepaintAsked.start();
     update();
 }
 
