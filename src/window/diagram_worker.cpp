@@ -1,7 +1,5 @@
 #include "diagram_worker.h"
 
-#include <cerrno>
-
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -9,20 +7,17 @@ namespace umlenkmagnet {
 
 namespace {
 
-// How much lower the diagram's threads stand than the window's: at this distance Linux gives
-// a thread that wakes at nice 0 the processor at once and nine tenths of it while both run,
-// so that a run of the tracks waits for neither share.
-constexpr int kNicenessAboveWindow = 10;
+// The diagram's threads take the lowest priority of their class, niceness 19: beside a thread
+// at niceness 0, such as the window's, Linux gives such a thread one part in seventy of a
+// processor that both want, so that a run of the tracks loses next to nothing to either
+// share; at niceness 10 it took a tenth. The idle class would give the window a little more
+// still, but beside any other busy program it leaves the curves almost no time at all.
+constexpr int kLowestNiceness = 19;
 
-// Lowers the calling thread's priority by kNicenessAboveWindow; a thread may always do so.
+// Lowers the calling thread's priority to kLowestNiceness; a thread may always lower its own.
 void stepBehindTheWindow()
 {
-    const auto thread = static_cast<id_t>(gettid());
-    errno = 0;
-    const int niceness = getpriority(PRIO_PROCESS, thread);
-    if (errno == 0) {
-        setpriority(PRIO_PROCESS, thread, niceness + kNicenessAboveWindow);
-    }
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowestNiceness);
 }
 
 } // namespace
