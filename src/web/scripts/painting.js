@@ -1,13 +1,18 @@
 import { pictureChanged } from './picture_view.js';
-import { byId, cssColour, kFontFamilies } from './shared.js';
+import { byId } from './shared.js';
 import { page } from './state.js';
+import { TextBoxCanvas } from './text_boxes.js';
 
 // The drawing area: the parts of the core's picture that changed, and over them the
 // legend and the read-out, which the page writes in the browser's fonts where and as large
 // as the core says.
 const PaintBox1 = byId('PaintBox1');
 const Label5 = byId('Label5');
-const canvas = PaintBox1.getContext('2d');
+// Kept in the processor's memory, where copying the changed parts of the core's picture
+// costs little: WebKit otherwise keeps the canvas on the graphics card and pays for each copy.
+const canvas = PaintBox1.getContext('2d', { willReadFrequently: true });
+const legendCanvas = new TextBoxCanvas();
+const readoutCanvas = new TextBoxCanvas();
 
 // Copies the parts of the core's picture that changed onto the canvas. The legend, whose
 // figures change with every run, is painted again over the picture, beneath the live
@@ -27,41 +32,6 @@ export function paintChanges(changedRects) {
   pictureChanged();
 }
 
-function useFont(pixelSize) {
-  canvas.font = `${pixelSize}px ${kFontFamilies}`;
-  if ('fontStretch' in canvas) {
-    canvas.fontStretch = 'semi-condensed';
-  }
-}
-
-// Sets a box of text as the core describes it: its lines at the core's place and size, in
-// the core's colours, on its background as wide as the longest line, each line after its
-// sample line where it has one. Returns the rectangle it covers.
-function paintTextBox(box) {
-  const { anchor, lineHeight, textIndent } = box;
-  useFont(box.fontPixels);
-  const rect = {
-    x: anchor.x,
-    y: anchor.y,
-    width: textIndent + Math.ceil(Math.max(...box.lines.map((line) => canvas.measureText(line).width))),
-    height: box.lines.length * lineHeight,
-  };
-  canvas.fillStyle = cssColour(box.background);
-  canvas.fillRect(rect.x, rect.y, rect.width, rect.height);
-  canvas.textBaseline = 'middle';
-  box.lines.forEach((line, index) => {
-    const lineTop = rect.y + index * lineHeight;
-    if (index < box.sampleColours.length) {
-      canvas.fillStyle = cssColour(box.sampleColours[index]);
-      canvas.fillRect(rect.x, lineTop + Math.floor((lineHeight - box.sampleThickness) / 2), box.sampleLength,
-        box.sampleThickness);
-    }
-    canvas.fillStyle = cssColour(box.textColour);
-    canvas.fillText(line, rect.x + textIndent, lineTop + lineHeight / 2);
-  });
-  return rect;
-}
-
 // While a comparison is held, the legend names both layers' settings and spots where the
 // core puts it. The live tracks that cross it are drawn again over it.
 function paintLegend() {
@@ -76,7 +46,7 @@ function paintLegend() {
   if (legend.lines.length === 0) {
     return;
   }
-  const box = paintTextBox(legend);
+  const box = legendCanvas.paint(legend, canvas);
   const found = edition.trackPixelsIn({
     left: box.x, top: box.y, right: box.x + box.width, bottom: box.y + box.height,
   });
@@ -93,7 +63,7 @@ export function paintReadout() {
   if (old) {
     canvas.putImageData(page.picture, 0, 0, old.x, old.y, old.width, old.height);
   }
-  const box = paintTextBox(page.readout);
+  const box = readoutCanvas.paint(page.readout, canvas);
   page.readoutBox = box;
   PaintBox1.dataset.readoutBox = [box.x, box.y, box.width, box.height].join(',');
   pictureChanged();
