@@ -9,14 +9,14 @@ DiagramCurves computeDiagramOnThreads(const FieldMap& fieldMap, Setting axis, co
 {
     // Each share is set up here, before any thread starts, so that the threads only advance
     // computations of their own and share nothing but the read-only field map.
-    std::array<std::optional<DiagramComputation>, kDiagramShares> computations;
+    std::array<DiagramShareSlot, kDiagramShares> computations;
     for (int part = 0; part < kDiagramShares; ++part) {
-        std::optional<DiagramComputation>& share = computations[static_cast<std::size_t>(part)];
+        std::optional<DiagramComputation>& share = computations[static_cast<std::size_t>(part)].computation;
         share.emplace(fieldMap, DiagramShare{part, kDiagramShares});
         share->request(axis, settings);
     }
     const auto computeShare = [&computations](std::size_t part) {
-        DiagramComputation& computation = *computations[part];
+        DiagramComputation& computation = *computations[part].computation;
         while (computation.advance()) {
         }
     };
@@ -30,7 +30,7 @@ DiagramCurves computeDiagramOnThreads(const FieldMap& fieldMap, Setting axis, co
     }
     std::array<const DiagramCurves*, kDiagramShares> shares{};
     for (std::size_t i = 0; i < shares.size(); ++i) {
-        shares[i] = &computations[i]->curves();
+        shares[i] = &computations[i].computation->curves();
     }
     return joinShares(shares);
 }

@@ -27,7 +27,7 @@ DiagramWorker::DiagramWorker(const FieldMap& fieldMap, QObject* parent)
 {
     qRegisterMetaType<DiagramCurves>("umlenkmagnet::DiagramCurves");
     for (std::size_t part = 0; part < m_threads.size(); ++part) {
-        m_computations[part].emplace(fieldMap, DiagramShare{static_cast<int>(part), kDiagramShares});
+        m_computations[part].computation.emplace(fieldMap, DiagramShare{static_cast<int>(part), kDiagramShares});
         m_threads[part] = std::thread([this, part] { work(part); });
     }
 }
@@ -59,7 +59,7 @@ void DiagramWorker::request(Setting axis, const TracerSettings& settings)
 void DiagramWorker::work(std::size_t part)
 {
     stepBehindTheWindow();
-    DiagramComputation& computation = *m_computations[part];
+    DiagramComputation& computation = *m_computations[part].computation;
     std::uint64_t seen = 0;
     for (;;) {
         Request request{};
@@ -103,7 +103,7 @@ std::optional<DiagramCurves> DiagramWorker::joinedIfNew()
     // which cannot come while the lock is held: their computations hold still.
     std::array<const DiagramCurves*, kDiagramShares> shares{};
     for (std::size_t part = 0; part < shares.size(); ++part) {
-        shares[part] = &m_computations[part]->curves();
+        shares[part] = &m_computations[part].computation->curves();
     }
     const DiagramCurves& first = *shares.front();
     if (m_delivered && m_delivered->axis == first.axis && sameCurves(first.axis, m_delivered->settings, first.settings)) {

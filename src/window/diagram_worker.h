@@ -45,7 +45,7 @@ private:
     /// handed on already; called with m_mutex held.
     std::optional<DiagramCurves> joinedIfNew();
 
-    std::array<std::optional<DiagramComputation>, kDiagramShares> m_computations;  // each used by its thread alone
+    std::array<DiagramShareSlot, kDiagramShares> m_computations;  // each used by its thread alone
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::optional<Request> m_request;                      // the latest, guarded by m_mutex
