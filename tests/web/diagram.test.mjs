@@ -148,6 +148,17 @@ for (const { name, prepare, workers } of [
   });
 }
 
+// A page whose diagram stays closed leaves its worker unstarted: the worker's core would take
+// as much memory as the page's own.
+test('starts its worker only once the diagram opens', async ({ page, openPage }) => {
+  await openPage(query(kExample));
+  await page.locator('#Button1').click();
+  await page.waitForTimeout(500);
+  expect(page.workers()).toHaveLength(0);
+  await chooseFromMenu(page, 'Diagramm …');
+  await expect.poll(() => page.workers().length).toBe(1);
+});
+
 // How many pixels of the diagram's canvas have the comparison's orange.
 function orangePixels(page) {
   return page.locator('#diagramCanvas').evaluate((canvas) => {

@@ -57,52 +57,64 @@ function startWorker() {
 }
 
 // The curves computed by a worker where one starts, else in slices, with the interface of
-// the sliced computation: calls finished() once the curves asked for last are shown.
+// the sliced computation: calls finished() once the curves asked for last are shown. The
+// worker starts with the first curves asked for, so that a page whose diagram never opens
+// spends neither the time nor the memory of a second core on it.
 export function makeComputation(core, edition, finished) {
   const sliced = makeSlicedComputation(core, edition, finished);
-  const worker = startWorker();
-  if (!worker) {
-    return sliced;
-  }
-  const state = { asked: 0, last: null, failed: false };
+  const state = {
+    worker: null, started: false, asked: 0, last: null, failed: false,
+  };
 
   // The worker's core failed: the page's thread computes from now on, from the last request.
   function fallBack() {
-    worker.terminate();
+    state.worker.terminate();
     state.failed = true;
     if (state.last) {
       sliced.follow(...state.last);
     }
   }
 
-  worker.onerror = (event) => {
-    event.preventDefault();
-    fallBack();
-  };
-  worker.onmessage = ({ data }) => {
-    if (data.failed) {
-      fallBack();
-    } else if (data.id === state.asked && !state.failed) {
-      sliced.show(data.numbers);
-      finished();
+  // The worker, started now if it has not been; null where none starts or it failed.
+  function worker() {
+    if (!state.started) {
+      state.started = true;
+      state.worker = startWorker();
+      state.failed = !state.worker;
+      if (state.worker) {
+        state.worker.onerror = (event) => {
+          event.preventDefault();
+          fallBack();
+        };
+        state.worker.onmessage = ({ data }) => {
+          if (data.failed) {
+            fallBack();
+          } else if (data.id === state.asked && !state.failed) {
+            sliced.show(data.numbers);
+            finished();
+          }
+        };
+      }
     }
-  };
+    return state.failed ? null : state.worker;
+  }
 
   return {
     ...sliced,
     follow(axisSetting, settings) {
       state.last = [axisSetting, settings];
-      if (state.failed) {
+      const computing = worker();
+      if (!computing) {
         sliced.follow(axisSetting, settings);
       } else if (sliced.ask(axisSetting, settings)) {
         state.asked += 1;
-        worker.postMessage({ id: state.asked, axis: core.settingName(axisSetting), settings });
+        computing.postMessage({ id: state.asked, axis: core.settingName(axisSetting), settings });
       }
     },
     stop() {
       sliced.stop();
-      if (!state.failed) {
-        worker.postMessage({});
+      if (state.worker && !state.failed) {
+        state.worker.postMessage({});
       }
     },
   };
