@@ -227,7 +227,8 @@ async function serveFramedPage({ width, height }) {
 <html lang="de"><head><link rel="icon" href="data:,"></head><body style="margin: 0">
 <iframe src="umlenkmagnet.html${kLesson}" width="${width}" height="${height}" style="display: block; border: 0"></iframe>
 <script>
-  const ready = () => document.querySelector('iframe').contentDocument?.documentElement.dataset.state === 'ready';
+  // While the frame loads, its document may not have its root element yet.
+  const ready = () => document.querySelector('iframe').contentDocument?.documentElement?.dataset.state === 'ready';
   const wait = () => (ready() ? document.documentElement.setAttribute('data-state', 'ready') : setTimeout(wait, 50));
   wait();
 </script>

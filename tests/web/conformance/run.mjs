@@ -42,10 +42,20 @@ after(async () => {
 
 for (const { name, run } of kCases) {
   test(`${engineName}: ${name}`, { timeout: 120_000 }, async (t) => {
-    await run(engine);
+    // What the page reported is shown also where a case failed: it is often the reason why,
+    // or why the case waited in vain.
+    let failure = null;
+    try {
+      await run(engine);
+    } catch (error) {
+      failure = error;
+    }
     const problems = await engine.problems();
     if (problems.length > 0) {
       t.diagnostic(problems.join('\n'));
+    }
+    if (failure) {
+      throw failure;
     }
     if (problems.length > 0) {
       throw new Error(`the page reported problems: ${problems.join('; ')}`);
