@@ -1,7 +1,8 @@
 """Writes the web page in its two forms.
 
 Usage: make_page.py --source src/web --layout tform1.ui --texts interface_texts.json --info-picture info.png
-                    --single-core core.js --page-script page.js --styles STYLES [--icon icon-N.png ...] --output DIR
+                    --packed-info-picture packed.png --single-core core.js --page-script page.js
+                    --styles STYLES [--icon icon-N.png ...] --output DIR
 
 The page's script is the page's modules bundled into one classic script, and STYLES holds its
 style sheets minified (esbuild does both before). The core stays a classic script of its own,
@@ -9,7 +10,7 @@ so that the page can read its text.
 
 - DIR/umlenkmagnet.html: one self-contained file for file://, with the style, the core
   (its WebAssembly inside its JavaScript), the page's script and the info picture inlined,
-  the picture's pixels packed anew to take less room.
+  the picture's pixels packed anew to take less room (pack_picture.py).
 - DIR/index.html with the style sheets, the scripts and info.png beside it, for serving; it loads
   umlenkmagnet-core.js, which the build puts into DIR with its umlenkmagnet-core.wasm. It
   also has a web app manifest with the icons and a service worker, so that it can be
@@ -32,10 +33,7 @@ import json
 import os
 import re
 import shutil
-import struct
-import zlib
 
-from png_pixels import read_rgb
 from window_layout import WindowLayout
 
 MARKERS = ("<!--STYLE-->", "<!--SCRIPTS-->", "INFO_PICTURE")
@@ -59,24 +57,6 @@ SERVED_CORE = ("umlenkmagnet-core.js", "umlenkmagnet-core.wasm")
 def inline_script(text, attributes=""):
     # A script element ends at the first "</script", wherever it stands.
     return f"<script{attributes}>\n" + text.replace("</script", "<\\/script") + "\n</script>"
-
-
-def smallest_png(path):
-    """The picture's pixels as an RGB PNG without row filters at zlib's strongest level: for the
-    picture in the single file, whose smooth shades pack far smaller so than with the filters
-    a picture library picks."""
-    width, height, pixels = read_rgb(path)
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for red, green, blue in pixels[y * width:(y + 1) * width]:
-            rows += bytes((red, green, blue))
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
 
 
 TEXT_MARKER = re.compile(r"\{\{(caption|text|name|description|page|size):([A-Za-z0-9]+)\}\}")
@@ -145,6 +125,7 @@ def main():
     parser.add_argument("--layout", required=True, help="the window's layout, tform1.ui")
     parser.add_argument("--texts", required=True, help="the core's interface texts as JSON")
     parser.add_argument("--info-picture", required=True)
+    parser.add_argument("--packed-info-picture", required=True, help="the same pixels packed to be inlined")
     parser.add_argument("--single-core", required=True)
     parser.add_argument("--page-script", required=True, help="the page's modules bundled into one classic script")
     parser.add_argument("--styles", required=True, help="the folder of the page's style sheets, minified")
@@ -174,7 +155,8 @@ def main():
     with open(arguments.single_core, encoding="utf-8") as file:
         core = file.read()
     core_id = f' id="{CORE_SCRIPT_ID}"'
-    picture = "data:image/png;base64," + base64.b64encode(smallest_png(arguments.info_picture)).decode("ascii")
+    with open(arguments.packed_info_picture, "rb") as file:
+        picture = "data:image/png;base64," + base64.b64encode(file.read()).decode("ascii")
 
     output = arguments.output
     write_replacing(os.path.join(output, "umlenkmagnet.html"),
