@@ -12,7 +12,9 @@ namespace umlenkmagnet {
 inline constexpr int kDiagramShares = 2;
 
 // How far apart in memory the data of two threads must begin so that they share no cache
-// line: two lines of 64 bytes, which x86 processors fetch in pairs.
+// line: two lines of 64 bytes, which x86 processors fetch in pairs. The standard library's
+// hardware_destructive_interference_size gives one line with GCC and is missing from the
+// library that clang 14 builds against here.
 inline constexpr std::size_t kThreadDataSpacing = 128;
 
 /// A share's computation on cache lines of its own. Side by side in memory, the computations

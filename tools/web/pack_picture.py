@@ -15,7 +15,7 @@ import subprocess
 import tempfile
 import zlib
 
-from png_pixels import read_rgb
+from png_pixels import SIGNATURE, read_rgb
 
 # Five of Zopfli's iterations come within 0.1 % of fifteen, in a third of the time.
 ZOPFLI_ITERATIONS = 5
@@ -54,7 +54,7 @@ def main():
     parser.add_argument("output")
     arguments = parser.parse_args()
     width, height, rows = unfiltered_rows(arguments.input)
-    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+    png = (SIGNATURE + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
            + chunk(b"IDAT", zopfli_zlib(arguments.zopfli, rows)) + chunk(b"IEND", b""))
     temporary = arguments.output + ".part"
     with open(temporary, "wb") as file:

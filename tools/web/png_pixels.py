@@ -8,12 +8,13 @@ Only what the pictures in assets/ use is read: 8-bit RGB or RGBA, not interlaced
 import struct
 import zlib
 
-_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+# What every PNG file begins with.
+SIGNATURE = b"\x89PNG\r\n\x1a\n"
 _BYTES_PER_PIXEL = {2: 3, 6: 4}
 
 
 def _chunks(data):
-    position = len(_SIGNATURE)
+    position = len(SIGNATURE)
     while position < len(data):
         (length,) = struct.unpack(">I", data[position:position + 4])
         kind = data[position + 4:position + 8]
@@ -60,7 +61,7 @@ def read_rgb(path):
     """Returns (width, height, pixels) with pixels a list of (red, green, blue), row by row."""
     with open(path, "rb") as file:
         data = file.read()
-    if not data.startswith(_SIGNATURE):
+    if not data.startswith(SIGNATURE):
         raise ValueError(f"{path} is not a PNG file")
     header = None
     compressed = bytearray()
