@@ -22,10 +22,17 @@ bool outsideDrawingArea(Pixel p)
 }
 
 // lrint rounds halves to the even neighbour in the default rounding mode, like nearbyint,
-// and compiles to a single instruction when errno is left alone.
+// and compiles to a single instruction when errno is left alone. WebAssembly has no such
+// instruction: there lrint is a call into the C library, whose conversion guards against
+// overflow with a branch, while nearbyint and the conversion each are one instruction. A
+// pixel offset never comes near the integer's limits, so both give the same pixels.
 inline std::int32_t pixelOffset(double v)
 {
+#if defined(__wasm__)
+    return static_cast<std::int32_t>(std::nearbyint(kPixelsPerUnit * v));
+#else
     return static_cast<std::int32_t>(std::lrint(kPixelsPerUnit * v));
+#endif
 }
 
 // One particle on its way: where it is in the plane and on the map, how fast it moves, the
