@@ -195,13 +195,23 @@ async function webkit() {
       await (button === 'right' ? moved.contextClick() : moved.click()).perform();
     },
     screenshot: async () => Buffer.from(await driver.takeScreenshot(), 'base64'),
-    // The window is made larger by its frame, which the viewport does not get. It has a
-    // smallest width, wider than a phone's.
+    // The window is made larger by its frame, which the viewport does not get. The page
+    // learns its new size a moment after the window has it, so the frame is measured once
+    // two looks agree. The window has a smallest width, wider than a phone's.
     async resize(width, height) {
       const window = driver.manage().window();
       await window.setRect({ width, height });
-      const viewport = await driver.executeScript('return [innerWidth, innerHeight]');
-      await window.setRect({ width: 2 * width - viewport[0], height: 2 * height - viewport[1] });
+      let frame = null;
+      await driver.wait(async () => {
+        const [rect, viewport] = await Promise.all([window.getRect(),
+          driver.executeScript('return [innerWidth, innerHeight]')]);
+        const measured = { width: rect.width - viewport[0], height: rect.height - viewport[1] };
+        const settled = frame !== null && measured.width === frame.width && measured.height === frame.height
+          && measured.width >= 0 && measured.height >= 0;
+        frame = measured;
+        return settled;
+      }, kReadyTimeout);
+      await window.setRect({ width: width + frame.width, height: height + frame.height });
     },
     problems: async () => evaluate(() => window.pageProblems || []),
     async close() {
