@@ -61,6 +61,12 @@ const DiagramPoint& DiagramCurves::at(int position) const
     return points.at(static_cast<std::size_t>(position - settingRange(axis).min));
 }
 
+std::size_t positionsOfShare(Setting axis, DiagramShare share)
+{
+    const auto parts = static_cast<std::size_t>(share.parts);
+    return (positionCount(axis) + parts - 1 - static_cast<std::size_t>(share.part)) / parts;
+}
+
 bool sameCurves(Setting axis, const TracerSettings& a, const TracerSettings& b)
 {
     return curveShaping(axis, a) == curveShaping(axis, b);

@@ -67,6 +67,9 @@ struct DiagramShare {
     int parts = 1;
 };
 
+/// How many positions of the axis this share takes.
+std::size_t positionsOfShare(Setting axis, DiagramShare share);
+
 // Computes the curves a few positions at a time with a tracer of its own, so that a front
 // end can hand out the work in slices and drop it when the settings change; or its share
 // of the positions, beside computations of the other shares.

@@ -260,6 +260,13 @@ WebDiagram* diagramOver(const SimulationModel& edition)
     return new WebDiagram(edition);
 }
 
+/// A diagram that computes only this share of the positions, as the page and its worker do
+/// side by side.
+WebDiagram* diagramShareOver(const SimulationModel& edition, int part, int parts)
+{
+    return new WebDiagram(edition, DiagramShare{part, parts});
+}
+
 /// The drawing as the page paints it: {width, height, lines: [{colour, width, points}],
 /// marks, texts, sentence}, points as in pointsOf.
 val drawing(const WebDiagram& diagram, const std::string& decimalSeparator)
@@ -290,22 +297,29 @@ constexpr std::size_t kNumbersPerPoint = 6;
 static_assert(sizeof(DiagramPoint) == kNumbersPerPoint * sizeof(std::int32_t),
               "points are handed over as their 32-bit integers");
 
-/// A copy of the points of the complete curves shown as an Int32Array, one point after another.
-val shownNumbers(const WebDiagram& diagram)
+/// A copy of the points of its share as far as computed, as an Int32Array, one point after
+/// another.
+val computedNumbers(const WebDiagram& diagram)
 {
-    const std::vector<DiagramPoint>& points = diagram.shownCurves().points;
+    const std::vector<DiagramPoint>& points = diagram.computedPoints();
     const auto* numbers = reinterpret_cast<const std::int32_t*>(points.data());
     return val(emscripten::typed_memory_view(kNumbersPerPoint * points.size(), numbers)).call<val>("slice");
 }
 
-/// Shows the points that a worker handed over, as shownNumbers gives them, for the curves
-/// asked for last. Returns whether it shows them.
-bool showNumbers(WebDiagram& diagram, const val& numbers)
+/// Shows the points of every share computed elsewhere, each as computedNumbers gives them,
+/// in the order of the shares' parts, as the curves asked for last. Returns whether it
+/// shows them.
+bool showNumbers(WebDiagram& diagram, const val& sharesNumbers)
 {
-    std::vector<DiagramPoint> points(numbers["length"].as<std::size_t>() / kNumbersPerPoint);
-    auto* into = reinterpret_cast<std::int32_t*>(points.data());
-    val(emscripten::typed_memory_view(kNumbersPerPoint * points.size(), into)).call<void>("set", numbers);
-    return diagram.show(std::move(points));
+    std::vector<std::vector<DiagramPoint>> shares(sharesNumbers["length"].as<std::size_t>());
+    for (std::size_t part = 0; part < shares.size(); ++part) {
+        const val numbers = sharesNumbers[part];
+        std::vector<DiagramPoint>& points = shares[part];
+        points.resize(numbers["length"].as<std::size_t>() / kNumbersPerPoint);
+        auto* into = reinterpret_cast<std::int32_t*>(points.data());
+        val(emscripten::typed_memory_view(kNumbersPerPoint * points.size(), into)).call<void>("set", numbers);
+    }
+    return diagram.show(shares);
 }
 
 /// The diagram's table as --diagramm-daten writes it, or the spreadsheet's; empty while
@@ -492,9 +506,10 @@ EMSCRIPTEN_BINDINGS(umlenkmagnet)
 
     class_<WebDiagram>("WebDiagram")
         .constructor(&diagramOver, allow_raw_pointers())
+        .constructor(&diagramShareOver, allow_raw_pointers())
         .function("follow", &WebDiagram::follow)
         .function("advance", &WebDiagram::advance)
-        .function("shownNumbers", &shownNumbers)
+        .function("computedNumbers", &computedNumbers)
         .function("showNumbers", &showNumbers)
         .function("drawing", &drawing)
         .function("csv", &diagramCsvOf)

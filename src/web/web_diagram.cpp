@@ -4,9 +4,10 @@
 
 namespace umlenkmagnet {
 
-WebDiagram::WebDiagram(const SimulationModel& edition)
+WebDiagram::WebDiagram(const SimulationModel& edition, DiagramShare share)
     : m_edition(edition)
-    , m_computation(edition.fieldMap())
+    , m_share(share)
+    , m_computation(edition.fieldMap(), share)
 {
 }
 
@@ -29,10 +30,13 @@ bool WebDiagram::advance(int positions)
 {
     for (int i = 0; i < positions && m_computation.advance(); ++i) {
     }
-    const DiagramCurves& curves = m_computation.curves();
-    if (!curves.complete()) {
+    if (!m_computation.complete()) {
         return true;
     }
+    if (m_share.parts != 1) {
+        return false;
+    }
+    const DiagramCurves& curves = m_computation.curves();
     if (curves.points.size() != m_shown.points.size() || !(curves.settings == m_shown.settings)
         || curves.axis != m_shown.axis) {
         m_shown = curves;
@@ -40,14 +44,27 @@ bool WebDiagram::advance(int positions)
     return false;
 }
 
-bool WebDiagram::show(std::vector<DiagramPoint> points)
+bool WebDiagram::show(const std::vector<std::vector<DiagramPoint>>& shares)
 {
     const DiagramCurves& asked = m_computation.curves();
-    DiagramCurves curves{asked.axis, asked.settings, std::move(points)};
-    if (!curves.complete()) {
+    const int parts = static_cast<int>(shares.size());
+    std::vector<DiagramCurves> curves;
+    curves.reserve(shares.size());
+    for (int part = 0; part < parts; ++part) {
+        const std::vector<DiagramPoint>& points = shares[static_cast<std::size_t>(part)];
+        if (points.size() != positionsOfShare(asked.axis, DiagramShare{part, parts})) {
+            return false;
+        }
+        curves.push_back(DiagramCurves{asked.axis, asked.settings, points});
+    }
+    if (curves.empty()) {
         return false;
     }
-    m_shown = std::move(curves);
+    std::vector<const DiagramCurves*> joined;
+    for (const DiagramCurves& share : curves) {
+        joined.push_back(&share);
+    }
+    m_shown = joinShares(joined);
     return true;
 }
 

@@ -11,14 +11,16 @@
 namespace umlenkmagnet {
 
 // The page's diagram: the curves it shows and the computation that follows the controls.
-// The page hands out the work in slices between its events, or to a worker whose own
-// diagram computes it; a computation that a newer change makes stale is dropped, and the
+// The page computes the work in slices between its events, or shares it with a worker: a
+// diagram of a share computes only every parts-th position, and the diagram that shows the
+// curves joins the shares. A computation that a newer change makes stale is dropped, and the
 // last complete curves stay shown meanwhile.
 class WebDiagram {
 public:
-    /// Computes over the edition's field map and shows the edition's comparison; the edition
-    /// must outlive the diagram.
-    explicit WebDiagram(const SimulationModel& edition);
+    /// Computes this share of the positions over the edition's field map and shows the
+    /// edition's comparison; the edition must outlive the diagram. A diagram of a share of
+    /// fewer than all positions computes them and shows nothing itself.
+    explicit WebDiagram(const SimulationModel& edition, DiagramShare share = {});
 
     /// Follows the controls and the comparison that the edition holds now: the markers move
     /// at once, and the curves for these settings along this axis are asked for. Returns
@@ -28,10 +30,10 @@ public:
     /// Computes up to this many positions of the axis. Returns whether any remain.
     bool advance(int positions);
 
-    /// Shows the points of the curves that the settings followed last ask for, which a
-    /// computation elsewhere made; returns false, showing nothing new, unless there is one
-    /// for every position of the axis.
-    bool show(std::vector<DiagramPoint> points);
+    /// Shows the curves that the settings followed last ask for, from the points of every
+    /// share that computations elsewhere made, in the order of the shares' parts; returns
+    /// false, showing nothing new, unless each share has a point for each of its positions.
+    bool show(const std::vector<std::vector<DiagramPoint>>& shares);
 
     /// The drawing of the curves shown, with the marker at the settings followed.
     DiagramDrawing drawing(std::string_view decimalSeparator) const;
@@ -39,11 +41,15 @@ public:
     /// The curves shown: the last complete ones along the axis, none while the first are computed.
     const DiagramCurves& shownCurves() const { return m_shown; }
 
+    /// The points of its share as far as computed, in the order of their positions.
+    const std::vector<DiagramPoint>& computedPoints() const { return m_computation.curves().points; }
+
     /// The name proposed for the diagram's picture or table, after what it shows.
     std::string fileName(SavedDiagram kind) const;
 
 private:
     const SimulationModel& m_edition;
+    DiagramShare m_share;
     DiagramComputation m_computation;
     DiagramCurves m_shown;
     TracerSettings m_settings;

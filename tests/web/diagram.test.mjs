@@ -36,6 +36,14 @@ function whenIdle(page) {
   return page.evaluate(() => window.umlenkmagnet.diagram.whenIdle());
 }
 
+// The diagram's table as "Daten speichern …" saves it, comma-separated.
+async function savedCommaTable(page) {
+  await page.locator('#diagramCsvKind').selectOption({ label: kCommaCsvName });
+  const download = page.waitForEvent('download');
+  await page.getByRole('button', { name: 'Daten speichern …' }).click();
+  return (await readFile(await (await download).path())).toString('utf8');
+}
+
 async function boxOf(page, selector) {
   return page.locator(selector).evaluate((element) => {
     const { left, top, right, bottom } = element.getBoundingClientRect();
@@ -139,14 +147,28 @@ for (const { name, prepare, workers } of [
     await openPage(`${query({ ...kExample, dispersion: 100 })}&achse=magnetfeld`);
     await page.evaluate(replaceDiagramRequest, kExample.dispersion);
     await expect(page.locator('#diagramSentence')).toHaveText(expectedSentence(kExample, 'magnetfeld'));
-    await page.locator('#diagramCsvKind').selectOption({ label: kCommaCsvName });
-    const download = page.waitForEvent('download');
-    await page.getByRole('button', { name: 'Daten speichern …' }).click();
-    const table = (await readFile(await (await download).path())).toString('utf8');
-    expect(table).toBe(`${programTable(kExample, 'magnetfeld').join('\n')}\n`);
+    expect(await savedCommaTable(page)).toBe(`${programTable(kExample, 'magnetfeld').join('\n')}\n`);
     await expect.poll(() => page.workers().length).toBe(workers);
   });
 }
+
+// Settings that change and change back before the curves in between come keep the curves
+// shown: the answer for the settings in between must not show as theirs.
+test('keeps its curves where the settings change and change back at once', async ({ page, openPage }) => {
+  await openPage(`${query(kExample)}&achse=dispersion`);
+  await whenIdle(page);
+  await page.evaluate(() => {
+    const bar = document.getElementById('ScrollBar1');
+    for (const value of [Number(bar.value) - 200, Number(bar.value)]) {
+      bar.value = String(value);
+      bar.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+  });
+  // Time enough for the curves in between to be computed and answered many times over.
+  await page.waitForTimeout(1500);
+  await whenIdle(page);
+  expect(await savedCommaTable(page)).toBe(`${programTable(kExample, 'dispersion').join('\n')}\n`);
+});
 
 // A page whose diagram stays closed leaves its worker unstarted: the worker's core would take
 // as much memory as the page's own.

@@ -4,10 +4,11 @@
 // WebDiagram does the work over the edition's field map; a computation that newer settings
 // make stale, it drops.
 
-// Calls finished() once the curves asked for last are complete. The computation is made
-// when first asked for, so that the page starts without it. The function reaches nothing
-// outside itself but the core, for the worker takes its text alone.
-export function makeSlicedComputation(core, edition, finished) {
+// Calls finished() once the curves asked for last are complete, or their share
+// ({part, parts}) of the positions where one is given. The computation is made when first
+// asked for, so that the page starts without it. The function reaches nothing outside
+// itself but the core, for the worker takes its text alone.
+export function makeSlicedComputation(core, edition, finished, share = null) {
   // A slice of work ends before this many milliseconds; between two looks at the clock
   // it computes this many positions.
   const sliceMs = 4;
@@ -47,7 +48,8 @@ export function makeSlicedComputation(core, edition, finished) {
   // Asks for the curves along the axis's setting for these settings; returns whether they
   // remain to be computed.
   function ask(axisSetting, settings) {
-    state.computation = state.computation || new core.WebDiagram(edition);
+    state.computation = state.computation
+      || (share ? new core.WebDiagram(edition, share.part, share.parts) : new core.WebDiagram(edition));
     state.working = state.computation.follow(axisSetting, settings);
     return state.working;
   }
@@ -60,11 +62,12 @@ export function makeSlicedComputation(core, edition, finished) {
     },
     // Asks for the curves without computing them here, where a worker computes them...
     ask,
-    // ...and hands them over as the numbers that numbers() gives there.
-    show(numbers) {
-      state.working = !state.computation.showNumbers(numbers);
+    // ...and shows them from the numbers of every share, in the order of their parts, as
+    // numbers() gives them where each share is computed.
+    show(sharesNumbers) {
+      state.working = !state.computation.showNumbers(sharesNumbers);
     },
-    numbers: () => state.computation.shownNumbers(),
+    numbers: () => state.computation.computedNumbers(),
     stop() {
       state.working = false;
     },
