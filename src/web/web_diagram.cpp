@@ -61,6 +61,7 @@ bool WebDiagram::show(const std::vector<std::vector<DiagramPoint>>& shares)
         return false;
     }
     std::vector<const DiagramCurves*> joined;
+    joined.reserve(curves.size());
     for (const DiagramCurves& share : curves) {
         joined.push_back(&share);
     }
