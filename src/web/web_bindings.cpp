@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace umlenkmagnet;
@@ -319,7 +320,7 @@ bool showNumbers(WebDiagram& diagram, const val& sharesNumbers)
         auto* into = reinterpret_cast<std::int32_t*>(points.data());
         val(emscripten::typed_memory_view(kNumbersPerPoint * points.size(), into)).call<void>("set", numbers);
     }
-    return diagram.show(shares);
+    return diagram.show(std::move(shares));
 }
 
 /// The diagram's table as --diagramm-daten writes it, or the spreadsheet's; empty while

@@ -44,18 +44,18 @@ bool WebDiagram::advance(int positions)
     return false;
 }
 
-bool WebDiagram::show(const std::vector<std::vector<DiagramPoint>>& shares)
+bool WebDiagram::show(std::vector<std::vector<DiagramPoint>> shares)
 {
     const DiagramCurves& asked = m_computation.curves();
     const int parts = static_cast<int>(shares.size());
     std::vector<DiagramCurves> curves;
     curves.reserve(shares.size());
     for (int part = 0; part < parts; ++part) {
-        const std::vector<DiagramPoint>& points = shares[static_cast<std::size_t>(part)];
+        std::vector<DiagramPoint>& points = shares[static_cast<std::size_t>(part)];
         if (points.size() != positionsOfShare(asked.axis, DiagramShare{part, parts})) {
             return false;
         }
-        curves.push_back(DiagramCurves{asked.axis, asked.settings, points});
+        curves.push_back(DiagramCurves{asked.axis, asked.settings, std::move(points)});
     }
     if (curves.empty()) {
         return false;

@@ -33,7 +33,7 @@ public:
     /// Shows the curves that the settings followed last ask for, from the points of every
     /// share that computations elsewhere made, in the order of the shares' parts; returns
     /// false, showing nothing new, unless each share has a point for each of its positions.
-    bool show(const std::vector<std::vector<DiagramPoint>>& shares);
+    bool show(std::vector<std::vector<DiagramPoint>> shares);
 
     /// The drawing of the curves shown, with the marker at the settings followed.
     DiagramDrawing drawing(std::string_view decimalSeparator) const;
