@@ -36,6 +36,8 @@ export function writeAddress(query) {
 }
 
 // The address follows the controls at most every 250 ms, and once more after the last change.
+// A browser may run a timer a few milliseconds early, so a timer that comes too soon only
+// sets the next one for the rest of the wait.
 export function addressFollowsControls() {
   if (page.addressTimer) {
     return;
@@ -44,7 +46,10 @@ export function addressFollowsControls() {
   if (wait <= 0) {
     writeAddress(addressQuery());
   } else {
-    page.addressTimer = setTimeout(() => writeAddress(addressQuery()), wait);
+    page.addressTimer = setTimeout(() => {
+      page.addressTimer = 0;
+      addressFollowsControls();
+    }, Math.ceil(wait));
   }
 }
 
