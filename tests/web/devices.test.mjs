@@ -149,7 +149,8 @@ test.describe('phones and tablets', () => {
         await expect(page.locator('#diagramClose')).toHaveText(back);
         await page.locator('#diagramClose').tap();
         await expect(page.locator('#diagramPanel')).toBeHidden();
-        expect(page.url()).not.toContain('achse=');
+        // The address follows within 250 ms of its last write, which the opening made.
+        await expect(page).not.toHaveURL(/achse=/);
         await expectShowsControls(page, true);
       });
   }
