@@ -292,12 +292,20 @@ test('the live region says where the tracks end once the controls are still, not
   await openPage();
   const sentence = page.locator('#trackSentence');
   await expect(sentence).toHaveAttribute('aria-live', 'polite');
+  // The example's own sentence is said first, so that a slow step of the test cannot let it
+  // count among the sentences of the ten steps.
+  await page.getByRole('button', { name: 'Beispiel' }).click();
+  await expect(sentence).not.toHaveText('');
   await page.evaluate(() => {
     window.sentencesSaid = [];
-    new MutationObserver(() => window.sentencesSaid.push(document.getElementById('trackSentence').textContent))
-      .observe(document.getElementById('trackSentence'), { childList: true, characterData: true, subtree: true });
+    // A record for each change, since changes made in one task reach the observer together.
+    new MutationObserver((records) => {
+      for (const record of records) {
+        window.sentencesSaid.push(record.type === 'characterData' ? record.target.textContent
+          : [...record.addedNodes].map((node) => node.textContent).join(''));
+      }
+    }).observe(document.getElementById('trackSentence'), { childList: true, characterData: true, subtree: true });
   });
-  await page.getByRole('button', { name: 'Beispiel' }).click();
   // Ten steps in one go, as a held key gives them: presses sent one by one from the test can
   // come further apart than the pause the live region waits for on a busy machine.
   await page.locator('#ScrollBar1').focus();
@@ -307,8 +315,8 @@ test('the live region says where the tracks end once the controls are still, not
       bar.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight', bubbles: true, cancelable: true }));
     }
   });
-  await expect(sentence).toHaveText('Alle 5 Teilchen treffen das Target zwischen x = 368 und x = 373, Fleckbreite 6 Pixel.');
-  expect(await page.evaluate(() => window.sentencesSaid)).toHaveLength(1);
+  await expect.poll(() => page.evaluate(() => window.sentencesSaid))
+    .toEqual(['Alle 5 Teilchen treffen das Target zwischen x = 368 und x = 373, Fleckbreite 6 Pixel.']);
   await page.getByRole('button', { name: 'Ende' }).click();
   await expect(sentence).toHaveText('');
 });
