@@ -1,6 +1,6 @@
 #include "colour_image.h"
-#include "diagram_curves.h"
-#include "diagram_on_threads.h"
+#include "diagram/diagram_curves.h"
+#include "diagram/diagram_on_threads.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "beam_tracer.h"
 #include "colour_image.h"
 #include "drawing_surface.h"
 #include "one_at_a_time_tracer.h"
+#include "simulation/beam_tracer.h"
 #include "tform1.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The one tracker of changed areas: its rectangles cover every marked pixel inside the
 // picture and nothing outside it, stay close round thin lines, and start afresh once taken.
-#include "changed_area.h"
+#include "picture/changed_area.h"
 
 #include <gtest/gtest.h>
 

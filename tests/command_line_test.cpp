@@ -1,12 +1,12 @@
 // Runs the real program with arguments and checks what it writes and how it ends.
 
-#include "beam_tracer.h"
 #include "colour_image.h"
 #include "command_line.h"
-#include "comparison.h"
-#include "field_map.h"
+#include "files/track_csv.h"
 #include "program_run.h"
-#include "track_csv.h"
+#include "simulation/beam_tracer.h"
+#include "simulation/field_map.h"
+#include "words/comparison_text.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,14 +2,15 @@
 // text, the settings' names, allowed values and how their text is read, the values beside the scroll bars, the names of saved
 // files and the legend's colours.
 
-#include "colour.h"
-#include "comparison.h"
-#include "decimals.h"
-#include "picture_suffix.h"
-#include "readout.h"
-#include "saved_file_name.h"
-#include "settings.h"
-#include "track_csv.h"
+#include "files/picture_suffix.h"
+#include "files/saved_file_name.h"
+#include "files/track_csv.h"
+#include "picture/colour.h"
+#include "picture/colour.h"
+#include "simulation/settings.h"
+#include "words/decimals.h"
+#include "words/legend.h"
+#include "words/readout.h"
 
 #include <gtest/gtest.h>
 

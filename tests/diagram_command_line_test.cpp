@@ -1,9 +1,9 @@
 // Runs the real program with the diagram's options and checks what it writes and how it ends.
 
 #include "colour_image.h"
-#include "comparison.h"
-#include "diagram_csv.h"
 #include "diagram_picture.h"
+#include "files/diagram_csv.h"
+#include "picture/colour.h"
 #include "program_run.h"
 
 #include <QDir>

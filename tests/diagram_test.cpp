@@ -2,13 +2,14 @@
 // computation under a burst of changes, alone and in shares on threads, its table and what
 // it draws and says.
 
-#include "diagram_csv.h"
-#include "diagram_curves.h"
-#include "comparison.h"
-#include "diagram_drawing.h"
-#include "diagram_on_threads.h"
-#include "spot.h"
+#include "diagram/diagram_curves.h"
+#include "diagram/diagram_drawing.h"
+#include "diagram/diagram_on_threads.h"
+#include "files/diagram_csv.h"
+#include "picture/colour.h"
+#include "simulation/spot.h"
 #include "test_maps.h"
+#include "words/legend.h"
 
 #include <gtest/gtest.h>
 

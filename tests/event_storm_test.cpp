@@ -3,12 +3,12 @@
 // every event the window must agree with itself: the tracks are those of the controls'
 // settings, and the read-out, the target and the shown field map follow the controls.
 
-#include "beam_tracer.h"
 #include "colour_image.h"
-#include "readout.h"
-#include "settings.h"
-#include "field_map.h"
+#include "simulation/beam_tracer.h"
+#include "simulation/field_map.h"
+#include "simulation/settings.h"
 #include "tform1.h"
+#include "words/readout.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>

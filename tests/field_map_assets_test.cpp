@@ -1,6 +1,6 @@
 #include "embedded_picture.h"
-#include "field_map.h"
 #include "field_map_art.h"
+#include "simulation/field_map.h"
 
 #include <gtest/gtest.h>
 

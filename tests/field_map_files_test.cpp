@@ -3,7 +3,7 @@
 // tests, which read no picture files themselves.
 #include "colour_image.h"
 #include "embedded_picture.h"
-#include "field_map.h"
+#include "simulation/field_map.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // its own size and enlarged: wherever a map pixel covers a whole number of device pixels,
 // the field map keeps its hard pixel edges and every track pixel fills its block of device
 // pixels exactly. Saved and copied pictures stay those of the command line, byte for byte.
-#include "beam_tracer.h"
 #include "colour_image.h"
 #include "picture_png.h"
 #include "program_run.h"
+#include "simulation/beam_tracer.h"
 #include "tform1.h"
 
 #include <QClipboard>

@@ -1,13 +1,13 @@
 // The layout on screens of every size (run on an offscreen screen of 800 x 600): at 1:1
 // where it fits, scaled down evenly where it does not, scrolling below the smallest
 // readable factor, and enlarged on request. The controls and the tracks work as at 1:1.
-#include "beam_tracer.h"
 #include "colour_image.h"
-#include "field_map.h"
-#include "layout_factor.h"
-#include "settings.h"
-#include "settings_of.h"
 #include "form_control.h"
+#include "layout_factor.h"
+#include "settings_of.h"
+#include "simulation/beam_tracer.h"
+#include "simulation/field_map.h"
+#include "simulation/settings.h"
 #include "tform1.h"
 #include "window_bounds.h"
 

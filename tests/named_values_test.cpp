@@ -1,8 +1,8 @@
 // The core's reading of named values, which the command line and the page's address share;
 // tests/named_values_cases.json tries the same table through both front ends.
 
-#include "named_values.h"
-#include "printable_text.h"
+#include "words/named_values.h"
+#include "words/printable_text.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // changed areas the model hands out alone brings the screen up to date after each run,
 // whether it shows the layers alone or the model's whole picture.
 #include "colour_image.h"
-#include "comparison.h"
-#include "drawing_area_picture.h"
 #include "paint_box.h"
+#include "picture/colour.h"
+#include "picture/drawing_area_picture.h"
 
 #include <QPainter>
 #include <QScreen>

@@ -3,8 +3,8 @@
 // Runs the real program as a user would from a shell, for the tests that compare against it.
 // The including test defines UMLENKMAGNET_EXECUTABLE.
 
-#include "beam_tracer.h"
 #include "settings_of.h"
+#include "simulation/beam_tracer.h"
 
 #include <QByteArray>
 #include <QFile>

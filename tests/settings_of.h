@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings.h"
+#include "simulation/settings.h"
 
 /// Settings with the stored target's left, width and height.
 inline umlenkmagnet::TracerSettings settingsOf(int fieldScale, int dispersion, bool gradientOn, int targetTop)

@@ -1,8 +1,8 @@
 // Every setting the controls allow, traced: each track ends, stays on the
 // drawing area's pixels step by step, and needs no step cap to do so; where it ends, told
 // without keeping the way there, is where the full track ends.
-#include "beam_tracer.h"
 #include "reference_tracks_file.h"
+#include "simulation/beam_tracer.h"
 #include "test_maps.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,13 @@
 // picture's comparison and tracks, and it describes the texts and menu states that go
 // with what it shows. It runs over the field maps built into the web edition, which
 // web_edition_test holds to the assets.
-#include "comparison.h"
-#include "drawing_area_picture.h"
 #include "embedded_picture.h"
-#include "readout.h"
-#include "simulation_model.h"
-#include "spot.h"
+#include "picture/colour.h"
+#include "picture/drawing_area_picture.h"
+#include "simulation/simulation_model.h"
+#include "simulation/spot.h"
+#include "words/legend.h"
+#include "words/readout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "beam_tracer.h"
-#include "decimals.h"
 #include "drawing_surface.h"
-#include "field_map.h"
+#include "files/track_csv.h"
 #include "reference_tracks_file.h"
+#include "simulation/beam_tracer.h"
+#include "simulation/field_map.h"
 #include "test_maps.h"
-#include "track_csv.h"
+#include "words/decimals.h"
 
 #include <gtest/gtest.h>
 

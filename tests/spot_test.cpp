@@ -1,12 +1,14 @@
 // The measurement on the target, the comparison's settings as text, and the texts
 // built from them, over the real field map.
 
-#include "beam_tracer.h"
-#include "comparison.h"
-#include "readout.h"
-#include "spot.h"
+#include "files/track_csv.h"
+#include "picture/held_target.h"
+#include "simulation/beam_tracer.h"
+#include "simulation/spot.h"
 #include "test_maps.h"
-#include "track_csv.h"
+#include "words/comparison_text.h"
+#include "words/legend.h"
+#include "words/readout.h"
 
 #include <gtest/gtest.h>
 

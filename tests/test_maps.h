@@ -1,7 +1,7 @@
 #pragma once
 
 #include "embedded_picture.h"
-#include "field_map.h"
+#include "simulation/field_map.h"
 
 namespace umlenkmagnet::testing {
 

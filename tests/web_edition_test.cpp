@@ -1,9 +1,9 @@
 // The web edition's own plain C++, built natively: a damaged code of the field maps it
 // embeds is refused, and its diagram shows the shares of the points that the page and its
 // worker computed as the curves it asked for last, and then asks for no more work.
-#include "diagram_curves.h"
+#include "diagram/diagram_curves.h"
 #include "embedded_picture.h"
-#include "simulation_model.h"
+#include "simulation/simulation_model.h"
 #include "web_diagram.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 // info panel and repaints, in the saved picture and tracks, measured in "Am Target", and
 // made in one command with --vergleich.
 
-#include "colour.h"
 #include "colour_image.h"
-#include "comparison.h"
 #include "form_control.h"
+#include "picture/colour.h"
 #include "program_run.h"
 #include "settings_of.h"
 #include "tform1.h"
+#include "words/legend.h"
 
 #include <QAbstractButton>
 #include <QImage>

@@ -4,10 +4,10 @@
 // showing the last settings after a burst, and saving what --diagramm and
 // --diagramm-daten write.
 
-#include "comparison.h"
-#include "diagram_curves.h"
+#include "diagram/diagram_curves.h"
 #include "diagram_panel.h"
 #include "form_control.h"
+#include "picture/colour.h"
 #include "program_run.h"
 #include "settings_of.h"
 #include "tform1.h"

@@ -2,15 +2,15 @@
 // values beside their captions and in their tooltips, keyboard and screen-reader access, the
 // radio buttons' look, and Qt's own texts in German.
 
-#include "beam_tracer.h"
-#include "colour.h"
 #include "colour_image.h"
-#include "readout.h"
+#include "form_control.h"
+#include "picture/colour.h"
 #include "program_run.h"
 #include "qt_translation.h"
-#include "form_control.h"
-#include "interface_texts.h"
+#include "simulation/beam_tracer.h"
 #include "tform1.h"
+#include "words/interface_texts.h"
+#include "words/readout.h"
 
 #include <QAccessible>
 #include <QClipboard>

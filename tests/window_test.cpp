@@ -1,7 +1,7 @@
-#include "beam_tracer.h"
 #include "colour_image.h"
-#include "field_map.h"
 #include "form_control.h"
+#include "simulation/beam_tracer.h"
+#include "simulation/field_map.h"
 #include "tform1.h"
 
 #include <QFrame>

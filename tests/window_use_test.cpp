@@ -5,8 +5,8 @@
 #include "diagram_picture.h"
 #include "form_control.h"
 #include "picture_png.h"
-#include "settings.h"
 #include "settings_of.h"
+#include "simulation/settings.h"
 #include "tform1.h"
 
 #include <QAbstractButton>

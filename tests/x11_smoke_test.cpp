@@ -9,7 +9,7 @@
 // UMLENKMAGNET_SHOW_DIAGRAM set, Ctrl+D must then show the diagram beside or below the
 // layout, which shrinks for it and stays whole and uncovered, and a click on a slider must
 // leave the diagram in view.
-#include "colour.h"
+#include "picture/colour.h"
 
 #include <QGuiApplication>
 #include <QImage>

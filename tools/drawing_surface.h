@@ -1,7 +1,7 @@
 #pragma once
 
-#include "beam_tracer.h"
-#include "colour.h"
+#include "picture/colour.h"
+#include "simulation/beam_tracer.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #include "field_map_art.h"
 
-#include "field_map.h"
+#include "simulation/field_map.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // Writes the two field maps of the magnet: with the rising field and uniform.
 #include "colour_image.h"
-#include "field_map.h"
 #include "field_map_art.h"
+#include "simulation/field_map.h"
 
 #include <QString>
 

@@ -3,10 +3,10 @@
 // with the target below, cut to a square and set on a rounded card.
 // Usage: make_icon SIZE OUTPUT.png [SIZE OUTPUT.png ...]
 
-#include "beam_tracer.h"
 #include "colour_image.h"
 #include "drawing_surface.h"
-#include "field_map.h"
+#include "simulation/beam_tracer.h"
+#include "simulation/field_map.h"
 
 #include <QColor>
 #include <QImage>

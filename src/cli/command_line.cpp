@@ -1,14 +1,14 @@
 #include "command_line.h"
 
 #include "command_line_texts.h"
-#include "comparison.h"
-#include "diagram_drawing.h"
-#include "field_map.h"
-#include "message_texts.h"
-#include "named_values.h"
-#include "picture_suffix.h"
-#include "printable_text.h"
+
+#include "diagram/diagram_drawing.h"
+#include "files/picture_suffix.h"
 #include "qt_text.h"
+#include "simulation/field_map.h"
+#include "words/message_texts.h"
+#include "words/named_values.h"
+#include "words/printable_text.h"
 
 #include <QCommandLineParser>
 #include <QDir>

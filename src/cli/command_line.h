@@ -1,8 +1,8 @@
 #pragma once
 
-#include "diagram_curves.h"
-#include "csv_format.h"
-#include "settings.h"
+#include "diagram/diagram_curves.h"
+#include "files/csv_format.h"
+#include "simulation/settings.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,11 @@
 #include "run_summary.h"
 
 #include "command_line_texts.h"
-#include "comparison.h"
-#include "interface_texts.h"
 #include "qt_text.h"
-#include "spot.h"
+#include "simulation/held_tracks.h"
+#include "simulation/spot.h"
+#include "words/comparison_text.h"
+#include "words/interface_texts.h"
 
 namespace umlenkmagnet {
 

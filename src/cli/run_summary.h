@@ -1,7 +1,7 @@
 #pragma once
 
-#include "beam_tracer.h"
-#include "comparison.h"
+#include "simulation/beam_tracer.h"
+#include "simulation/held_tracks.h"
 
 #include <QString>
 

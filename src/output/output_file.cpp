@@ -1,7 +1,7 @@
 #include "output_file.h"
 
-#include "message_texts.h"
 #include "qt_text.h"
+#include "words/message_texts.h"
 
 #include <QFile>
 #include <QFileInfo>

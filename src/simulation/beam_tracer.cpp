@@ -1,4 +1,4 @@
-#include "beam_tracer.h"
+#include "simulation/beam_tracer.h"
 
 #include <algorithm>
 #include <array>

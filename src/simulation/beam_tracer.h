@@ -1,8 +1,8 @@
 #pragma once
 
-#include "colour.h"
-#include "field_map.h"
-#include "settings.h"
+#include "simulation/colour_value.h"
+#include "simulation/field_map.h"
+#include "simulation/settings.h"
 
 #include <array>
 #include <cstdint>

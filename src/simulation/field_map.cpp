@@ -1,4 +1,4 @@
-#include "field_map.h"
+#include "simulation/field_map.h"
 
 #include <algorithm>
 #include <limits>

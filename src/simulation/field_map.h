@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour.h"
+#include "simulation/colour_value.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "settings.h"
+#include "simulation/settings.h"
 
-#include "message_texts.h"
+#include "words/message_texts.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,10 +1,11 @@
-#include "simulation_model.h"
+#include "simulation/simulation_model.h"
 
-#include "comparison.h"
-#include "interface_texts.h"
-#include "readout.h"
-#include "spot.h"
-#include "track_csv.h"
+#include "files/track_csv.h"
+#include "picture/colour.h"
+#include "simulation/spot.h"
+#include "words/interface_texts.h"
+#include "words/legend.h"
+#include "words/readout.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "beam_tracer.h"
-#include "csv_format.h"
-#include "drawing_area_picture.h"
-#include "field_map.h"
-#include "text_box.h"
+#include "files/csv_format.h"
+#include "picture/drawing_area_picture.h"
+#include "simulation/beam_tracer.h"
+#include "simulation/field_map.h"
+#include "words/text_box.h"
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "spot.h"
+#include "simulation/spot.h"
 
 #include <algorithm>
 #include <cctype>

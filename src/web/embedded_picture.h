@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour.h"
+#include "picture/colour.h"
 
 #include <cstddef>
 #include <cstdint>

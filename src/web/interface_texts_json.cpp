@@ -3,9 +3,9 @@
 //
 // Usage: interface_texts_json FILE
 
-#include "diagram_drawing.h"
-#include "field_map.h"
-#include "interface_texts.h"
+#include "diagram/diagram_drawing.h"
+#include "simulation/field_map.h"
+#include "words/interface_texts.h"
 
 #include <cstdio>
 #include <fstream>

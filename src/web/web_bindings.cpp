@@ -4,18 +4,19 @@
 // converts; the work is done by the core's SimulationModel, WebDiagram and the core's free
 // functions.
 
-#include "comparison.h"
-#include "csv_format.h"
-#include "diagram_csv.h"
 #include "embedded_picture.h"
-#include "interface_texts.h"
-#include "named_values.h"
-#include "readout.h"
-#include "saved_file_name.h"
-#include "settings.h"
-#include "simulation_model.h"
-#include "spot.h"
+#include "files/csv_format.h"
+#include "files/diagram_csv.h"
+#include "files/saved_file_name.h"
+#include "picture/colour.h"
+#include "simulation/settings.h"
+#include "simulation/simulation_model.h"
+#include "simulation/spot.h"
 #include "web_diagram.h"
+#include "words/comparison_text.h"
+#include "words/interface_texts.h"
+#include "words/named_values.h"
+#include "words/readout.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

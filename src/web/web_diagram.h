@@ -1,9 +1,9 @@
 #pragma once
 
-#include "diagram_curves.h"
-#include "diagram_drawing.h"
-#include "saved_file_name.h"
-#include "simulation_model.h"
+#include "diagram/diagram_curves.h"
+#include "diagram/diagram_drawing.h"
+#include "files/saved_file_name.h"
+#include "simulation/simulation_model.h"
 
 #include <string>
 #include <vector>

@@ -1,15 +1,15 @@
 #include "diagram_panel.h"
 
-#include "diagram_csv.h"
 #include "diagram_picture.h"
 #include "diagram_view.h"
 #include "diagram_worker.h"
-#include "interface_texts.h"
+#include "files/diagram_csv.h"
 #include "output_file.h"
 #include "picture_png.h"
 #include "qt_text.h"
 #include "save_flow.h"
 #include "window_texts.h"
+#include "words/interface_texts.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "csv_format.h"
-#include "diagram_drawing.h"
+#include "diagram/diagram_drawing.h"
+#include "files/csv_format.h"
+#include "files/saved_file_name.h"
 #include "panel_placement.h"
-#include "saved_file_name.h"
 
 #include <QFrame>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diagram_drawing.h"
+#include "diagram/diagram_drawing.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

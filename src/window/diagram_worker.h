@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diagram_on_threads.h"
+#include "diagram/diagram_on_threads.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "layout_style.h"
 
-#include "colour.h"
 #include "colour_image.h"
+#include "picture/colour.h"
 
 #include <QPainter>
 #include <QStyleOption>

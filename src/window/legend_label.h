@@ -1,7 +1,7 @@
 #pragma once
 
-#include "beam_tracer.h"
-#include "text_box.h"
+#include "simulation/beam_tracer.h"
+#include "words/text_box.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 #include "lesson_printout.h"
 
-#include "diagram_drawing.h"
+#include "diagram/diagram_drawing.h"
 #include "diagram_picture.h"
-#include "field_map.h"
+#include "simulation/field_map.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

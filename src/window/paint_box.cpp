@@ -1,7 +1,7 @@
 #include "paint_box.h"
 
-#include "drawing_area_picture.h"
-#include "field_map.h"
+#include "picture/drawing_area_picture.h"
+#include "simulation/field_map.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "changed_area.h"
+#include "picture/changed_area.h"
 
 #include <QImage>
 #include <QWidget>

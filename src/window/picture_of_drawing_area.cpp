@@ -3,7 +3,7 @@
 #include "colour_image.h"
 #include "legend_label.h"
 #include "qt_text.h"
-#include "simulation_model.h"
+#include "simulation/simulation_model.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_box.h"
+#include "words/text_box.h"
 
 #include <QFont>
 #include <QImage>

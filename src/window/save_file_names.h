@@ -1,6 +1,6 @@
 #pragma once
 
-#include "saved_file_name.h"
+#include "files/saved_file_name.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "save_flow.h"
 
-#include "interface_texts.h"
-#include "picture_suffix.h"
+#include "files/picture_suffix.h"
 #include "qt_text.h"
 #include "save_file_names.h"
 #include "window_texts.h"
+#include "words/interface_texts.h"
 
 #include <QApplication>
 #include <QDir>

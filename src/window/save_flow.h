@@ -1,6 +1,6 @@
 #pragma once
 
-#include "csv_format.h"
+#include "files/csv_format.h"
 
 #include <QString>
 

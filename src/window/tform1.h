@@ -1,13 +1,13 @@
 #pragma once
 
-#include "beam_tracer.h"
-#include "csv_format.h"
-#include "field_map.h"
+#include "files/csv_format.h"
 #include "layout_factor.h"
 #include "picture_of_drawing_area.h"
 #include "save_file_names.h"
 #include "save_flow.h"
-#include "simulation_model.h"
+#include "simulation/beam_tracer.h"
+#include "simulation/field_map.h"
+#include "simulation/simulation_model.h"
 
 #include <QImage>
 #include <QString>

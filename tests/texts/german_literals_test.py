@@ -1,7 +1,7 @@
 """Fails where a front end's source holds German text of its own.
 
 Every text the program shows stands once in a table: texts that more than one front end
-shows in the core's (src/simulation), the others in their front end's own table or in the
+shows in the core's (src/words), the others in their front end's own table or in the
 window's layout file. This test reads the string literals of the front ends' C++ and
 scripts and the texts of the page's HTML, and names each that is German outside those
 tables.
@@ -30,7 +30,7 @@ FRONT_ENDS = ("src/window", "src/cli", "src/app", "src/output", "src/web")
 CPP_SUFFIXES = (".h", ".cpp")
 TABLES = ("src/window/window_texts.h", "src/cli/command_line_texts.h", "src/web/page_texts.json")
 # The core's tables, whose words join the German ones.
-CORE_TABLES = ("src/simulation/interface_texts.h", "src/simulation/message_texts.h")
+CORE_TABLES = ("src/words/interface_texts.h", "src/words/message_texts.h")
 
 WORD = re.compile(r"[A-Za-zÄÖÜäöüß]+")
 IDENTIFIER = re.compile(r"[A-Za-z][A-Za-z0-9]*")
@@ -182,7 +182,7 @@ def main():
         found += [f"{relative}:{line}: {json.dumps(value, ensure_ascii=False)}"
                   for line, value in literals(text) if german(value)]
     if found:
-        print("German texts outside the tables; put them into the core's table (src/simulation/interface_texts.h,"
+        print("German texts outside the tables; put them into the core's table (src/words/interface_texts.h,"
               " message_texts.h) where more than one front end shows them, otherwise into the front end's own:")
         print("\n".join(found))
         return 1

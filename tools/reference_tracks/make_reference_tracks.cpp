@@ -2,8 +2,8 @@
 // handful of runs and the digest over the settings sweep. Run it on purpose only, with a
 // tracer that is trusted; the build never runs it.
 #include "colour_image.h"
-#include "field_map.h"
 #include "reference_tracks.h"
+#include "simulation/field_map.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "beam_tracer.h"
+#include "simulation/beam_tracer.h"
 
 #include <array>
 #include <cstdint>

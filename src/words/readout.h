@@ -1,0 +1,53 @@
+#pragma once
+
+#include "simulation/settings.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace umlenkmagnet {
+
+inline constexpr char kMonoenergeticText[] = "monoenergetisch";
+
+// The read-out stands under the magnet at the drawing area's left, one line of black text
+// on white, in drawing-area pixels, where the window's layout puts its label.
+inline constexpr Pixel kReadoutAnchor{8, 376};
+inline constexpr int kReadoutLineHeight = 16;
+inline constexpr int kReadoutFontPixels = 13;
+
+/// The step between neighbouring speeds, 100 b / 3, in percent, for dispersion fraction b.
+double dispersionPercent(double dispersionFraction);
+
+/// A number with one digit after the given separator, as fixedDecimals writes it: "8,0".
+/// The separator is the user's, in UTF-8, as the front end's locale gives it.
+std::string oneDecimal(double value, std::string_view decimalSeparator);
+
+/// A field scale position as the field scale, with three decimals and no grouping: "0,630".
+std::string fieldScaleText(int fieldScalePosition, std::string_view decimalSeparator);
+
+/// The dispersion as a value: "monoenergetisch" at position 0, otherwise the percentage
+/// with one decimal and " %", as "8,0 %".
+std::string dispersionValue(int dispersionPosition, double dispersionFraction, std::string_view decimalSeparator);
+
+/// The read-out under the drawing area: "monoenergetisch" at position 0, otherwise
+/// "Geschwindigkeitsdispersion: " and the value. Position and fraction are those of the
+/// run just made; the text is UTF-8.
+std::string dispersionReadout(int dispersionPosition, double dispersionFraction, std::string_view decimalSeparator);
+
+/// A scroll bar's position as the value shown beside its caption and given to screen
+/// readers: the field scale as "0,630", the dispersion as the read-out writes it ("8,0 %"
+/// or "monoenergetisch"), the target's top as a whole number ("650"), with the user's
+/// decimal separator in UTF-8. The gradient has no scroll bar and must not be asked for.
+std::string scrollBarValueText(Setting setting, int position, std::string_view decimalSeparator);
+
+/// The pieces one after another, in one string: text made of many pieces costs one
+/// allocation and little code this way.
+std::string concatenated(std::initializer_list<std::string_view> pieces);
+
+/// One setting with its label, as the legend's lines and the diagram's caption name it:
+/// "Feld 0,630", "Dispersion 8,0 %" (or "Dispersion monoenergetisch"), "Gradient ein",
+/// "Target 650".
+std::string settingPhrase(const TracerSettings& settings, Setting setting, std::string_view decimalSeparator);
+
+} // namespace umlenkmagnet
