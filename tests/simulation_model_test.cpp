@@ -339,3 +339,43 @@ TEST(SimulationModel, DescribesTheTextsAndMenusOfWhatItShows)
         }
     }
 }
+
+// A start that names a comparison shows the same picture, and hands out changes that cover
+// the same difference, as holding the comparison's run and then running the settings.
+TEST_P(SimulationModelPicture, StartHoldsTheComparisonBeneathTheSettingsAsARunAndAHoldWould)
+{
+    TracerSettings uniform = exampleSettings();
+    uniform.gradientOn = false;
+    uniform.target.top = 600;
+    struct Case {
+        const char* name;
+        StartRequest request;
+    };
+    const Case cases[] = {
+        {"settings and comparison", {exampleSettings(), true, uniform}},
+        {"comparison alone", {TracerSettings{}, false, uniform}},
+        {"settings alone", {uniform, true, std::nullopt}},
+        {"nothing", {TracerSettings{}, false, std::nullopt}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulationModel started = makeModel(GetParam());
+        SimulationModel stepped = makeModel(GetParam());
+        const std::vector<std::uint32_t> before = shown(started.picture());
+        const std::vector<ChangedRect> changes = started.start(c.request);
+        if (c.request.comparison) {
+            stepped.run(*c.request.comparison);
+            stepped.holdShownTracks();
+        }
+        if (c.request.settingsGiven || c.request.comparison) {
+            stepped.run(c.request.settings);
+        } else {
+            stepped.showWithoutTracks(c.request.settings);
+        }
+        EXPECT_EQ(shown(started.picture()), shown(stepped.picture()));
+        EXPECT_EQ(layers(started.picture()), layers(stepped.picture()));
+        EXPECT_EQ(started.shownSettings(), stepped.shownSettings());
+        EXPECT_EQ(started.comparisonSettings(), stepped.comparisonSettings());
+        EXPECT_TRUE(changesInside(before, shown(started.picture()), changes));
+    }
+}

@@ -60,6 +60,20 @@ const std::vector<ChangedRect>& SimulationModel::clearComparison()
     return m_picture.takeChanges();
 }
 
+const std::vector<ChangedRect>& SimulationModel::start(const StartRequest& request)
+{
+    if (request.comparison) {
+        // The picture gathers its changes until they are taken, so the run's rectangles
+        // below cover the comparison's too.
+        m_picture.showComparison(m_comparisonTracer.trace(*request.comparison), request.comparison->target);
+        m_comparisonSettings = request.comparison;
+    }
+    if (request.settingsGiven || request.comparison) {
+        return run(request.settings);
+    }
+    return m_picture.takeChanges();
+}
+
 const std::vector<ChangedRect>& SimulationModel::reset()
 {
     m_picture.clearComparison();

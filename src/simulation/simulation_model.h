@@ -33,6 +33,15 @@ struct SpotReadout {
     std::vector<std::string> comparisonLines;  // empty without a comparison
 };
 
+// What a start asks to show: the settings, whether any of them was given, and a comparison
+// to hold beneath their tracks. The command line, the window's start and the page's address
+// all start through it, so that a comparison named at start is held in one way everywhere.
+struct StartRequest {
+    TracerSettings settings;
+    bool settingsGiven = false;
+    std::optional<TracerSettings> comparison;
+};
+
 // What every front end shows, kept once: the field maps and the tracer, the settings of
 // the tracks shown, the comparison held beneath them, the picture of the drawing area with
 // its layers (map, target, the held target's outline, the comparison's tracks and the live
@@ -72,6 +81,11 @@ public:
 
     /// Removes the comparison layer; returns rectangles that cover what changed.
     const std::vector<ChangedRect>& clearComparison();
+
+    /// Shows what a start asks for: the comparison held, if one is named, and the tracks of the
+    /// settings where any was given or a comparison is held; otherwise the picture stays as it
+    /// is. Returns rectangles that cover what changed, the comparison's included.
+    const std::vector<ChangedRect>& start(const StartRequest& request);
 
     /// Returns to the start: the start settings' map and target, no tracks, no comparison.
     /// Returns rectangles that cover what changed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simulation/settings.h"
+#include "simulation/simulation_model.h"
 
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ struct NamedValues {
     std::optional<TracerSettings> comparison;
     std::optional<Setting> diagramAxis;
     std::vector<std::string> faults;
+
+    /// What the values ask a start to show.
+    StartRequest startRequest() const { return {settings, settingsGiven, comparison}; }
 };
 
 /// The names the values may have, in the order their faults are reported: the four
