@@ -17,10 +17,9 @@ inline constexpr int kDiagramShares = 2;
 // library that clang 14 builds against here.
 inline constexpr std::size_t kThreadDataSpacing = 128;
 
-/// A share's computation on cache lines of its own. Side by side in memory, the computations
-/// of two threads shared a cache line, and each thread's writes to its own computation took
-/// the line from the other: on two cores that made each share about 1.4 times as slow as
-/// alone.
+/// A share's computation on cache lines of its own. Where the computations of two threads lie
+/// side by side in memory, they share a cache line, and each thread's writes to its own
+/// computation take the line from the other, so that both wait on each other's writes.
 struct alignas(kThreadDataSpacing) DiagramShareSlot {
     std::optional<DiagramComputation> computation;
 };
