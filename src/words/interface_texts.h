@@ -51,12 +51,51 @@ inline constexpr InterfaceText kComparisonText{"comparison", "Vergleich"};
 inline constexpr std::string_view kSettingLabels[] = {"Feld", "Dispersion", "Gradient", "Target"};
 inline constexpr std::string_view kPhraseSeparator = " · ";
 
+// The menu bar's menus and the items that only they offer, in their order. The items of the
+// drawing area's menu above are theirs too.
+inline constexpr InterfaceText kFileMenuText{"fileMenu", "Datei"};
+inline constexpr InterfaceText kEditMenuText{"editMenu", "Bearbeiten"};
+inline constexpr InterfaceText kComparisonMenuText{"comparisonMenu", "Vergleich"};
+inline constexpr InterfaceText kViewMenuText{"viewMenu", "Ansicht"};
+inline constexpr InterfaceText kHelpMenuText{"helpMenu", "Hilfe"};
+inline constexpr InterfaceText kPrintMenuText{"print", "Drucken …"};
+inline constexpr InterfaceText kQuitText{"quit", "Beenden"};
+inline constexpr InterfaceText kFullScreenText{"fullScreen", "Vollbild"};
+inline constexpr InterfaceText kInfoMenuText{"info", "Info"};
+inline constexpr InterfaceText kGuideText{"guide", "Anleitung"};
+inline constexpr InterfaceText kShortcutsText{"shortcuts", "Tastenkürzel"};
+inline constexpr InterfaceText kAboutText{"about", "Über Umlenkmagnet"};
+// The page's button that opens the same menus.
+inline constexpr InterfaceText kMenuButtonText{"menuButton", "Menü"};
+
+// What the keys do that no menu item names, for the list of keys.
+inline constexpr InterfaceText kMenuBarKeyText{"menuBarKey", "Menüleiste"};
+inline constexpr InterfaceText kDrawingAreaMenuKeyText{"drawingAreaMenuKey", "Menü der Zeichenfläche"};
+inline constexpr InterfaceText kCloseInfoKeyText{"closeInfoKey", "Zurück aus Info und aus dem Vollbild"};
+inline constexpr InterfaceText kNextControlKeyText{"nextControlKey", "Zum nächsten oder vorigen Bedienelement"};
+inline constexpr InterfaceText kScrollBarStepKeyText{"scrollBarStepKey", "Schieberegler um einen Schritt"};
+inline constexpr InterfaceText kScrollBarPageKeyText{"scrollBarPageKey", "Schieberegler um einen großen Schritt"};
+inline constexpr InterfaceText kScrollBarEndKeyText{"scrollBarEndKey", "Schieberegler an den Anfang oder das Ende"};
+inline constexpr InterfaceText kPressButtonKeyText{"pressButtonKey", "Schaltfläche drücken"};
+// The keys that stand for a group, in words.
+inline constexpr InterfaceText kArrowKeysText{"arrowKeys", "Pfeiltasten"};
+inline constexpr InterfaceText kPageKeysText{"pageKeys", "Bild auf, Bild ab"};
+inline constexpr InterfaceText kHomeEndKeysText{"homeEndKeys", "Pos1, Ende"};
+inline constexpr InterfaceText kTabKeysText{"tabKeys", "Tab, Umschalt+Tab"};
+inline constexpr InterfaceText kPressKeysText{"pressKeys", "Leertaste, Eingabe"};
+inline constexpr InterfaceText kMenuKeysText{"menuKeys", "Menütaste, Umschalt+F10"};
+
 /// The texts above, for the page's build step.
 inline constexpr InterfaceText kInterfaceTexts[] = {
     kCopyPictureText, kSavePictureText,    kSaveTracksText, kHoldComparisonText,  kClearComparisonText,
     kOpenDiagramText, kLargerText,         kSmallerText,    kOriginalSizeText,    kSaveDataText,
     kDiagramAxisText, kSpreadsheetCsvText, kCommaCsvText,   kSaveTracksTitleText, kAtTargetText,
     kLiveTracksText,  kComparisonText,
+    kFileMenuText, kEditMenuText, kComparisonMenuText, kViewMenuText, kHelpMenuText, kPrintMenuText, kQuitText,
+    kFullScreenText, kInfoMenuText, kGuideText, kShortcutsText, kAboutText, kMenuButtonText,
+    kMenuBarKeyText, kDrawingAreaMenuKeyText, kCloseInfoKeyText, kNextControlKeyText, kScrollBarStepKeyText,
+    kScrollBarPageKeyText, kScrollBarEndKeyText, kPressButtonKeyText, kArrowKeysText, kPageKeysText,
+    kHomeEndKeysText, kTabKeysText, kPressKeysText, kMenuKeysText,
 };
 
 /// What screen readers say about a control, named as the window's layout and the page name

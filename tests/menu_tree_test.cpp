@@ -1,0 +1,93 @@
+// The menus that the window's menu bar and the page's menu button both list, and the list of
+// keys that both front ends show from them.
+#include "words/menu_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace umlenkmagnet;
+
+namespace {
+
+TEST(MenuTree, ListsTheMenusInTheirOrderAndEachCommandOnce)
+{
+    std::vector<std::string_view> titles;
+    std::map<MenuCommand, int> seen;
+    for (const Menu& menu : menuTree()) {
+        titles.push_back(menu.title.text);
+        EXPECT_FALSE(menu.items.empty()) << menu.title.text;
+        for (const MenuItem& item : menu.items) {
+            ++seen[item.command];
+            EXPECT_EQ(&menuItem(item.command), &item);
+        }
+    }
+    EXPECT_EQ(titles, (std::vector<std::string_view>{"Datei", "Bearbeiten", "Vergleich", "Ansicht", "Hilfe"}));
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(MenuCommand::About) + 1);
+    for (const auto& [command, count] : seen) {
+        EXPECT_EQ(count, 1) << static_cast<int>(command);
+    }
+    EXPECT_EQ(menuTree().front().items.front().text.text, "Bild speichern …");
+    EXPECT_EQ(menuItem(MenuCommand::About).text.text, "Über Umlenkmagnet");
+}
+
+TEST(MenuTree, KeepsWhatActsOnTheWindowInReachOfInfo)
+{
+    struct Case {
+        MenuCommand command;
+        bool actsOnSimulation;
+        MenuPlace place;
+    };
+    const Case cases[] = {
+        {MenuCommand::SavePicture, true, MenuPlace::Both},     {MenuCommand::HoldComparison, true, MenuPlace::Both},
+        {MenuCommand::OpenDiagram, true, MenuPlace::Both},     {MenuCommand::Info, true, MenuPlace::Both},
+        {MenuCommand::Quit, false, MenuPlace::WindowOnly},     {MenuCommand::Larger, false, MenuPlace::WindowOnly},
+        {MenuCommand::FullScreen, false, MenuPlace::Both},     {MenuCommand::Guide, false, MenuPlace::Both},
+        {MenuCommand::Shortcuts, false, MenuPlace::Both},      {MenuCommand::About, false, MenuPlace::Both},
+    };
+    for (const Case& c : cases) {
+        const MenuItem& item = menuItem(c.command);
+        EXPECT_EQ(item.actsOnSimulation, c.actsOnSimulation) << item.text.text;
+        EXPECT_EQ(item.place, c.place) << item.text.text;
+    }
+}
+
+TEST(MenuTree, NamesKeysAsAGermanKeyboardDoes)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Ctrl+S", "Strg+S"}, {"Ctrl++", "Strg++"}, {"Ctrl+-", "Strg+-"},   {"F11", "F11"},
+        {"Escape", "Esc"},    {"Shift+F10", "Umschalt+F10"}, {"Ctrl+Shift+P", "Strg+Umschalt+P"}, {"", ""},
+    };
+    for (const auto& [keys, text] : cases) {
+        EXPECT_EQ(keysText(keys), text) << keys;
+    }
+}
+
+TEST(MenuTree, ListsEachFrontEndsKeysFromTheOneTable)
+{
+    const std::vector<ShortcutLine> window = shortcutLines(FrontEnd::Window);
+    const std::vector<ShortcutLine> page = shortcutLines(FrontEnd::Page);
+    ASSERT_FALSE(window.empty());
+    EXPECT_EQ(window.front().keys, "Strg+S");
+    EXPECT_EQ(window.front().meaning, "Bild speichern");
+    std::set<std::string> windowKeys;
+    std::set<std::string> pageKeys;
+    for (const ShortcutLine& line : window) {
+        EXPECT_TRUE(windowKeys.insert(line.keys).second) << line.keys << " twice";
+    }
+    for (const ShortcutLine& line : page) {
+        EXPECT_TRUE(pageKeys.insert(line.keys).second) << line.keys << " twice";
+    }
+    // The page has every key of the window but those of what the window alone offers.
+    for (const std::string& keys : {"Strg+Q", "Strg++", "Strg+-", "Strg+0", "F10"}) {
+        EXPECT_TRUE(windowKeys.contains(keys)) << keys;
+        EXPECT_FALSE(pageKeys.contains(keys)) << keys;
+    }
+    for (const std::string& keys : pageKeys) {
+        EXPECT_TRUE(windowKeys.contains(keys)) << keys;
+    }
+    EXPECT_EQ(window.size(), page.size() + 5);
+}
+
+} // namespace
