@@ -1,5 +1,6 @@
-// The menus that the window's menu bar and the page's menu button both list, and the list of
-// keys that both front ends show from them.
+// The menus that the window's menu bar and the page's menu button both list, the list of
+// keys that both front ends show from them, and the lesson's steps of their "Anleitung".
+#include "words/guide.h"
 #include "words/menu_tree.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,28 @@ TEST(MenuTree, ListsEachFrontEndsKeysFromTheOneTable)
         EXPECT_TRUE(windowKeys.contains(keys)) << keys;
     }
     EXPECT_EQ(window.size(), page.size() + 5);
+}
+
+} // namespace
+
+namespace {
+
+// "Anleitung" shows the guide's lesson steps as plain text, in the guide's order.
+TEST(Guide, GivesTheLessonsStepsAsPlainText)
+{
+    EXPECT_EQ(guideLessonHeading(), "Die Stunde Schritt für Schritt");
+    const std::span<const std::string_view> steps = guideLessonSteps();
+    ASSERT_GE(steps.size(), 4u);
+    const std::string_view firstWords[] = {"Beispiel.", "Vergleich festhalten.", "Gradient aus.", "Diagramm."};
+    for (std::size_t i = 0; i < std::size(firstWords); ++i) {
+        EXPECT_TRUE(steps[i].starts_with(firstWords[i])) << steps[i];
+    }
+    for (const std::string_view step : steps) {
+        EXPECT_EQ(step.find("**"), std::string_view::npos) << step;
+        EXPECT_EQ(step.find('`'), std::string_view::npos) << step;
+        EXPECT_EQ(step.find("!["), std::string_view::npos) << step;
+        EXPECT_EQ(step.find("  "), std::string_view::npos) << step;
+    }
 }
 
 } // namespace

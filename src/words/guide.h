@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace umlenkmagnet {
+
+// The lesson's steps as the teachers' guide (docs/anleitung.md) gives them, for the program's
+// "Anleitung": the build takes them from the guide, so that they stand there once.
+
+/// The heading of the guide's section on the lesson: "Die Stunde Schritt für Schritt".
+std::string_view guideLessonHeading();
+
+/// The lesson's steps in their order as plain text, one paragraph each, then the guide's
+/// closing notes on the section.
+std::span<const std::string_view> guideLessonSteps();
+
+} // namespace umlenkmagnet
