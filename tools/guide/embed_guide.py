@@ -83,7 +83,12 @@ std::span<const std::string_view> guideLessonSteps()
 
 }} // namespace umlenkmagnet
 """
-    # The build reads the file while this writes it anew only if it is complete.
+    # A source that is already the same stays untouched, so that configuring again rebuilds
+    # nothing; a new one replaces the old only once it is complete.
+    if os.path.exists(output_path):
+        with open(output_path, encoding="utf-8") as file:
+            if file.read() == source:
+                return
     with open(output_path + ".new", "w", encoding="utf-8") as file:
         file.write(source)
     os.replace(output_path + ".new", output_path)
