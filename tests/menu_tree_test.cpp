@@ -1,5 +1,7 @@
 // The menus that the window's menu bar and the page's menu button both list, the list of
-// keys that both front ends show from them, and the lesson's steps of their "Anleitung".
+// keys that both front ends show from them, the lesson's steps of their "Anleitung" and what
+// "Über Umlenkmagnet" says.
+#include "words/about.h"
 #include "words/guide.h"
 #include "words/menu_tree.h"
 
@@ -111,6 +113,19 @@ TEST(Guide, GivesTheLessonsStepsAsPlainText)
         EXPECT_EQ(step.find("!["), std::string_view::npos) << step;
         EXPECT_EQ(step.find("  "), std::string_view::npos) << step;
     }
+}
+
+} // namespace
+
+namespace {
+
+// "Über Umlenkmagnet" names the version the build was made as and the licence.
+TEST(About, NamesVersionAndLicence)
+{
+    const std::vector<std::string> lines = aboutLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], std::string("Umlenkmagnet ") + UMLENKMAGNET_TEST_VERSION);
+    EXPECT_NE(lines[2].find("GPL-3.0-or-later"), std::string::npos);
 }
 
 } // namespace

@@ -85,6 +85,14 @@ inline constexpr InterfaceText kTabKeysText{"tabKeys", "Tab, Umschalt+Tab"};
 inline constexpr InterfaceText kPressKeysText{"pressKeys", "Leertaste, Eingabe"};
 inline constexpr InterfaceText kMenuKeysText{"menuKeys", "Menütaste, Umschalt+F10"};
 
+// "Über Umlenkmagnet": the program, what it is and under which licence it may be shared.
+inline constexpr std::string_view kProgramName = "Umlenkmagnet";
+inline constexpr std::string_view kProgramPurpose =
+    "Simulation des 270°-Umlenkmagneten eines medizinischen Linearbeschleunigers für den Physikunterricht";
+inline constexpr std::string_view kProgramLicence =
+    "Lizenz: GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later)";
+inline constexpr std::string_view kProgramWarranty = "Ohne jede Gewährleistung.";
+
 /// The texts above, for the page's build step.
 inline constexpr InterfaceText kInterfaceTexts[] = {
     kCopyPictureText, kSavePictureText,    kSaveTracksText, kHoldComparisonText,  kClearComparisonText,
