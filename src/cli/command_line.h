@@ -3,6 +3,7 @@
 #include "diagram/diagram_curves.h"
 #include "files/csv_format.h"
 #include "simulation/settings.h"
+#include "simulation/simulation_model.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,10 @@ struct CommandLine {
     // The kind of CSV the tables are written in: commas, or with --semikolon semicolons and
     // the user's decimal separator.
     CsvFormat csvFormat = kCommaCsv;
+
+    /// What the start asks the model to show. A run without a window always shows the tracks
+    /// it writes, of the start settings where none were given.
+    StartRequest startRequest() const { return {settings, settingsGiven || mode == StartMode::Headless, comparison}; }
 };
 
 // What an option of the command line is for.

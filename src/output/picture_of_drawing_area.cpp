@@ -1,7 +1,7 @@
 #include "picture_of_drawing_area.h"
 
 #include "colour_image.h"
-#include "legend_label.h"
+#include "legend_painting.h"
 #include "qt_text.h"
 #include "simulation/simulation_model.h"
 
@@ -39,8 +39,8 @@ void paintTexts(QPainter& painter, const SimulationModel& model, const DrawingAr
     const TextBox& legend = texts.legend;
     if (!legend.lines.empty()) {
         // The legend lies over the held tracks and beneath the live ones.
-        const QRect box = LegendLabel::paint(painter, QPoint(legend.anchor.x, legend.anchor.y), legend,
-                                             pictureFont(legend.fontPixels), 1.0);
+        const QRect box = paintLegend(painter, QPoint(legend.anchor.x, legend.anchor.y), legend,
+                                       pictureFont(legend.fontPixels), 1.0);
         painter.setPen(QColor(toQRgb(kTrackBlue)));
         for (const Pixel& p : model.trackPixelsIn({box.left(), box.top(), box.right() + 1, box.bottom() + 1})) {
             painter.drawPoint(p.x, p.y);
