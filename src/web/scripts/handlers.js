@@ -24,17 +24,17 @@ const Button3 = byId('Button3');
 const Button4 = byId('Button4');
 const Button5 = byId('Button5');
 
-export function ScrollBar1Change() {
+function ScrollBar1Change() {
   Button1.click();
 }
 
-export function ScrollBar2Change() {
+function ScrollBar2Change() {
   Button1.click();
   showReadout();
 }
 
 // The target's top follows the bar; the run shows it at its new place.
-export function ScrollBar3Change() {
+function ScrollBar3Change() {
   Button1.click();
 }
 
