@@ -10,6 +10,7 @@
 #include "simulation/spot.h"
 #include "words/legend.h"
 #include "words/readout.h"
+#include "words/track_sentence.h"
 
 #include <gtest/gtest.h>
 
@@ -378,4 +379,25 @@ TEST_P(SimulationModelPicture, StartHoldsTheComparisonBeneathTheSettingsAsARunAn
         EXPECT_EQ(started.comparisonSettings(), stepped.comparisonSettings());
         EXPECT_TRUE(changesInside(before, shown(started.picture()), changes));
     }
+}
+
+// The live region's sentences speak of the tracks shown and, only while a comparison is held,
+// of the comparison's, each measured on its own layer.
+TEST(SimulationModel, SaysWhereTheShownAndTheHeldTracksEnd)
+{
+    TracerSettings uniform = exampleSettings();
+    uniform.gradientOn = false;
+    SimulationModel model = makeModel();
+    model.run(exampleSettings());
+    const std::string example = spokenSpot(measureSpot(model.shownTracks()));
+    EXPECT_EQ(trackSentence(model), example);
+    model.holdShownTracks();
+    model.run(uniform);
+    const SpotMeasurement held = measureSpot(model.comparisonTracks());
+    EXPECT_NE(measureSpot(model.shownTracks()), held);
+    EXPECT_EQ(trackSentence(model), spokenSpot(measureSpot(model.shownTracks()), &held));
+    EXPECT_NE(trackSentence(model).find(" Im Vergleich: "), std::string::npos);
+    model.clearComparison();
+    model.run(exampleSettings());
+    EXPECT_EQ(trackSentence(model), example);
 }

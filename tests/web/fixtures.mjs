@@ -367,7 +367,7 @@ export function canvasProblems({ tracksShown, decimalSeparator }) {
       problems.push(`the map at (${x}, ${x - 300}) is not the one for gradient ${gradientOn ? 'ein' : 'aus'}`);
     }
   }
-  const readout = edition.readout(dispersion, decimalSeparator);
+  const readout = edition.readout(decimalSeparator);
   if (byId('Label5').textContent !== readout) {
     problems.push(`Label5 says "${byId('Label5').textContent}" instead of "${readout}"`);
   }

@@ -3,9 +3,10 @@ import { showCsvKinds } from './csv_kinds.js';
 import { canvasPng, download, proposedFileName } from './downloads.js';
 import { closeMenu, menuItemText } from './menu.js';
 import { noticeShown, showNotice } from './notice.js';
-import { paintChanges, showReadout } from './painting.js';
-import { Button1Click, comparisonChanged, showStartState } from './run.js';
-import { dispersionBar, fieldScaleBar } from './settings.js';
+import { showReadout } from './painting.js';
+import { Button1Click, modelChanged, showStartState } from './run.js';
+import { makeScrollBar } from './scroll_bars.js';
+import { scrollBarOf } from './settings.js';
 import { byId } from './shared.js';
 import { page } from './state.js';
 import pageTexts from '../page_texts.json';
@@ -23,17 +24,17 @@ const Button3 = byId('Button3');
 const Button4 = byId('Button4');
 const Button5 = byId('Button5');
 
-export function ScrollBar1Change() {
+function ScrollBar1Change() {
   Button1.click();
 }
 
-export function ScrollBar2Change() {
+function ScrollBar2Change() {
   Button1.click();
   showReadout();
 }
 
 // The target's top follows the bar; the run shows it at its new place.
-export function ScrollBar3Change() {
+function ScrollBar3Change() {
   Button1.click();
 }
 
@@ -46,10 +47,12 @@ function RadioButton2Click() {
   Button1.click();
 }
 
+// "Beispiel" sets the field and the dispersion; the gradient and the target stay as they are.
 function Button4Click() {
-  const bars = page.scrollBars;
-  bars[fieldScaleBar].setPosition(page.core.exampleValue(bars[fieldScaleBar].setting));
-  bars[dispersionBar].setPosition(page.core.exampleValue(bars[dispersionBar].setting));
+  const { core } = page;
+  for (const setting of [core.Setting.FieldScale, core.Setting.Dispersion]) {
+    scrollBarOf(setting).setPosition(core.exampleValue(setting));
+  }
   Button1.click();
 }
 
@@ -107,19 +110,32 @@ export const menuActions = {
     showCsvKinds();
   },
   holdComparison() {
-    paintChanges(page.edition.holdShownTracks());
-    comparisonChanged();
+    modelChanged(page.edition.holdShownTracks());
   },
   clearComparison() {
-    paintChanges(page.edition.clearComparison());
-    comparisonChanged();
+    modelChanged(page.edition.clearComparison());
   },
   openDiagram() {
     page.diagram.show(page.diagram.axis());
   },
 };
 
+// The scroll bars, in the order of the page: each bar's element, the setting it holds by the
+// core's name, the label that shows its value, and its change handler.
+const scrollBarTable = [
+  {
+    element: byId('ScrollBar1'), setting: 'FieldScale', valueLabel: byId('Label8'), change: ScrollBar1Change,
+  },
+  {
+    element: byId('ScrollBar2'), setting: 'Dispersion', valueLabel: byId('Label9'), change: ScrollBar2Change,
+  },
+  {
+    element: byId('ScrollBar3'), setting: 'TargetTop', valueLabel: byId('Label10'), change: ScrollBar3Change,
+  },
+];
+
 export function setUpHandlers() {
+  page.scrollBars = scrollBarTable.map(makeScrollBar);
   Button1.addEventListener('click', Button1Click);
   RadioButton1.addEventListener('change', RadioButton1Click);
   RadioButton2.addEventListener('change', RadioButton2Click);

@@ -27,9 +27,11 @@ function showSpot() {
   setText(comparisonReadout[1], edition.spotLines(core.Layer.Comparison));
 }
 
-// After the comparison was held or cleared: the menu, the read-out, the address, the
-// live region and an open diagram follow it.
-export function comparisonChanged() {
+// After a run, a start, or a comparison held or cleared: the canvas shows what changed, and
+// the menu, the read-out at the target, the address, the live region and an open diagram
+// follow what the model now holds.
+export function modelChanged(changedRects) {
+  paintChanges(changedRects);
   enableMenuItems(page.edition.menuStates());
   showSpot();
   addressFollowsControls();
@@ -41,12 +43,7 @@ export function comparisonChanged() {
 // before; the run closes it.
 export function Button1Click() {
   showNotice([]);
-  paintChanges(page.edition.run(controlSettings()));
-  enableMenuItems(page.edition.menuStates());
-  showSpot();
-  addressFollowsControls();
-  speakWhenStill();
-  page.diagram.follow();
+  modelChanged(page.edition.run(controlSettings()));
 }
 
 // The page as it starts, which "Ende" returns to: every control at its start value, and the

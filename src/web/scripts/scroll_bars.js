@@ -2,10 +2,14 @@ import { page } from './state.js';
 
 // A scroll bar as the window has it: a position within its range that changes by
 // SmallChange, LargeChange or to either end, and a change handler that runs only when
-// the position takes a new value.
-export function makeScrollBar(element, valueLabel, change) {
+// the position takes a new value. The bar is made from its row of the page's table of scroll
+// bars: its element, its setting by the core's name, the label that shows its value and its
+// change handler.
+export function makeScrollBar({
+  element, setting: settingName, valueLabel, change,
+}) {
   const { core } = page;
-  const setting = page.settingNamed.get(element.dataset.setting);
+  const setting = core.Setting[settingName];
   const range = core.scrollRange(setting);
   const bar = {
     element,

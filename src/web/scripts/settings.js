@@ -6,39 +6,35 @@ import { page } from './state.js';
 const RadioButton1 = byId('RadioButton1');
 const RadioButton2 = byId('RadioButton2');
 
-// The scroll bars in page.scrollBars, in the order start() makes them.
-export const [fieldScaleBar, dispersionBar, targetBar] = [0, 1, 2];
-
-function isGradient(setting) {
-  return setting === page.settingNamed.get(RadioButton1.closest('[data-setting]').dataset.setting);
+// The scroll bar that holds the setting, as page.scrollBars has them.
+export function scrollBarOf(setting) {
+  return page.scrollBars.find((bar) => bar.setting === setting);
 }
 
 // The value of the setting, from the control that holds it; the gradient is 1 for on.
 export function settingValue(setting) {
-  if (isGradient(setting)) {
+  if (setting === page.core.Setting.Gradient) {
     return RadioButton1.checked ? 1 : 0;
   }
-  return page.scrollBars.find((bar) => bar.setting === setting).position;
+  return scrollBarOf(setting).position;
 }
 
 // Shows the settings, as the core gives them, in the controls, without a run.
 export function showSettings(settings) {
-  const bars = page.scrollBars;
-  bars[fieldScaleBar].show(settings.fieldScalePosition);
-  bars[dispersionBar].show(settings.dispersionPosition);
+  for (const bar of page.scrollBars) {
+    bar.show(page.core.settingOf(settings, bar.setting));
+  }
   (settings.gradientOn ? RadioButton1 : RadioButton2).checked = true;
-  bars[targetBar].show(settings.targetTop);
 }
 
-// The four settings as the core takes them.
+// The four settings as the core takes them, each from the control that holds it.
 export function controlSettings() {
-  const bars = page.scrollBars;
-  return {
-    fieldScalePosition: bars[fieldScaleBar].position,
-    dispersionPosition: bars[dispersionBar].position,
-    gradientOn: RadioButton1.checked,
-    targetTop: bars[targetBar].position,
-  };
+  const { core } = page;
+  let settings = core.startSettings();
+  for (const setting of page.settingNamed.values()) {
+    settings = core.withSetting(settings, setting, settingValue(setting));
+  }
+  return settings;
 }
 
 // Every control at the setting it has at start.

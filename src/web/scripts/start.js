@@ -2,15 +2,12 @@ import { addressFollowsControls, readAddress } from './address.js';
 import { setUpCsvKinds } from './csv_kinds.js';
 import { createDiagram } from './diagram.js';
 import { fitToViewport } from './fit.js';
-import {
-  ScrollBar1Change, ScrollBar2Change, ScrollBar3Change, menuActions, setUpHandlers,
-} from './handlers.js';
+import { menuActions, setUpHandlers } from './handlers.js';
 import { setUpMenu } from './menu.js';
 import { setUpNotice, showNotice } from './notice.js';
-import { paintChanges, showReadout } from './painting.js';
+import { showReadout } from './painting.js';
 import { addPictureView } from './picture_view.js';
-import { comparisonChanged, showStartState } from './run.js';
-import { makeScrollBar } from './scroll_bars.js';
+import { modelChanged, showStartState } from './run.js';
 import { controlSettings, showSettings } from './settings.js';
 import { byId, cssColour } from './shared.js';
 import { page } from './state.js';
@@ -25,7 +22,6 @@ import pageTexts from '../page_texts.json';
 // every part, shows the start state and then what the address asks for.
 const Form1 = byId('Form1');
 const PaintBox1 = byId('PaintBox1');
-const Button1 = byId('Button1');
 
 // The numbers follow the language the user prefers first, which a browser with an English
 // interface may not take for its own number format.
@@ -35,27 +31,22 @@ function browserDecimalSeparator() {
   return decimal ? decimal.value : '.';
 }
 
-// Shows what the address asks for, as the core read it: the settings in the controls, the
-// comparison read against them, the diagram, and a run if anything changed. Each fault gets
-// the core's line in the notice; its control keeps the value it has at start, and a bad
-// comparison holds no layer.
+// Shows what the address asks for, as the core read it: the settings in the controls, and
+// the core's start with them, which holds the comparison read against them and runs them if
+// anything changed; then the diagram. Each fault gets the core's line in the notice; its
+// control keeps the value it has at start, and a bad comparison holds no layer.
 function applyAddress() {
-  const {
-    settings, settingsGiven, comparison, diagramAxis, faults,
-  } = readAddress();
-  showSettings(settings);
-  if (comparison) {
-    paintChanges(page.edition.holdComparison(comparison));
+  const address = readAddress();
+  showSettings(address.settings);
+  const changes = page.edition.start(address);
+  if (address.diagramAxis) {
+    page.diagram.show(address.diagramAxis);
   }
-  if (diagramAxis) {
-    page.diagram.show(diagramAxis);
-  }
-  if (settingsGiven || comparison) {
-    Button1.click();
+  if (page.edition.shownSettings()) {
+    modelChanged(changes);
     showReadout();
-    comparisonChanged();
   }
-  showNotice(faults);
+  showNotice(address.faults);
 }
 
 // The start's parts are marked for the benchmark: the core's WebAssembly ready, the
@@ -76,11 +67,6 @@ function start(core) {
   for (const setting of core.allSettings()) {
     page.settingNamed.set(core.settingName(setting), setting);
   }
-  page.scrollBars = [
-    makeScrollBar(byId('ScrollBar1'), byId('Label8'), ScrollBar1Change),
-    makeScrollBar(byId('ScrollBar2'), byId('Label9'), ScrollBar2Change),
-    makeScrollBar(byId('ScrollBar3'), byId('Label10'), ScrollBar3Change),
-  ];
   setUpHandlers();
   setUpNotice();
   setUpCsvKinds();

@@ -1,0 +1,17 @@
+#include "words/track_sentence.h"
+
+#include "simulation/spot.h"
+
+namespace umlenkmagnet {
+
+std::string trackSentence(const SimulationModel& model)
+{
+    const SpotMeasurement live = measureSpot(model.shownTracks());
+    if (!model.comparisonSettings()) {
+        return spokenSpot(live);
+    }
+    const SpotMeasurement comparison = measureSpot(model.comparisonTracks());
+    return spokenSpot(live, &comparison);
+}
+
+} // namespace umlenkmagnet
