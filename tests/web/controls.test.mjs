@@ -207,7 +207,41 @@ test('where the browser refuses the clipboard, a German notice says so', async (
   await page.locator('#PaintBox1').click({ button: 'right' });
   await page.getByRole('menuitem', { name: 'Bild kopieren' }).click();
   await expect(page.locator('#notice')).toHaveText(/lässt das Bild nicht in die Zwischenablage/);
+  await expect(page.locator('#statusNotice')).toBeHidden();
 });
+
+// The controls, buttons and captions that a box on the page overlaps.
+function controlsUnder(box) {
+  return [...document.querySelectorAll('button, input, select, label')].filter((control) => {
+    const other = control.getBoundingClientRect();
+    return other.width > 0 && other.height > 0 && other.left < box.x + box.width && box.x < other.right
+      && other.top < box.y + box.height && box.y < other.bottom;
+  }).map((control) => control.id || control.textContent);
+}
+
+test('"Bild kopieren" confirms in a short notice that the live region says and that goes by itself',
+  async ({ page, openPage, context }) => {
+    await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    await openPage();
+    const status = page.locator('#statusNotice');
+    const liveRegion = page.locator('#trackSentence');
+    await expect(status).toBeHidden();
+    await page.locator('#PaintBox1').click({ button: 'right' });
+    await page.getByRole('menuitem', { name: 'Bild kopieren' }).click();
+    const confirmation = 'Das Bild ist in der Zwischenablage.';
+    await expect(status).toHaveText(confirmation);
+    await expect(status).toBeVisible();
+    await expect(liveRegion).toHaveText(confirmation);
+    await expect(page.locator('#notice')).toBeHidden();
+    // It covers no control, and a click where it stands reaches the drawing area beneath.
+    const box = await status.boundingBox();
+    expect(await page.evaluate(controlsUnder, box)).toEqual([]);
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2, { button: 'right' });
+    await expect(page.getByRole('menu')).toBeVisible();
+    await page.keyboard.press('Escape');
+    await expect(status).toBeHidden({ timeout: 10_000 });
+    await expect(liveRegion).not.toHaveText(confirmation);
+  });
 
 // The numbers follow the first preferred language, also where the browser's own language,
 // which its number format takes by default, is another one (Firefox with an English

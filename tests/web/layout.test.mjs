@@ -10,6 +10,8 @@ import { PNG } from 'pngjs';
 import { expect, expectShowsControls, pageBytes, test } from './fixtures.mjs';
 
 const kLayout = { width: 1009, height: 697 };
+// The page's own texts, which the page's build fills in.
+const kPageTexts = JSON.parse(readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../../src/web/page_texts.json'), 'utf8'));
 
 async function seriousViolations(page) {
   const results = await new AxeBuilder({ page }).analyze();
@@ -24,6 +26,18 @@ test('the audit finds no serious or critical problem on the page with a comparis
   expect(await seriousViolations(page)).toEqual([]);
   await page.getByRole('button', { name: 'Info' }).click();
   expect(await seriousViolations(page)).toEqual([]);
+});
+
+test('the page has one heading, its title, for screen readers alone, and its own description', async ({ page, openPage }) => {
+  await openPage();
+  const heading = page.getByRole('heading', { level: 1 });
+  await expect(heading).toHaveCount(1);
+  await expect(heading).toHaveText(await page.title());
+  // One pixel of the layout, which the page scales as a whole: it takes no room on screen.
+  expect(await heading.evaluate((element) => [element.offsetWidth, element.offsetHeight])).toEqual([1, 1]);
+  const audit = await new AxeBuilder({ page }).withRules(['page-has-heading-one']).analyze();
+  expect(audit.violations).toEqual([]);
+  await expect(page.locator('meta[name="description"]')).toHaveAttribute('content', kPageTexts.pageDescription);
 });
 
 for (const viewport of [{ width: 1024, height: 768 }, { width: 1280, height: 800 }, { width: 1920, height: 1080 }]) {

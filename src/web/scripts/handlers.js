@@ -9,6 +9,7 @@ import { makeScrollBar } from './scroll_bars.js';
 import { scrollBarOf } from './settings.js';
 import { byId } from './shared.js';
 import { page } from './state.js';
+import { showStatusNotice } from './status_notice.js';
 import pageTexts from '../page_texts.json';
 
 // The handlers of the controls, under the window's names, and of the drawing area's menu.
@@ -98,6 +99,7 @@ export const menuActions = {
       // Where ClipboardItem is missing (Firefox before 127), the check above says so instead.
       // eslint-disable-next-line compat/compat
       await navigator.clipboard.write([new ClipboardItem({ 'image/png': canvasPng(PaintBox1) })]);
+      showStatusNotice(pageTexts.pictureCopied);
     } catch (refusal) {
       const savePicture = menuItemText('savePicture');
       showNotice([pageTexts.clipboardRefused.replace('%1', savePicture)]);
