@@ -7,6 +7,7 @@
 #include "simulation/physical_reading.h"
 #include "test_maps.h"
 #include "words/decimals.h"
+#include "words/electron_table_text.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +213,40 @@ TEST(ElectronTable, SaysWhichTracksLeaveThePicture)
     }
     EXPECT_EQ(ended, 3);
     EXPECT_EQ(table.spot.hits, 3);
+}
+
+// The table's words, from figures chosen here and rounded by hand.
+TEST(ElectronTableText, WritesEachCellWithItsDecimals)
+{
+    ElectronRow row;
+    row.number = 2;
+    row.startSpeed = 2.761;
+    row.momentumMeV = 5.97377;
+    row.kineticEnergyMeV = 5.48456;
+    row.pathUnits = 12.3456;
+    row.steps = 2268;
+    row.modelFlightTime = 4.536;
+    row.flightTimeNs = 2.1090;
+    EXPECT_EQ(electronCells(row, ","), (ElectronCells{"2", "2,761", "5,974", "5,48", "verlässt das Bild", "1235", "61,7",
+                                                      "4,536", "2,11"}));
+    row.endColumn = 371;
+    EXPECT_EQ(electronCells(row, ".")[4], "371");
+    EXPECT_EQ(electronCells(row, ".")[1], "2.761");
+    EXPECT_EQ(electronColumnHeadings()[3], "T (MeV)");
+}
+
+TEST(ElectronTableText, WritesTheFiguresUnderTheTable)
+{
+    ElectronTable table;
+    table.centreFieldTesla = 0.4095;
+    table.spot = {5, 368, 373};
+    table.spotWidthMm = 3.0;
+    table.targetDepthMm = 141.5;
+    EXPECT_EQ(electronTableFooter(table, ","),
+              (std::vector<std::string>{"Feld in der Magnetmitte: 0,41 T", "Fleckbreite: 3,0 mm",
+                                        "Target unter der Eintrittslinie: 141,5 mm"}));
+    table.spot = {};
+    EXPECT_EQ(electronTableFooter(table, ",").size(), 2U);
 }
 
 } // namespace
