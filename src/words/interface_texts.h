@@ -156,6 +156,28 @@ inline constexpr AccessibleText kAccessibleTexts[] = {
     {"Button5", "", "Schließt das Erklärungsbild und zeichnet die Bahnen neu"},
 };
 
+// The field probe's words, which the core puts together into the probe's lines: what lies
+// under the probe, the field there in the model's units and in tesla, and the radius of the
+// middle electron's circle there.
+inline constexpr std::string_view kProbeNoFieldText = "kein Feld";
+inline constexpr std::string_view kProbeGreyLevelText = "Grauwert";
+inline constexpr std::string_view kProbeUniformText = "gleichförmiges Feld";
+inline constexpr std::string_view kProbeArrowText = "Pfeil: auch hier wirkt ein Feld";
+inline constexpr std::string_view kProbeModelUnitsText = "Modell";
+inline constexpr std::string_view kProbeMiddleElectronText = "Elektron 3";
+inline constexpr std::string_view kProbeStraightText = "keine Ablenkung";
+
+// The electrons' table: its columns' headings, the end of a track that misses the target,
+// and the figures under the table, each before its value.
+inline constexpr std::string_view kElectronColumnHeadings[] = {
+    "Nr.", "v (Modell)", "p·c (MeV)", "T (MeV)", "Ende (px)", "Weg (px)", "Weg (cm)", "Flugzeit (Modell)",
+    "Flugzeit (ns)",
+};
+inline constexpr std::string_view kLeavesPictureText = "verlässt das Bild";
+inline constexpr std::string_view kCentreFieldLabel = "Feld in der Magnetmitte:";
+inline constexpr std::string_view kSpotWidthLabel = "Fleckbreite:";
+inline constexpr std::string_view kTargetDepthLabel = "Target unter der Eintrittslinie:";
+
 /// Whether no two entries of the table share the key that the page asks by.
 template <typename Entry, std::size_t count, typename Key>
 constexpr bool keysDiffer(const Entry (&table)[count], Key key)
