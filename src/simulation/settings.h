@@ -133,13 +133,16 @@ constexpr const SettingFacts& settingFacts(Setting setting)
 }
 
 /// The settings in the order of their rows.
-inline constexpr std::array<Setting, kSettingFacts.size()> kAllSettings = [] {
+constexpr std::array<Setting, kSettingFacts.size()> settingsOfTheRows()
+{
     std::array<Setting, kSettingFacts.size()> all{};
     for (std::size_t i = 0; i < all.size(); ++i) {
         all[i] = kSettingFacts[i].setting;
     }
     return all;
-}();
+}
+
+inline constexpr std::array<Setting, kSettingFacts.size()> kAllSettings = settingsOfTheRows();
 
 /// The start settings with the example's values, which only some settings have.
 constexpr TracerSettings exampleSettings()
