@@ -6,7 +6,6 @@
 #include "files/saved_file_name.h"
 #include "files/track_csv.h"
 #include "picture/colour.h"
-#include "picture/colour.h"
 #include "simulation/settings.h"
 #include "words/decimals.h"
 #include "words/legend.h"
