@@ -17,6 +17,8 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace umlenkmagnet {
 
@@ -31,9 +33,40 @@ bool readByCore(OptionKind kind)
     return kind == OptionKind::Setting || kind == OptionKind::Comparison || kind == OptionKind::DiagramAxis;
 }
 
-OptionSpec settingOption(Setting setting, std::string_view valueName, std::string_view meaning)
+// What the help says each setting's option sets, in the order of the settings' rows.
+constexpr std::pair<Setting, std::string_view> kSettingMeanings[] = {
+    {Setting::FieldScale, kFieldScaleMeaning},
+    {Setting::Dispersion, kDispersionMeaning},
+    {Setting::Gradient, kGradientMeaning},
+    {Setting::TargetTop, kTargetMeaning},
+};
+
+constexpr bool meaningsFollowTheSettings()
 {
-    return {OptionKind::Setting, setting, {qtText(settingName(setting))}, qtText(valueName), qtText(meaning), {}};
+    if (std::size(kSettingMeanings) != kAllSettings.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < kAllSettings.size(); ++i) {
+        if (kSettingMeanings[i].first != kAllSettings[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+static_assert(meaningsFollowTheSettings(), "each setting needs its meaning, in the order of the settings");
+
+// The settings' options, one for each, in their order: a setting on a scroll bar takes a
+// number, one that is on or off a word.
+QList<OptionSpec> settingOptions()
+{
+    QList<OptionSpec> options;
+    for (const auto& [setting, meaning] : kSettingMeanings) {
+        const std::string_view valueName = settingFacts(setting).range ? kNumberValueName : kWordValueName;
+        options.push_back({OptionKind::Setting, setting, {qtText(settingName(setting))}, qtText(valueName),
+                           qtText(meaning), {}});
+    }
+    return options;
 }
 
 QString allowedOf(const OptionSpec& option)
@@ -379,11 +412,7 @@ OptionSpec option(OptionKind kind, std::initializer_list<std::string_view> names
 
 const QList<OptionSpec>& commandLineOptions()
 {
-    static const QList<OptionSpec> options = {
-        settingOption(Setting::FieldScale, kNumberValueName, kFieldScaleMeaning),
-        settingOption(Setting::Dispersion, kNumberValueName, kDispersionMeaning),
-        settingOption(Setting::Gradient, kWordValueName, kGradientMeaning),
-        settingOption(Setting::TargetTop, kNumberValueName, kTargetMeaning),
+    static const QList<OptionSpec> options = settingOptions() + QList<OptionSpec>{
         // After the settings: the comparison takes from them what it does not name.
         option(OptionKind::Comparison, {kComparisonName}, kPairsValueName, message(kComparisonMeaning)),
         option(OptionKind::Picture, {kPictureOptionName}, kFileValueName,

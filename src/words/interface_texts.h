@@ -46,9 +46,12 @@ inline constexpr InterfaceText kLiveTracksText{"liveTracks", "Bahnen"};
 inline constexpr InterfaceText kComparisonText{"comparison", "Vergleich"};
 
 // The settings as the legend's lines and the diagram's caption name them, each before its
-// value, in the order of the settings (field, dispersion, gradient, target), and what
-// stands between two of them: "Feld 0,630 · Dispersion 8,0 % · Gradient ein · Target 650".
-inline constexpr std::string_view kSettingLabels[] = {"Feld", "Dispersion", "Gradient", "Target"};
+// value (the settings' table gives each its own), and what stands between two of them:
+// "Feld 0,630 · Dispersion 8,0 % · Gradient ein · Target 650".
+inline constexpr std::string_view kFieldScaleLabel = "Feld";
+inline constexpr std::string_view kDispersionLabel = "Dispersion";
+inline constexpr std::string_view kGradientLabel = "Gradient";
+inline constexpr std::string_view kTargetLabel = "Target";
 inline constexpr std::string_view kPhraseSeparator = " · ";
 
 // The menu bar's menus and the items that only they offer, in their order. The items of the

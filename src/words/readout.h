@@ -36,9 +36,10 @@ std::string dispersionValue(int dispersionPosition, double dispersionFraction, s
 std::string dispersionReadout(int dispersionPosition, double dispersionFraction, std::string_view decimalSeparator);
 
 /// A scroll bar's position as the value shown beside its caption and given to screen
-/// readers: the field scale as "0,630", the dispersion as the read-out writes it ("8,0 %"
-/// or "monoenergetisch"), the target's top as a whole number ("650"), with the user's
-/// decimal separator in UTF-8. The gradient has no scroll bar and must not be asked for.
+/// readers, in the form its row in kSettingFacts gives: the field scale as "0,630", the
+/// dispersion as the read-out writes it ("8,0 %" or "monoenergetisch"), the target's top as
+/// a whole number ("650"), with the user's decimal separator in UTF-8. The gradient, which
+/// has no scroll bar, is written "ein" for 1 and "aus" for 0, as the legend writes it.
 std::string scrollBarValueText(Setting setting, int position, std::string_view decimalSeparator);
 
 /// The pieces one after another, in one string: text made of many pieces costs one
