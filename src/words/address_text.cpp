@@ -123,8 +123,9 @@ BaseAddress readBaseAddress(std::string_view text)
     }
     const std::size_t colon = trimmed.find(':');
     const std::string_view scheme = trimmed.substr(0, colon);
-    const auto* const known = std::find_if(kWebSchemes.begin(), kWebSchemes.end(),
-                                           [scheme](std::string_view candidate) { return sameWordAnyCase(candidate, scheme); });
+    const auto* const known = std::find_if(kWebSchemes.begin(), kWebSchemes.end(), [scheme](std::string_view candidate) {
+        return sameWordAnyCase(candidate, scheme);
+    });
     if (colon == std::string_view::npos || known == kWebSchemes.end()) {
         return refused(text, kNotWebAddressReason);
     }

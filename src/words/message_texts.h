@@ -97,7 +97,8 @@ inline constexpr std::string_view kLinkTooLongMessage =
 inline constexpr std::string_view kBadCodeMessage = "Code »%1«: %2.";
 inline constexpr std::string_view kCodeLengthReason = "ein Code hat %1 Zeichen, in zwei Gruppen zu %2";
 inline constexpr std::string_view kCodeCharacterReason = "»%1« kommt in keinem Code vor";
-inline constexpr std::string_view kCodeCheckReason = "falsch abgeschrieben: die Prüfzeichen passen nicht zu den übrigen Zeichen";
+inline constexpr std::string_view kCodeCheckReason =
+    "falsch abgeschrieben: die Prüfzeichen passen nicht zu den übrigen Zeichen";
 inline constexpr std::string_view kCodeOtherTaskReason = "der Code gehört zu einer anderen Aufgabe";
 
 } // namespace umlenkmagnet

@@ -23,7 +23,11 @@ int leastValue(Setting setting)
 
 std::uint64_t valueCount(Setting setting)
 {
-    return setting == Setting::Gradient ? 2 : static_cast<std::uint64_t>(settingRange(setting).max - leastValue(setting) + 1);
+    if (setting == Setting::Gradient) {
+        return 2;
+    }
+    const int count = settingRange(setting).max - leastValue(setting) + 1;
+    return static_cast<std::uint64_t>(count);
 }
 
 std::uint64_t freeValueCount(const Task& task)
@@ -96,7 +100,8 @@ std::string makeCode(const Task& task, const TracerSettings& solution)
 {
     std::uint64_t values = 0;
     for (const Setting setting : task.free) {
-        values = values * valueCount(setting) + static_cast<std::uint64_t>(settingValue(solution, setting) - leastValue(setting));
+        const int counted = settingValue(solution, setting) - leastValue(setting);
+        values = values * valueCount(setting) + static_cast<std::uint64_t>(counted);
     }
     std::uint64_t payload = taskDigest(task) * freeValueCount(task) + values;
     CheckedSymbols symbols{};
@@ -117,9 +122,10 @@ std::string makeCode(const Task& task, const TracerSettings& solution)
 
 CodeReading readCode(const Task& task, std::string_view text)
 {
-    const std::string_view trimmed = withoutSurroundingSpaces(text);
-    std::string joined(trimmed);
-    if (joined.size() > kCodeGroupLength && (joined[kCodeGroupLength] == ' ' || joined[kCodeGroupLength] == kCodeGroupSeparator)) {
+    std::string joined(withoutSurroundingSpaces(text));
+    const bool separated = joined.size() > kCodeGroupLength
+                        && (joined[kCodeGroupLength] == ' ' || joined[kCodeGroupLength] == kCodeGroupSeparator);
+    if (separated) {
         joined.erase(kCodeGroupLength, 1);
     }
     CheckedSymbols symbols{};
@@ -133,7 +139,8 @@ CodeReading readCode(const Task& task, std::string_view text)
         }
     }
     if (joined.size() != symbols.size()) {
-        return refused(text, fillIn(kCodeLengthReason, {std::to_string(symbols.size()), std::to_string(kCodeGroupLength)}));
+        return refused(text,
+                       fillIn(kCodeLengthReason, {std::to_string(symbols.size()), std::to_string(kCodeGroupLength)}));
     }
     if (!checkSymbolsHold(symbols)) {
         return refused(text, kCodeCheckReason);
@@ -146,11 +153,14 @@ CodeReading readCode(const Task& task, std::string_view text)
     if (payload / count != taskDigest(task)) {
         return refused(text, kCodeOtherTaskReason);
     }
-    std::uint64_t values = payload % count;
+    const std::uint64_t values = payload % count;
     CodeReading reading{true, task.start, {}};
-    for (auto setting = task.free.rbegin(); setting != task.free.rend(); ++setting) {
-        assignSetting(reading.settings, *setting, static_cast<int>(values % valueCount(*setting)) + leastValue(*setting));
-        values /= valueCount(*setting);
+    // The first free setting is the most significant digit: the ones after it count below it.
+    std::uint64_t below = count;
+    for (const Setting setting : task.free) {
+        below /= valueCount(setting);
+        const auto counted = static_cast<int>(values / below % valueCount(setting));
+        assignSetting(reading.settings, setting, counted + leastValue(setting));
     }
     return reading;
 }

@@ -47,10 +47,11 @@ TaskLink taskLink(std::string_view base, const Task& task)
         return link;
     }
     link.ok = false;
-    const std::size_t question = task.question.empty() ? 0 : parameter(kQuestionName, queryComponent(task.question)).size();
+    const std::size_t question =
+        task.question.empty() ? 0 : parameter(kQuestionName, queryComponent(task.question)).size();
     if (link.bytes - question > kMaxLinkBytes) {
-        link.fault = fillIn(kBadAddressMessage, {quotedValue(base), fillIn(kAddressTooLongReason, {std::to_string(kMaxLinkBytes)}),
-                                                 kWebAddressAllowed});
+        const std::string reason = fillIn(kAddressTooLongReason, {std::to_string(kMaxLinkBytes)});
+        link.fault = fillIn(kBadAddressMessage, {quotedValue(base), reason, kWebAddressAllowed});
     } else {
         link.fault = fillIn(kLinkTooLongMessage, {std::to_string(link.bytes), std::to_string(kMaxLinkBytes),
                                                   std::to_string(link.bytes - kMaxLinkBytes)});

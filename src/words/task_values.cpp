@@ -5,6 +5,7 @@
 #include "words/whole_number.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace umlenkmagnet {
 
@@ -16,10 +17,7 @@ constexpr char kNameSeparator = ':';
 template <typename Value>
 TaskValue<Value> rejected(std::string reason, std::string allowed)
 {
-    TaskValue<Value> read;
-    read.reason = std::move(reason);
-    read.allowed = std::move(allowed);
-    return read;
+    return TaskValue<Value>{false, Value{}, std::move(reason), std::move(allowed)};
 }
 
 // The items of a list joined by commas, empty ones too.

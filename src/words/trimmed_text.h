@@ -8,7 +8,10 @@ namespace umlenkmagnet {
 inline std::string_view withoutSurroundingSpaces(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') + 1 - first);
 }
 
 } // namespace umlenkmagnet
