@@ -1,6 +1,7 @@
 #include "measurement_labels.h"
 
 #include "colour_image.h"
+#include "layout_font.h"
 #include "legend_label.h"
 #include "picture/colour.h"
 #include "qt_text.h"
@@ -13,6 +14,13 @@
 namespace umlenkmagnet {
 
 namespace {
+
+// Puts a label over the drawing area where the model places its box, in the size it gives it.
+void placeOverDrawingArea(QLabel& label, const TextBox& box)
+{
+    label.move(kDrawingAreaOffset + box.anchor.x, kDrawingAreaOffset + box.anchor.y);
+    label.setFont(layoutFont(box.fontPixels, QFont::Normal));
+}
 
 // Where the legend can lie in the drawing area, whatever the width of its text: its
 // lines, as far as the area reaches to the right.
@@ -44,21 +52,32 @@ QString atTargetHtml(const SpotReadout& spot)
 
 } // namespace
 
-MeasurementLabels::MeasurementLabels(QLabel& atTarget, LegendLabel& legend)
-    : m_atTarget(atTarget)
+MeasurementLabels::MeasurementLabels(const SimulationModel& model, QLabel& readout, LegendLabel& legend,
+                                     QLabel& atTarget)
+    : m_model(model)
+    , m_readout(readout)
     , m_legend(legend)
+    , m_atTarget(atTarget)
 {
+    placeOverDrawingArea(m_legend, m_model.legendBox(decimalSeparatorOf()));
+    placeOverDrawingArea(m_readout, m_model.readoutBox(decimalSeparatorOf()));
 }
 
-void MeasurementLabels::show(const SimulationModel& model)
+void MeasurementLabels::showReadout() const
 {
-    m_atTarget.setText(atTargetHtml(model.spotReadout()));
-    const TextBox legend = model.legendBox(decimalSeparatorOf());
+    m_readout.setText(QString::fromStdString(m_model.readout(decimalSeparatorOf())));
+    m_readout.adjustSize();
+}
+
+void MeasurementLabels::showMeasurements() const
+{
+    m_atTarget.setText(atTargetHtml(m_model.spotReadout()));
+    const TextBox legend = m_model.legendBox(decimalSeparatorOf());
     m_legend.setVisible(!legend.lines.empty());
     m_legend.setBox(legend);
     if (!legend.lines.empty()) {
         // The live tracks lie over the legend; it puts back those that cross it.
-        m_legend.setTrackPixels(model.trackPixelsIn(legendReach(legend)));
+        m_legend.setTrackPixels(m_model.trackPixelsIn(legendReach(legend)));
     }
 }
 

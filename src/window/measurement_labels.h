@@ -9,22 +9,28 @@ namespace umlenkmagnet {
 class LegendLabel;
 class SimulationModel;
 
-// The labels that show what the model measured: the read-out "Am Target" beside the
-// controls, each part under its heading, and the legend over the drawing area, which
-// shows only while a comparison is held.
+// The labels that show what the model measured: the dispersion read-out and the legend
+// over the drawing area, where the model places them and in the sizes it gives them, and
+// the read-out "Am Target" beside the controls, each part under its heading.
 class MeasurementLabels {
 public:
-    MeasurementLabels(QLabel& atTarget, LegendLabel& legend);
+    /// Places the labels over the drawing area and sets their fonts.
+    MeasurementLabels(const SimulationModel& model, QLabel& readout, LegendLabel& legend, QLabel& atTarget);
 
-    /// Shows the model's read-out and legend, after every run and change of the comparison.
-    void show(const SimulationModel& model);
+    /// Shows the dispersion read-out of the run just made, in the user's number format.
+    void showReadout() const;
+
+    /// Shows the read-out "Am Target" and the legend, after every run and change of the comparison.
+    void showMeasurements() const;
 
     /// The read-out at the target as plain text, line by line.
     QString atTargetText() const;
 
 private:
-    QLabel& m_atTarget;
+    const SimulationModel& m_model;
+    QLabel& m_readout;
     LegendLabel& m_legend;
+    QLabel& m_atTarget;
 };
 
 } // namespace umlenkmagnet

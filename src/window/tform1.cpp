@@ -5,6 +5,7 @@
 #include "diagram_host.h"
 #include "diagram_panel.h"
 #include "drawing_area_menu.h"
+#include "layout_font.h"
 #include "lesson_printout.h"
 #include "measurement_labels.h"
 #include "picture/colour.h"
@@ -32,23 +33,6 @@ constexpr QMargins kWindowFrameAllowance(8, 32, 8, 8);
 constexpr int kFormFontPixels = 11;
 constexpr int kCaptionFontPixels = 13;
 
-// The layout was drawn for a font narrower than the usual sans-serif; its semi-condensed
-// form keeps every caption within the width the layout gives it.
-QFont layoutFont(int pixelSize, QFont::Weight weight)
-{
-    QFont font;
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    font.setStretch(QFont::SemiCondensed);
-    return font;
-}
-
-// Puts a label over the drawing area where the model places its box.
-void placeOverDrawingArea(QLabel* label, const TextBox& box)
-{
-    label->move(kDrawingAreaOffset + box.anchor.x, kDrawingAreaOffset + box.anchor.y);
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -67,8 +51,7 @@ TForm1::TForm1(QWidget* parent)
     ui->Shape1->setGeometry(target.left, target.top, target.width, target.height);
     ui->Shape1->setBrushColor(QColor(toQRgb(kTargetFill)));
     // The legend and the read-out stand where the model places them, as in every front end.
-    placeOverDrawingArea(ui->Label6, m_model.legendBox(decimalSeparatorOf()));
-    placeOverDrawingArea(ui->Label5, m_model.readoutBox(decimalSeparatorOf()));
+    m_measurements = std::make_unique<MeasurementLabels>(m_model, *ui->Label5, *ui->Label6, *ui->Label7);
     // The drawing area shows the model's layers over the map and the target that Image1,
     // Image2 and Shape1 show; where the layout shows at 1:1, the model's whole picture over them.
     ui->PaintBox1->showPictureOf(m_model.picture());
@@ -80,16 +63,8 @@ TForm1::TForm1(QWidget* parent)
     m_layout = std::make_unique<ScaledLayout>(this);
     setGeometry(boundsWithin(kRestoredBounds, screen()->availableGeometry(), kWindowFrameAllowance));
     m_output = std::make_unique<WindowOutput>(this, m_model, *ui->Label5, m_saveFlow);
-    m_measurements = std::make_unique<MeasurementLabels>(*ui->Label7, *ui->Label6);
     connectHandlers();
-    m_menu = new DrawingAreaMenu(this, ui->PaintBox1, ui->Label5, ui->Panel3);
-    m_zoom = new WindowZoom(this, *m_layout, ui->PaintBox1, *m_controls);
-    m_menu->addGroup(m_zoom->actions());
-    // The diagram's entry comes last in the drawing area's menu, after the zoom.
-    m_diagram = std::make_unique<DiagramHost>(this, *ui, *m_controls, m_model.fieldMap(), m_saveFlow,
-                                              m_zoom->layoutZoom());
-    m_menu->addGroup({m_diagram->action()});
-    connectMenu();
+    setUpMenu();
     setUpKeyboard();
     m_controls->followValues();
     describeControls(*this, m_menu->menu());
@@ -105,9 +80,6 @@ void TForm1::applyFonts()
     ui->Panel1->setFont(caption);
     ui->Panel2->setFont(caption);
     ui->Button5->setFont(caption);
-    // The read-out and the legend are set at the sizes the model gives them.
-    ui->Label5->setFont(layoutFont(m_model.readoutBox(decimalSeparatorOf()).fontPixels, QFont::Normal));
-    ui->Label6->setFont(layoutFont(m_model.legendBox(decimalSeparatorOf()).fontPixels, QFont::Normal));
 }
 
 void TForm1::connectHandlers()
@@ -132,6 +104,18 @@ void TForm1::connectHandlers()
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+}
+
+// The drawing area's menu: its own entries, then the zoom's, and the diagram's last.
+void TForm1::setUpMenu()
+{
+    m_menu = new DrawingAreaMenu(this, ui->PaintBox1, ui->Label5, ui->Panel3);
+    m_zoom = new WindowZoom(this, *m_layout, ui->PaintBox1, *m_controls);
+    m_menu->addGroup(m_zoom->actions());
+    m_diagram = std::make_unique<DiagramHost>(this, *ui, *m_controls, m_model.fieldMap(), m_saveFlow,
+                                              m_zoom->layoutZoom());
+    m_menu->addGroup({m_diagram->action()});
+    connectMenu();
 }
 
 void TForm1::connectMenu()
@@ -171,16 +155,17 @@ void TForm1::applySettings(const TracerSettings& settings)
 
 void TForm1::showStart(const StartRequest& request)
 {
-    // The controls show the settings first, so that the run takes them as the controls
-    // allow them; the model holds the comparison and runs them at once.
-    m_controls->setQuietly(request.settings);
+    ui->PaintBox1->repaintChanges(m_model.start(request));
+    // Where nothing was asked for, the model shows nothing new and the window stays as it was.
+    if (!m_model.shownSettings()) {
+        return;
+    }
+    // The controls show the settings of the tracks drawn, as their handlers would have left them.
+    m_controls->setQuietly(*m_model.shownSettings());
     placeTarget();
     ui->Image1->setVisible(ui->RadioButton1->isChecked());
     ui->Image2->setVisible(!ui->RadioButton1->isChecked());
-    StartRequest shown = request;
-    shown.settings = settingsFromControls();
-    ui->PaintBox1->repaintChanges(m_model.start(shown));
-    showReadout();
+    m_measurements->showReadout();
     showMeasurements();
     followInDiagram();
 }
@@ -311,7 +296,7 @@ void TForm1::clearComparison()
 // The read-out "Am Target", the legend and the menu's states, after every run and change of the layer.
 void TForm1::showMeasurements()
 {
-    m_measurements->show(m_model);
+    m_measurements->showMeasurements();
     m_menu->setStates(m_model.menuStates());
 }
 
@@ -323,13 +308,6 @@ QString TForm1::spotReadout() const
 QString TForm1::shownValue(const QScrollBar* bar) const
 {
     return m_controls->row(bar).value->text();
-}
-
-// The dispersion read-out of the run just made, in the user's number format.
-void TForm1::showReadout()
-{
-    ui->Label5->setText(QString::fromStdString(m_model.readout(decimalSeparatorOf())));
-    ui->Label5->adjustSize();
 }
 
 // Shape1's top follows ScrollBar3, in layout pixels, which are the map's.
@@ -348,7 +326,7 @@ void TForm1::ScrollBar1Change()
 void TForm1::ScrollBar2Change()
 {
     ui->Button1->click();
-    showReadout();
+    m_measurements->showReadout();
 }
 
 void TForm1::ScrollBar3Change()

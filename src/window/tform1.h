@@ -49,10 +49,10 @@ public:
     /// The target keeps its left, width and height; its top is limited to the range of ScrollBar3.
     void applySettings(const TracerSettings& settings);
 
-    /// Shows what the window's start asks for: the settings in the controls and, where any
-    /// was given or a comparison is named, their tracks over the comparison's, in one run of
-    /// the model and without a handler for each control. The target's top is limited to the
-    /// range of ScrollBar3 as applySettings limits it.
+    /// Shows what the window's start asks for: where any setting was given or a comparison is
+    /// named, the model holds the comparison and runs the settings at once, and the controls
+    /// take the settings without a handler for each. The settings lie in the controls' ranges
+    /// and keep the target's left, width and height, as the command line reads them.
     void showStart(const StartRequest& request);
 
     /// A click on "Start", as the user would make it.
@@ -138,13 +138,13 @@ public:
 private:
     void applyFonts();
     void connectHandlers();
+    void setUpMenu();
     void connectMenu();
     void setUpKeyboard();
     TracerSettings settingsFromControls() const;
     LessonPrintout printout() const;
 
     void placeTarget();
-    void showReadout();
     void showMeasurements();
     void followInDiagram();
     void shieldCoveredControls(bool shielded);
