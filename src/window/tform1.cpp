@@ -9,7 +9,6 @@
 #include "lesson_printout.h"
 #include "measurement_labels.h"
 #include "picture/colour.h"
-#include "qt_text.h"
 #include "scaled_layout.h"
 #include "scroll_bar_accessible.h"
 #include "setting_controls.h"
@@ -18,8 +17,8 @@
 #include "window_output.h"
 #include "window_zoom.h"
 
-#include <QScreen>
 #include <QMenu>
+#include <QScreen>
 #include <QShortcut>
 
 namespace umlenkmagnet {
