@@ -20,7 +20,9 @@ inline constexpr std::string_view kReplaceFileQuestion = "»%1« gibt es schon. 
 inline constexpr std::string_view kPrintText = "Drucken …";
 inline constexpr std::string_view kPrintTitle = "Drucken";
 
-// The field's scroll bar's tooltip: its caption, the quantity and its value.
+// A setting as its scroll bar's tooltip and the printed page name it: its caption and its
+// value; the field's names the quantity too.
+inline constexpr std::string_view kSettingText = "%1: %2";
 inline constexpr std::string_view kFieldScaleToolTip = "%1: Feldskala %2";
 
 // The diagram's panel: what screen readers say about its parts.
