@@ -354,3 +354,35 @@ test('the live region says where the tracks end once the controls are still, not
   await page.getByRole('button', { name: 'Ende' }).click();
   await expect(sentence).toHaveText('');
 });
+
+// Each setting of the core's table has one control in the page, and that control changes it
+// alone: a scroll bar with the setting's range for each setting that has one, and the radio
+// buttons for the gradient.
+test('every setting of the core has one control in the page that changes it alone', async ({ page, openPage }) => {
+  await openPage();
+  const settings = await page.evaluate(() => {
+    const { core } = window.umlenkmagnet;
+    return core.allSettings().map((setting) => ({
+      name: core.settingName(setting),
+      range: setting === core.Setting.Gradient ? null : core.scrollRange(setting),
+    }));
+  });
+  const bars = await page.locator('.scroll-bar').evaluateAll((elements) => elements.map((element) => ({
+    id: element.id, min: Number(element.min), max: Number(element.max),
+  })));
+  const ranged = settings.filter((setting) => setting.range !== null);
+  expect(bars).toHaveLength(ranged.length);
+  for (const { name, range } of ranged) {
+    const matching = bars.filter((bar) => bar.min === range.min && bar.max === range.max);
+    expect(matching, `the scroll bars for ${name}`).toHaveLength(1);
+    const before = await controlValues(page);
+    await page.locator(`#${matching[0].id}`).focus();
+    await page.keyboard.press(before[name] === range.max ? 'Home' : 'End');
+    const after = await controlValues(page);
+    expect(after).toEqual({ ...before, [name]: before[name] === range.max ? range.min : range.max });
+  }
+  expect(settings.filter((setting) => setting.range === null).map((setting) => setting.name)).toEqual(['gradient']);
+  const before = await controlValues(page);
+  await page.locator('#RadioButton2').click();
+  expect(await controlValues(page)).toEqual({ ...before, gradient: 'aus' });
+});
