@@ -119,10 +119,14 @@ check_lintian() {
 # The packaged program's hardening as Debian's flags make it. Debian 12's dpkg-buildflags
 # adds no -fcf-protection, so the check for control flow integrity is left out.
 check_hardening() {
-    local root="$scratch/root" report
+    local root="$scratch/root"
     dpkg-deb --extract "$1" "$root"
-    report="$(hardening-check --nocfprotection "$root/usr/bin/umlenkmagnet" 2>&1)" \
-        || fail "hardening-check: $report"
+    check_program_hardening "$root/usr/bin/umlenkmagnet"
+}
+
+check_program_hardening() {
+    local report
+    report="$(hardening-check --nocfprotection "$1" 2>&1)" || fail "hardening-check: $report"
 }
 
 check_deb() {
@@ -154,8 +158,9 @@ case "$mode" in
     install) check_install ;;
     deb) check_deb ;;
     hardening)
-        deb="$(make_deb)"
-        check_hardening "$deb"
+        # The package installs the program as the build made it; checking the build's own
+        # spares this test making the whole package, which builds every target first.
+        check_program_hardening "$build_dir/src/app/umlenkmagnet"
         ;;
     made)
         deb="$(deb_in "$build_dir")"
