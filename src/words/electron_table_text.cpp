@@ -12,13 +12,10 @@ namespace {
 
 static_assert(std::size(kElectronColumnHeadings) == kElectronColumnCount, "one heading for each column");
 
-// The speeds are set in thousandths and p·c follows them to a keV; T is read to 10 keV, as
-// the figures that name the electrons are; the path to a whole pixel and a millimetre, the
-// model's time as its steps give it, the real time to 10 ps. Lengths on the drawing area
+// The speeds are set in thousandths; the path is written to a whole pixel and a millimetre,
+// the model's time as its steps give it, the real time to 10 ps. Lengths on the drawing area
 // are whole pixels of half a millimetre.
 constexpr int kSpeedDecimals = 3;
-constexpr int kMomentumDecimals = 3;
-constexpr int kEnergyDecimals = 2;
 constexpr int kCentimetreDecimals = 1;
 constexpr int kModelTimeDecimals = 3;
 constexpr int kNanosecondDecimals = 2;
@@ -45,8 +42,8 @@ ElectronCells electronCells(const ElectronRow& row, std::string_view decimalSepa
     const auto number = [&](double value, int decimals) { return fixedDecimals(value, decimals, decimalSeparator); };
     return {std::to_string(row.number),
             number(row.startSpeed, kSpeedDecimals),
-            number(row.momentumMeV, kMomentumDecimals),
-            number(row.kineticEnergyMeV, kEnergyDecimals),
+            number(row.momentumMeV, kElectronMomentumDecimals),
+            number(row.kineticEnergyMeV, kElectronEnergyDecimals),
             row.endColumn ? std::to_string(*row.endColumn) : std::string(kLeavesPictureText),
             number(row.pathPixels(), 0),
             number(row.pathCentimetres(), kCentimetreDecimals),

@@ -11,6 +11,11 @@ namespace umlenkmagnet {
 
 inline constexpr std::size_t kElectronColumnCount = 9;
 
+// p·c follows the speeds, which are set in thousandths, to a keV; T is read to 10 keV, as
+// the figures that name the electrons are.
+inline constexpr int kElectronMomentumDecimals = 3;
+inline constexpr int kElectronEnergyDecimals = 2;
+
 using ElectronCells = std::array<std::string, kElectronColumnCount>;
 
 /// The table's headings, in the order of the cells.
