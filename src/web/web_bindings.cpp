@@ -405,6 +405,12 @@ std::string diagramAxisName()
     return std::string(kDiagramAxisName);
 }
 
+// What stands between two phrases of a line, where the page may break a long line.
+std::string phraseSeparator()
+{
+    return std::string(kPhraseSeparator);
+}
+
 std::string csvKindName(CsvKind kind)
 {
     return std::string(kind == CsvKind::Spreadsheet ? kSpreadsheetCsvText.text : kCommaCsvText.text);
@@ -528,6 +534,7 @@ EMSCRIPTEN_BINDINGS(umlenkmagnet)
     function("readNamedValues", &readNamedValuesOf);
     function("comparisonName", &comparisonName);
     function("diagramAxisName", &diagramAxisName);
+    function("phraseSeparator", &phraseSeparator);
     function("csvKindName", &csvKindName);
     function("spreadsheetCsvIsDefault", &spreadsheetCsvIsDefaultFor);
     function("layerColour", &layerColour);

@@ -1,3 +1,4 @@
+import { fitLegend } from './painting.js';
 import { fitPictureView } from './picture_view.js';
 import { byId } from './shared.js';
 import { page } from './state.js';
@@ -130,6 +131,7 @@ export function fitToViewport() {
   const devicePixels = shown.width * window.devicePixelRatio;
   Form1.classList.toggle('enlarged', devicePixels >= PaintBox1.width);
   fitPictureView(devicePixels < PaintBox1.width, shown);
+  fitLegend();
   if (diagramShown) {
     diagram.placePanel(layoutBox, viewportWidth, viewportHeight, drawingRoom);
   }
