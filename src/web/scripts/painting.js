@@ -81,14 +81,17 @@ function paintLegend() {
     canvas.putImageData(picture, 0, 0, old.x, old.y, old.width, old.height);
     page.legendBox = null;
     delete PaintBox1.dataset.legendBox;
+    delete PaintBox1.dataset.legendFont;
   }
   const legend = edition.legendBox(page.decimalSeparator);
   if (legend.lines.length === 0) {
     return;
   }
-  const box = setLegend(canvas, legendCanvas, legendOnScreen(legend));
+  const shown = legendOnScreen(legend);
+  const box = setLegend(canvas, legendCanvas, shown);
   page.legendBox = box;
   PaintBox1.dataset.legendBox = [box.x, box.y, box.width, box.height].join(',');
+  PaintBox1.dataset.legendFont = String(shown.fontPixels);
 }
 
 // Sets the legend anew at the size the screen now needs, once the page has its core.
