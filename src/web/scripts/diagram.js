@@ -120,6 +120,7 @@ export function createDiagram(core, edition, page) {
     show,
     close,
     follow,
+    setAside: panelPlace.setAside,
     fitsAlongside: panelPlace.fitsAlongside,
     settleCompact: panelPlace.settleCompact,
     layoutRoom: panelPlace.layoutRoom,

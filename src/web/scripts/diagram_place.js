@@ -96,19 +96,19 @@ export function makePanelPlace({
         box = {
           left: area.left + window.scrollX, top: top + window.scrollY, width: area.width, height: viewportHeight - kGap - top,
         };
-      } else if (place === 'under') {
-        const area = controls.getBoundingClientRect();
-        box = { ...drawingRoom, top: area.bottom + kGap + window.scrollY, height: null };
       }
       Object.assign(panel.style, {
-        left: `${box.left}px`,
-        top: `${box.top}px`,
-        width: `${box.width}px`,
-        height: box.height === null ? '' : `${box.height}px`,
-        transform: '',
+        display: '', left: `${box.left}px`, top: `${box.top}px`, right: '', width: `${box.width}px`, height: `${box.height}px`, transform: '',
       });
+      // Below the controls the page scrolls to the panel, and where the scroll bar then takes
+      // its room from the viewport, the panel keeps the controls' margin on the right.
+      if (place === 'under') {
+        const area = controls.getBoundingClientRect();
+        Object.assign(panel.style, { top: `${area.bottom + kGap + window.scrollY}px`, right: `${kGap}px`, width: '', height: '' });
+      }
       return;
     }
+    panel.style.display = '';
     let box;
     if (place === 'beside') {
       box = { left: layoutBox.right, top: 0, width: viewportWidth - layoutBox.right, height: viewportHeight };
@@ -122,13 +122,21 @@ export function makePanelPlace({
     Object.assign(panel.style, {
       left: `${box.left + (box.width - panelWidth() * scale) / 2}px`,
       top: `${box.top + (box.height - panelHeight() * scale) / 2}px`,
+      right: '',
       width: `${panelWidth()}px`,
       height: `${panelHeight()}px`,
       transform: `scale(${scale})`,
     });
   }
 
+  // While the page measures its room, the panel stands aside, so that where it stood before
+  // it cannot lengthen the page and take a scroll bar's room from the viewport.
+  function setAside() {
+    panel.style.display = 'none';
+  }
+
   return {
+    setAside,
     fitsAlongside,
     settleCompact,
     layoutRoom,

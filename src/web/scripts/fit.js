@@ -87,6 +87,10 @@ function fitCompact(arrangement, viewportWidth, viewportHeight, alongsideDiagram
 // screen alone: an open diagram finds its place within it.
 export function fitToViewport() {
   const { diagram } = page;
+  const diagramShown = diagram && diagram.isShown();
+  if (diagramShown) {
+    diagram.setAside();
+  }
   const root = document.documentElement;
   const viewportWidth = root.clientWidth;
   const viewportHeight = root.clientHeight;
@@ -100,7 +104,6 @@ export function fitToViewport() {
   } else if (coarsePointer.matches || windowScale < kSmallestWindowLayoutScale) {
     arrangement = 'across';
   }
-  const diagramShown = diagram && diagram.isShown();
   root.dataset.arrangement = arrangement;
   root.style.setProperty('--fit-width', `${viewportWidth}px`);
   root.style.setProperty('--fit-height', `${viewportHeight}px`);
