@@ -3,7 +3,7 @@ import { showCsvKinds } from './csv_kinds.js';
 import { canvasPng, download, proposedFileName } from './downloads.js';
 import { closeMenu, menuItemText } from './menu.js';
 import { noticeShown, showNotice } from './notice.js';
-import { showReadout } from './painting.js';
+import { savedPicture, showReadout } from './painting.js';
 import { Button1Click, modelChanged, showStartState } from './run.js';
 import { makeScrollBar } from './scroll_bars.js';
 import { scrollBarOf } from './settings.js';
@@ -15,7 +15,6 @@ import pageTexts from '../page_texts.json';
 // The handlers of the controls, under the window's names, and of the drawing area's menu.
 // As in the window, every handler that changes a setting ends with a click on "Start".
 const simulation = byId('simulation');
-const PaintBox1 = byId('PaintBox1');
 const Panel3 = byId('Panel3');
 const RadioButton1 = byId('RadioButton1');
 const RadioButton2 = byId('RadioButton2');
@@ -98,7 +97,7 @@ export const menuActions = {
       }
       // Where ClipboardItem is missing (Firefox before 127), the check above says so instead.
       // eslint-disable-next-line compat/compat
-      await navigator.clipboard.write([new ClipboardItem({ 'image/png': canvasPng(PaintBox1) })]);
+      await navigator.clipboard.write([new ClipboardItem({ 'image/png': canvasPng(savedPicture()) })]);
       showStatusNotice(pageTexts.pictureCopied);
     } catch (refusal) {
       const savePicture = menuItemText('savePicture');
@@ -106,7 +105,7 @@ export const menuActions = {
     }
   },
   async savePicture() {
-    download(await canvasPng(PaintBox1), proposedFileName(page.core.SavedOutput.Picture));
+    download(await canvasPng(savedPicture()), proposedFileName(page.core.SavedOutput.Picture));
   },
   saveTracks() {
     showCsvKinds();

@@ -76,7 +76,6 @@ function start(core) {
     controlSettings,
     decimalSeparator: () => page.decimalSeparator,
     drawingArea: PaintBox1,
-    layout: Form1,
     layoutChanged: fitToViewport,
     addressChanged: addressFollowsControls,
   });

@@ -58,6 +58,35 @@ export class TextBoxCanvas {
     this.shown = null;
   }
 
+  // The box with each line that is wider than the width given broken after a phrase, where
+  // the separator stands: the line's continuations follow it, without its sample line.
+  wrapped(box, width, separator) {
+    const { context } = this;
+    useFont(context, box.fontPixels);
+    const room = width - box.textIndent;
+    const lines = [];
+    const sampleColours = [];
+    box.lines.forEach((line, index) => {
+      const [first, ...phrases] = line.split(separator);
+      const pieces = [first];
+      for (const phrase of phrases) {
+        const joined = `${pieces.at(-1)}${separator}${phrase}`;
+        if (context.measureText(joined).width <= room) {
+          pieces[pieces.length - 1] = joined;
+        } else {
+          pieces.push(phrase);
+        }
+      }
+      pieces.forEach((piece, pieceIndex) => {
+        lines.push(piece);
+        if (index < box.sampleColours.length) {
+          sampleColours.push(pieceIndex === 0 ? box.sampleColours[index] : null);
+        }
+      });
+    });
+    return { ...box, lines, sampleColours };
+  }
+
   // Sets the box over the drawing area's context: its lines at the core's place and size,
   // in the core's colours, on its background as wide as the longest line, each line after
   // its sample line where it has one. Returns the rectangle it covers.
@@ -105,7 +134,7 @@ export class TextBoxCanvas {
         context.fillStyle = cssColour(box.background);
         context.fillRect(x, lineTop, rect.width, lineHeight);
       }
-      if (index < box.sampleColours.length) {
+      if (index < box.sampleColours.length && box.sampleColours[index] !== null) {
         context.fillStyle = cssColour(box.sampleColours[index]);
         context.fillRect(x, lineTop + Math.floor((lineHeight - box.sampleThickness) / 2), box.sampleLength,
           box.sampleThickness);

@@ -315,6 +315,95 @@ function holdComparisonAndSwitchGradient() {
   });
 }
 
+// Phones and tablets held either way, each also at the height that a browser's toolbars
+// leave it, and the sizes of the cases above: an iPad (with Safari's toolbars), an iPhone, a
+// small Android phone, a larger tablet, and windows without touch.
+const kEveryScreen = [
+  { width: 768, height: 1024, touch: true },
+  { width: 768, height: 954, touch: true },
+  { width: 1024, height: 768, touch: true },
+  { width: 1024, height: 698, touch: true },
+  { width: 390, height: 844, touch: true },
+  { width: 390, height: 664, touch: true },
+  { width: 844, height: 390, touch: true },
+  { width: 844, height: 340, touch: true },
+  { width: 360, height: 640, touch: true },
+  { width: 360, height: 560, touch: true },
+  { width: 1180, height: 820, touch: true },
+  ...kWindows.map(({ width, height }) => ({ width, height, touch: false })),
+  { width: 1000, height: 700, touch: false },
+];
+// WCAG 2.5.5: a target for a finger takes at least this many pixels either way.
+const kTouchTarget = 44;
+const kDiagramControls = ['diagramAxis', 'diagramSavePicture', 'diagramSaveData', 'diagramCsvKind', 'diagramClose'];
+
+// Runs in the page: the boxes of the controls given, against the viewport, and how the page
+// is arranged.
+function controlBoxes(ids) {
+  const root = document.documentElement;
+  const panel = document.getElementById('diagramPanel');
+  return {
+    arrangement: root.dataset.arrangement,
+    diagramPlace: panel.hidden ? null : panel.dataset.place,
+    coarse: matchMedia('(pointer: coarse)').matches,
+    viewport: { width: root.clientWidth, height: root.clientHeight },
+    scrollWidth: root.scrollWidth,
+    scrollY: window.scrollY,
+    boxes: ids.map((id) => {
+      const box = document.getElementById(id).getBoundingClientRect();
+      return { id, left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: box.width, height: box.height };
+    }),
+  };
+}
+
+// Each box wholly in the viewport, and where the pointer is a finger at least a finger's size.
+function expectInViewAndFingerSized(facts, what, { inView = true } = {}) {
+  const { width, height } = facts.viewport;
+  assert.ok(facts.scrollWidth <= width, `${what}: no sideways scroll`);
+  for (const box of facts.boxes) {
+    const inside = box.left >= -0.5 && box.right <= width + 0.5 && box.top >= -0.5 && box.bottom <= height + 0.5;
+    if (inView) {
+      assert.ok(inside, `${what}: ${box.id} at (${box.left}, ${box.top}) to (${box.right}, ${box.bottom}) lies in the ${width} × ${height} viewport`);
+    }
+    if (facts.coarse) {
+      assert.ok(box.width >= kTouchTarget - 0.01 && box.height >= kTouchTarget - 0.01,
+        `${what}: ${box.id} takes ${box.width} × ${box.height} pixels under a finger`);
+    }
+  }
+}
+
+// How long the target's bar's thumb is on the screen, in the page's pixels: the rows along
+// the bar's middle that show its light fill, cut from a screenshot of the whole viewport,
+// and its border about them.
+async function thumbLength(engine) {
+  const box = await engine.evaluate(boxOf, 'ScrollBar3');
+  const shot = PNG.sync.read(await engine.screenshot());
+  const scale = shot.width / box.viewportWidth;
+  const x = Math.round((box.x + box.width / 2) * scale);
+  let rows = 0;
+  for (let y = Math.ceil(box.y * scale); y < Math.floor((box.y + box.height) * scale); ++y) {
+    const at = (y * shot.width + x) * 4;
+    rows += shot.data[at] >= 238 && shot.data[at + 1] >= 238 && shot.data[at + 2] >= 238 ? 1 : 0;
+  }
+  return rows / scale + 2;
+}
+
+// Resolves once the page has handed a download over, which it may do after encoding a picture.
+function downloadCaught() {
+  return new Promise((resolve) => {
+    const look = () => (window.caughtDownloads.length > 0 ? resolve() : setTimeout(look, 20));
+    look();
+  });
+}
+
+// The picture that "Bild speichern …" saves, as RGBA pixels.
+async function savedPicturePixels(engine) {
+  await engine.evaluate(catchDownloads);
+  await chooseFromMenu(engine, 'Bild speichern');
+  await engine.evaluate(downloadCaught);
+  return PNG.sync.read(await pageBytes(engine, lastDownload));
+}
+
 // ---- The cases ------------------------------------------------------------------------
 
 export const kCases = [
@@ -571,6 +660,79 @@ export const kCases = [
         'the saved tracks equal --bahnen with --vergleich gradient:ein');
       await chooseFromMenu(engine, 'Vergleich löschen');
       assert.equal((await engine.evaluate(pageState)).comparisonShown, false);
+    },
+  },
+  {
+    name: 'on every screen of a class, every control is in view and finger-sized at start, after "Beispiel" and with the diagram open, in one arrangement',
+    async run(engine) {
+      try {
+        for (const { width, height, touch } of kEveryScreen) {
+          await engine.resize(width, height, touch);
+          await open(engine);
+          let facts = await engine.evaluate(controlBoxes, kControls);
+          const what = `${width} × ${height}${touch ? ' with touch' : ''} (${facts.viewport.width} × ${facts.viewport.height}, ${facts.arrangement})`;
+          const { arrangement: shownArrangement } = facts;
+          if (touch && engine.name === 'chromium') {
+            assert.equal(facts.coarse, true, `${what}: the pointer is a finger`);
+          }
+          expectInViewAndFingerSized(facts, `${what}, at start`);
+          if (facts.coarse) {
+            const thumb = await thumbLength(engine);
+            assert.ok(thumb >= kTouchTarget - 0.5, `${what}: the target's thumb is ${thumb} pixels long`);
+          }
+          await clickAt(engine, 'Button4');
+          assert.equal((await engine.evaluate(pageState)).values.magnetfeld, 630, `${what}: "Beispiel" set the example`);
+          expectInViewAndFingerSized(await engine.evaluate(controlBoxes, kControls), `${what}, after "Beispiel"`);
+          await chooseFromMenu(engine, 'Diagramm');
+          facts = await engine.evaluate(controlBoxes, kControls);
+          assert.notEqual(facts.diagramPlace, null, `${what}: the diagram is open`);
+          assert.equal(facts.arrangement, shownArrangement, `${what}: the diagram opens in the arrangement the screen has`);
+          expectInViewAndFingerSized(facts, `${what}, with the diagram open ${facts.diagramPlace}`);
+          assert.equal(facts.scrollY, 0, `${what}: opening the diagram scrolls the controls nowhere`);
+          // Where the diagram follows below the controls, the page scrolls to its controls.
+          const diagram = await engine.evaluate(controlBoxes, kDiagramControls);
+          expectInViewAndFingerSized(diagram, `${what}, the diagram's controls`, { inView: facts.diagramPlace !== 'under' });
+          await engine.evaluate(() => document.getElementById('diagramClose').click());
+          facts = await engine.evaluate(controlBoxes, kControls);
+          assert.equal(facts.diagramPlace, null, `${what}: the diagram closed`);
+          assert.equal(facts.arrangement, shownArrangement, `${what}: the arrangement stays as the diagram closes`);
+          expectInViewAndFingerSized(facts, `${what}, with the diagram closed`);
+        }
+      } finally {
+        await engine.resize(1280, 800);
+      }
+    },
+  },
+  {
+    name: 'on a phone the legend is set at 11 screen pixels at least, and the saved picture keeps the core\'s legend',
+    async run(engine) {
+      const lesson = '?magnetfeld=630&dispersion=239&vergleich=gradient:aus';
+      const legendFacts = () => {
+        const drawingArea = document.getElementById('PaintBox1');
+        const [x, y, width, height] = drawingArea.dataset.legendBox.split(',').map(Number);
+        const scale = drawingArea.getBoundingClientRect().width / drawingArea.width;
+        return {
+          fontPixels: Number(drawingArea.dataset.legendFont), scale, right: x + width, bottom: y + height, areaWidth: drawingArea.width,
+        };
+      };
+      try {
+        await open(engine, lesson);
+        const whole = await engine.evaluate(legendFacts);
+        assert.ok(whole.scale >= 1, `the window's layout shows the drawing area whole, at ${whole.scale}`);
+        const fullSize = await savedPicturePixels(engine);
+        await engine.resize(390, 664, true);
+        await open(engine, lesson);
+        const phone = await engine.evaluate(legendFacts);
+        assert.ok(phone.scale < 0.7, `on a phone the drawing area is shown smaller, at ${phone.scale}`);
+        assert.ok(phone.fontPixels * phone.scale >= 11 - 0.5, `the legend's text is ${phone.fontPixels * phone.scale} pixels high`);
+        assert.ok(phone.right <= phone.areaWidth, 'the legend stays within the drawing area');
+        assert.ok(phone.bottom > whole.bottom, 'the legend is larger on the phone');
+        const saved = await savedPicturePixels(engine);
+        assert.deepEqual([saved.width, saved.height], [fullSize.width, fullSize.height]);
+        assert.ok(Buffer.compare(saved.data, fullSize.data) === 0, 'the picture saved on the phone equals the one saved at full size');
+      } finally {
+        await engine.resize(1280, 800);
+      }
     },
   },
 ];
