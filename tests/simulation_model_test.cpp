@@ -8,6 +8,7 @@
 #include "picture/drawing_area_picture.h"
 #include "simulation/simulation_model.h"
 #include "simulation/spot.h"
+#include "words/spot_text.h"
 #include "words/legend.h"
 #include "words/readout.h"
 #include "words/track_sentence.h"

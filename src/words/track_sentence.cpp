@@ -1,6 +1,7 @@
 #include "words/track_sentence.h"
 
 #include "simulation/spot.h"
+#include "words/spot_text.h"
 
 namespace umlenkmagnet {
 
