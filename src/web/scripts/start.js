@@ -87,10 +87,6 @@ function start(core) {
   Form1.removeAttribute('aria-busy');
   document.documentElement.dataset.state = 'ready';
   window.umlenkmagnet.readyAt = performance.now();
-  // The info picture is left out of the start, which it would slow down. Once the page is
-  // ready it loads, so that the first "Info" shows it at once: a lazy picture in a hidden
-  // panel would otherwise load only when shown, and some engines show it blank meanwhile.
-  setTimeout(() => byId('Image3').setAttribute('loading', 'eager'));
 }
 
 function showLoadFailure(error) {
