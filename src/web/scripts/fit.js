@@ -1,6 +1,7 @@
 import { fitPictureView } from './picture_view.js';
 import { byId } from './shared.js';
 import { page } from './state.js';
+import { fitTextLayer } from './text_layer.js';
 
 const Form1 = byId('Form1');
 const PaintBox1 = byId('PaintBox1');
@@ -64,6 +65,7 @@ export function fitToViewport() {
   const devicePixels = shown.width * window.devicePixelRatio;
   Form1.classList.toggle('enlarged', devicePixels >= PaintBox1.width);
   fitPictureView(devicePixels < PaintBox1.width, shown);
+  fitTextLayer(shown);
   if (diagramShown) {
     diagram.placePanel(layoutBox, viewportWidth, viewportHeight);
   }

@@ -2,10 +2,11 @@ import { pictureChanged } from './picture_view.js';
 import { byId } from './shared.js';
 import { page } from './state.js';
 import { TextBoxCanvas } from './text_boxes.js';
+import { hideTextBox, showTextBox } from './text_layer.js';
 
 // The drawing area: the parts of the core's picture that changed, and over them the
 // legend and the read-out, which the page writes in the browser's fonts where and as large
-// as the core says.
+// as the core says, on the drawing area and again at the screen's pixels over it.
 const PaintBox1 = byId('PaintBox1');
 const Label5 = byId('Label5');
 // Kept in the processor's memory, where copying the changed parts of the core's picture
@@ -44,6 +45,7 @@ function paintLegend() {
   }
   const legend = edition.legendBox(page.decimalSeparator);
   if (legend.lines.length === 0) {
+    hideTextBox('legend');
     return;
   }
   const box = legendCanvas.paint(legend, canvas);
@@ -53,6 +55,7 @@ function paintLegend() {
   for (let i = 0; i < found.length; i += 2) {
     canvas.putImageData(picture, 0, 0, found[i], found[i + 1], 1, 1);
   }
+  showTextBox('legend', legend, box, legendCanvas.reach, found);
   page.legendBox = box;
   PaintBox1.dataset.legendBox = [box.x, box.y, box.width, box.height].join(',');
 }
@@ -64,6 +67,7 @@ export function paintReadout() {
     canvas.putImageData(page.picture, 0, 0, old.x, old.y, old.width, old.height);
   }
   const box = readoutCanvas.paint(page.readout, canvas);
+  showTextBox('readout', page.readout, box, readoutCanvas.reach);
   page.readoutBox = box;
   PaintBox1.dataset.readoutBox = [box.x, box.y, box.width, box.height].join(',');
   pictureChanged();

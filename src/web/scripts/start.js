@@ -11,6 +11,7 @@ import { modelChanged, showStartState } from './run.js';
 import { controlSettings, showSettings } from './settings.js';
 import { byId, cssColour } from './shared.js';
 import { page } from './state.js';
+import { addTextLayer } from './text_layer.js';
 import pageTexts from '../page_texts.json';
 
 // The web edition's page. As in the window, the controls are the settings, and every
@@ -101,6 +102,7 @@ function showLoadFailure(error) {
 window.umlenkmagnet = { core: null, edition: null, readyAt: 0 };
 performance.mark('umlenkmagnet-script');
 addPictureView();
+addTextLayer();
 fitToViewport();
 window.addEventListener('resize', fitToViewport);
 createUmlenkmagnetCore().then((loaded) => {
