@@ -29,8 +29,8 @@ TEST_PACKAGES=(
 
 # What building the web edition needs: emscripten compiles the core, Java runs the Closure
 # Compiler (an npm package) that shrinks its JavaScript, esbuild (an npm package) bundles
-# the page's scripts, Python writes the page, and Zopfli packs its info picture.
-WEB_PACKAGES=(build-essential cmake emscripten default-jre-headless python3 zopfli)
+# the page's scripts and Python writes the page.
+WEB_PACKAGES=(build-essential cmake emscripten default-jre-headless python3)
 
 # What the browser tests need besides: the three engines (WebKit through its WebDriver in
 # an X server), fonts for stable text, and a German locale for the engines that take their

@@ -96,6 +96,34 @@ inline constexpr std::string_view kProgramLicence =
     "Lizenz: GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later)";
 inline constexpr std::string_view kProgramWarranty = "Ohne jede Gewährleistung.";
 
+// The explanation that "Info" shows: its title, three paragraphs on why the magnet bends the
+// beam by 270° with a rising field gradient, and the headings and labels of its two pairs of
+// sketches. The window shows them in its info picture, which the picture's generator draws
+// from here; the page sets them as text.
+inline constexpr InterfaceText kInfoTitleText{"infoTitle", "Umlenkmagnet (270°) mit ansteigendem Feldgradienten"};
+inline constexpr InterfaceText kInfoParagraphTexts[] = {
+    {"infoParagraph1",
+     "Medizinische Linearbeschleuniger sind wegen ihrer Länge waagerecht im Bestrahlungsgerät eingebaut. Ihr "
+     "Elektronenstrahl muss deshalb um 90° nach unten zur Patientenliege umgelenkt werden. Dort wird er entweder "
+     "direkt zur Bestrahlung genutzt, oder er trifft auf ein Target und erzeugt harte Röntgenstrahlung."},
+    {"infoParagraph2",
+     "Die Elektronen verlassen den Beschleuniger jedoch nicht alle mit derselben Energie: Der Strahl besitzt eine "
+     "gewisse Energieunschärfe. In einem einfachen 90°-Sektormagneten mit homogenem Feld laufen schnellere "
+     "Elektronen auf größeren Kreisbahnen als langsamere. Der Strahl würde dadurch aufgefächert und verlöre seine "
+     "Schärfe."},
+    {"infoParagraph3",
+     "Abhilfe schafft ein Magnetfeld, dessen Flussdichte quer zum Strahl linear ansteigt. Man erzeugt es mit "
+     "hyperbolisch geformten Polschuhen, deren Abstand zur einen Seite hin abnimmt. Ein solches Feld sammelt die "
+     "Teilchen wieder zu einem schmalen Bündel. Werden sie dabei um insgesamt 270° umgelenkt, so treffen sich "
+     "Elektronen unterschiedlicher Geschwindigkeit wieder in einem Punkt. Steht dort ein Metalltarget im "
+     "gebündelten Strahl, entsteht durch Bremsstrahlung harte, stark nach vorn gerichtete Röntgenstrahlung."},
+};
+inline constexpr InterfaceText kUniformDipoleHeadingText{"uniformDipoleHeading", "Dipolmagnet mit homogenem Magnetfeld:"};
+inline constexpr InterfaceText kGradientDipoleHeadingText{"gradientDipoleHeading",
+                                                          "Dipolmagnet mit linear ansteigender Flussdichte"};
+inline constexpr InterfaceText kTopViewText{"topView", "Aufsicht"};
+inline constexpr InterfaceText kSideViewText{"sideView", "Seitenansicht"};
+
 /// The texts above, for the page's build step.
 inline constexpr InterfaceText kInterfaceTexts[] = {
     kCopyPictureText, kSavePictureText,    kSaveTracksText, kHoldComparisonText,  kClearComparisonText,
@@ -107,6 +135,8 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
     kMenuBarKeyText, kDrawingAreaMenuKeyText, kCloseInfoKeyText, kNextControlKeyText, kScrollBarStepKeyText,
     kScrollBarPageKeyText, kScrollBarEndKeyText, kPressButtonKeyText, kArrowKeysText, kPageKeysText,
     kHomeEndKeysText, kTabKeysText, kPressKeysText, kMenuKeysText,
+    kInfoTitleText, kInfoParagraphTexts[0], kInfoParagraphTexts[1], kInfoParagraphTexts[2],
+    kUniformDipoleHeadingText, kGradientDipoleHeadingText, kTopViewText, kSideViewText,
 };
 
 /// What screen readers say about a control, named as the window's layout and the page name

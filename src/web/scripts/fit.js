@@ -2,6 +2,7 @@ import { fitLegend } from './painting.js';
 import { fitPictureView } from './picture_view.js';
 import { byId } from './shared.js';
 import { page } from './state.js';
+import { fitTextLayer } from './text_layer.js';
 
 const Form1 = byId('Form1');
 const PaintBox1 = byId('PaintBox1');
@@ -134,6 +135,7 @@ export function fitToViewport() {
   const devicePixels = shown.width * window.devicePixelRatio;
   Form1.classList.toggle('enlarged', devicePixels >= PaintBox1.width);
   fitPictureView(devicePixels < PaintBox1.width, shown);
+  fitTextLayer(shown);
   fitLegend();
   if (diagramShown) {
     diagram.placePanel(layoutBox, viewportWidth, viewportHeight, drawingRoom);

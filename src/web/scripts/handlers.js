@@ -73,19 +73,10 @@ function Button2Click() {
 
 function Button5Click() {
   Panel3.hidden = true;
-  Panel3.removeAttribute('data-zoomed');
   simulation.inert = false;
   page.diagram.cover(false);
   Button1.click();
   Button2.focus();
-}
-
-// On a phone the info picture is shown small; a tap shows it at its own size, to scroll
-// through, and another tap fits it again.
-function Image3Click() {
-  if (document.documentElement.dataset.arrangement !== 'window') {
-    Panel3.toggleAttribute('data-zoomed');
-  }
 }
 
 // The handlers of the menu's items, each under its item's data-action.
@@ -144,9 +135,8 @@ export function setUpHandlers() {
   Button3.addEventListener('click', Button3Click);
   Button2.addEventListener('click', Button2Click);
   Button5.addEventListener('click', Button5Click);
-  byId('Image3').addEventListener('click', Image3Click);
   // Escape returns from the info panel wherever the focus is, also after a click on its
-  // picture, which leaves it on the page's body; otherwise it closes a notice shown.
+  // text, which leaves it on the page's body; otherwise it closes a notice shown.
   document.addEventListener('keydown', (event) => {
     // The menu takes its own Escape first.
     if (event.key !== 'Escape' || event.defaultPrevented) {

@@ -11,6 +11,7 @@ import { modelChanged, showStartState } from './run.js';
 import { controlSettings, showSettings } from './settings.js';
 import { byId, cssColour } from './shared.js';
 import { page } from './state.js';
+import { addTextLayer } from './text_layer.js';
 import pageTexts from '../page_texts.json';
 
 // The web edition's page. As in the window, the controls are the settings, and every
@@ -86,10 +87,6 @@ function start(core) {
   Form1.removeAttribute('aria-busy');
   document.documentElement.dataset.state = 'ready';
   window.umlenkmagnet.readyAt = performance.now();
-  // The info picture is left out of the start, which it would slow down. Once the page is
-  // ready it loads, so that the first "Info" shows it at once: a lazy picture in a hidden
-  // panel would otherwise load only when shown, and some engines show it blank meanwhile.
-  setTimeout(() => byId('Image3').setAttribute('loading', 'eager'));
 }
 
 function showLoadFailure(error) {
@@ -104,6 +101,7 @@ function showLoadFailure(error) {
 window.umlenkmagnet = { core: null, edition: null, readyAt: 0 };
 performance.mark('umlenkmagnet-script');
 addPictureView();
+addTextLayer();
 fitToViewport();
 window.addEventListener('resize', fitToViewport);
 createUmlenkmagnetCore().then((loaded) => {
