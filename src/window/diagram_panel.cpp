@@ -51,6 +51,7 @@ DiagramPanel::DiagramPanel(const FieldMap& fieldMap, const AxisCaptions& axes, S
     for (const auto& [axis, caption] : axes) {
         m_axisBox->addItem(caption, static_cast<int>(axis));
     }
+    setAccessibleName(qtText(kDiagramPanelName));
     m_axisBox->setAccessibleName(qtText(kDiagramAxisChoiceName));
     // What the panel needs with its controls in either place; they stand above the drawing
     // until the panel's shape says otherwise.

@@ -7,11 +7,13 @@ class QLabel;
 namespace umlenkmagnet {
 
 class LegendLabel;
+class ReadingAnnouncer;
 class SimulationModel;
 
 // The labels that show what the model measured: the dispersion read-out and the legend
 // over the drawing area, where the model places them and in the sizes it gives them, and
-// the read-out "Am Target" beside the controls, each part under its heading.
+// the read-out "Am Target" beside the controls, each part under its heading, which screen
+// readers get in one line and hear of once the controls are still.
 class MeasurementLabels {
 public:
     /// Places the labels over the drawing area and sets their fonts.
@@ -31,6 +33,7 @@ private:
     QLabel& m_readout;
     LegendLabel& m_legend;
     QLabel& m_atTarget;
+    ReadingAnnouncer* m_atTargetReading;
 };
 
 } // namespace umlenkmagnet
