@@ -32,9 +32,6 @@ void ReadingAnnouncer::tell()
     if (m_reading == m_told) {
         return;
     }
-    // AT-SPI has no text replaced: the old text goes and the new comes, then the name follows.
-    QAccessibleTextUpdateEvent text(&m_label, 0, m_told, m_reading);
-    QAccessible::updateAccessibility(&text);
     QAccessibleEvent name(&m_label, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&name);
     m_told = m_reading;

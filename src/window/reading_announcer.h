@@ -11,7 +11,7 @@ namespace umlenkmagnet {
 // Gives a label's reading to screen readers (ReadingAccessible) and tells them of a new one
 // once it has stood still as long as the page's live region waits, so that a drag or a held
 // key is not read out at every step. Qt 6.4 has no announcement of its own; a screen reader
-// hears of the label's new text and name.
+// hears that the label's name changed.
 class ReadingAnnouncer : public QObject {
     Q_OBJECT
 
