@@ -179,6 +179,8 @@ class ScreenReaderTest(unittest.TestCase):
 
     def test_5_nothing_beneath_info_shows(self):
         self.press("Info")
+        # The later tests need the controls again, whatever this one finds.
+        self.addCleanup(lambda: showing(self.find("panel", "Info")) and self.press("Zurück"))
         wait_for(lambda: showing(self.find("panel", "Info")), "the info panel")
         info = self.find("panel", "Info")
         covering = {describe(info)} | {describe(node) for node in descendants(info)}
@@ -186,6 +188,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(beneath, [], "parts showing beneath the info panel")
         self.assertTrue(showing(self.find("push button", "Zurück")))
         self.press("Zurück")
+        wait_for(lambda: not showing(self.find("panel", "Info")), "the info panel gone after »Zurück«")
         wait_for(lambda: showing(self.find("push button", "Start")), "the controls after »Zurück«")
         for node in (self.find("image", "Simulation"), self.find("scroll bar", "Magnetfeld B"), self.spot()):
             self.assertTrue(showing(node), describe(node))
