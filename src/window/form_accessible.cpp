@@ -155,7 +155,7 @@ QAccessible::State FormAccessible::state() const
 
 QString FormAccessible::text(QAccessible::Text kind) const
 {
-    const QString text = QAccessibleWidget::text(kind);
+    QString text = QAccessibleWidget::text(kind);
     // A label without a name of its own is named by what it shows, as Qt names its labels.
     if (const auto* label = qobject_cast<const QLabel*>(widget()); kind == QAccessible::Name && text.isEmpty() && label) {
         return label->text();

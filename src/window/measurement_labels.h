@@ -18,6 +18,8 @@ class MeasurementLabels {
 public:
     /// Places the labels over the drawing area and sets their fonts.
     MeasurementLabels(const SimulationModel& model, QLabel& readout, LegendLabel& legend, QLabel& atTarget);
+    MeasurementLabels(const MeasurementLabels&) = delete;
+    MeasurementLabels& operator=(const MeasurementLabels&) = delete;
 
     /// Shows the dispersion read-out of the run just made, in the user's number format.
     void showReadout() const;
@@ -33,7 +35,7 @@ private:
     QLabel& m_readout;
     LegendLabel& m_legend;
     QLabel& m_atTarget;
-    ReadingAnnouncer* m_atTargetReading;
+    ReadingAnnouncer* m_atTargetReading;  // the label's child
 };
 
 } // namespace umlenkmagnet
