@@ -255,6 +255,37 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{Setting::Dispersion, 300, ".", "10.0 %"}, ValueCase{Setting::TargetTop, 650, ",", "650"},
                       ValueCase{Setting::TargetTop, 400, ".", "400"}));
 
+// A screen reader's value is the number of the text beside the scroll bar, to its last digit,
+// at every position; the position nearest to that number shows the same number, and one step
+// of the number moves to the next.
+TEST(ScrollBarNumber, IsTheNumberOfTheTextAtEveryPosition)
+{
+    for (const Setting setting : {Setting::FieldScale, Setting::Dispersion, Setting::TargetTop}) {
+        const SettingFacts& facts = settingFacts(setting);
+        for (int position = facts.range->min; position <= facts.range->max; ++position) {
+            const double number = scrollBarValueNumber(setting, position);
+            std::string text = scrollBarValueText(setting, position, ".");
+            if (text == kMonoenergeticText) {
+                text = "0.0";
+            }
+            const std::string written = fixedDecimals(number, facts.decimals, ".");
+            ASSERT_EQ(text.substr(0, written.size()), written) << settingName(setting) << " at " << position;
+            const int near = scrollBarPositionNear(setting, number);
+            EXPECT_EQ(scrollBarValueNumber(setting, near), number) << settingName(setting) << " at " << position;
+            const int next = scrollBarPositionNear(setting, number + scrollBarNumberStep(setting));
+            if (next <= facts.range->max) {
+                EXPECT_GT(scrollBarValueNumber(setting, next), number) << settingName(setting) << " at " << position;
+            }
+        }
+    }
+    EXPECT_EQ(scrollBarValueNumber(Setting::FieldScale, 630), 0.630);
+    EXPECT_EQ(scrollBarValueNumber(Setting::Dispersion, 239), 8.0);
+    EXPECT_EQ(scrollBarValueNumber(Setting::TargetTop, 650), 650.0);
+    EXPECT_EQ(scrollBarPositionNear(Setting::Dispersion, 8.1), 243);
+    EXPECT_EQ(scrollBarNumberStep(Setting::FieldScale), 0.001);
+    EXPECT_EQ(scrollBarNumberStep(Setting::TargetTop), 1.0);
+}
+
 // The rows of the settings' table follow the values of Setting, which is the order in
 // which faults, the legend, the caption and file names name the settings.
 static_assert(kAllSettings == std::array{Setting::FieldScale, Setting::Dispersion, Setting::Gradient, Setting::TargetTop});

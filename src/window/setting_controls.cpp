@@ -156,6 +156,7 @@ void SettingControls::nameBars() const
     for (const SettingControl& row : m_scrollBars) {
         row.caption->setBuddy(row.bar);
         row.bar->setAccessibleName(row.caption->text());
+        ScrollBarAccessible::setSetting(row.bar, row.setting);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "diagram_host.h"
 #include "diagram_panel.h"
 #include "drawing_area_menu.h"
+#include "form_accessible.h"
 #include "layout_font.h"
 #include "lesson_printout.h"
 #include "measurement_labels.h"
@@ -43,6 +44,8 @@ TForm1::TForm1(QWidget* parent)
 {
     // Screen readers hear the scroll bars' values as the labels beside them show them.
     ScrollBarAccessible::install();
+    // They hear the window's parts in the roles they play, and not those the info panel covers.
+    FormAccessible::install();
     ui->setupUi(this);
     m_controls = new SettingControls(*ui, this);
     // The target's rectangle is the simulation's own fact, which the command line and the web page share.
@@ -68,6 +71,7 @@ TForm1::TForm1(QWidget* parent)
     m_controls->followValues();
     describeControls(*this, m_menu->menu());
     m_controls->nameBars();
+    FormAccessible::followCovers(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -386,6 +390,9 @@ void TForm1::shieldCoveredControls(bool shielded)
 {
     ui->Panel1->setEnabled(!shielded);
     ui->Panel2->setEnabled(!shielded);
+    // Hidden too, so that screen readers do not find them showing beneath it.
+    ui->Panel1->setVisible(!shielded);
+    ui->Panel2->setVisible(!shielded);
     // The diagram beside the info panel is out of reach as well, so that Escape and the
     // keys go to the info panel alone.
     m_diagram->setReachable(!shielded);

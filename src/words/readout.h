@@ -42,6 +42,19 @@ std::string dispersionReadout(int dispersionPosition, double dispersionFraction,
 /// has no scroll bar, is written "ein" for 1 and "aus" for 0, as the legend writes it.
 std::string scrollBarValueText(Setting setting, int position, std::string_view decimalSeparator);
 
+/// The same value as a number, as a screen reader's value interface gives it: the field
+/// scale 0.630, the dispersion in percent as shown, 8.0 (0 where it reads
+/// "monoenergetisch"), the target's top 650. It is the text's number to its last digit, so
+/// that the number and the text never disagree. The gradient is 1 or 0.
+double scrollBarValueNumber(Setting setting, int position);
+
+/// The position whose number (scrollBarValueNumber) lies nearest to the given one, halves
+/// to the even position; not limited to the scroll bar's range.
+int scrollBarPositionNear(Setting setting, double number);
+
+/// The smallest step of that number: one unit of its last digit shown (0.001, 0.1 or 1).
+double scrollBarNumberStep(Setting setting);
+
 /// The pieces one after another, in one string: text made of many pieces costs one
 /// allocation and little code this way.
 std::string concatenated(std::initializer_list<std::string_view> pieces);

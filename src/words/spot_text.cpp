@@ -52,8 +52,13 @@ std::vector<std::string> spotReadoutLines(const SpotMeasurement& spot)
 
 std::string spotLine(const SpotMeasurement& spot)
 {
+    return spotLine(spotReadoutLines(spot));
+}
+
+std::string spotLine(const std::vector<std::string>& lines)
+{
     std::string line;
-    for (const std::string& part : spotReadoutLines(spot)) {
+    for (const std::string& part : lines) {
         line += line.empty() ? part : ", " + part;
     }
     return line;

@@ -17,6 +17,9 @@ std::vector<std::string> spotReadoutLines(const SpotMeasurement& spot);
 /// The same in one line, for summaries and legends: "5 von 5 Teilchen, x = 368 bis 373, Fleckbreite: 6 px".
 std::string spotLine(const SpotMeasurement& spot);
 
+/// Lines of the read-out in one line, as spotLine joins them.
+std::string spotLine(const std::vector<std::string>& lines);
+
 /// One German sentence for a screen reader on where the tracks end, such as "Alle 5
 /// Teilchen treffen das Target zwischen x = 368 und x = 373, Fleckbreite 6 Pixel."
 /// With a comparison, a second sentence says the same of it.
