@@ -34,9 +34,10 @@ constexpr double kColumnWidth = 100;
 // Handwriting needs about 8 mm a line; the notes get at least three lines.
 constexpr double kRuleSpacing = 8;
 constexpr int kLeastRuledLines = 3;
-// An ordinary sans-serif font's characters are narrower than this on average, in ems; the
-// lines are broken by it, so that every front end's font fits the width.
-constexpr double kCharacterWidth = 0.62;
+// An ordinary sans-serif font's characters are narrower than this on average, in ems (DejaVu
+// Sans about 0.5, Verdana, the widest of the page's fonts, about 0.58); the lines are broken
+// by it, so that every front end's font fits the width.
+constexpr double kCharacterWidth = 0.58;
 constexpr std::string_view kSettingSeparator = ": ";
 
 std::vector<WorksheetLine> titleLines(const WorksheetContent& content)
