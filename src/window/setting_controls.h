@@ -4,7 +4,6 @@
 #include "words/worksheet.h"
 
 #include <QObject>
-#include <vector>
 
 #include <vector>
 

@@ -92,8 +92,8 @@ bool diagramShown(const WorksheetContent& content)
 // are none is left out; a picture (a height for each unit of width) is shown where it says.
 struct BlockRow {
     WorksheetBlockKind kind;
-    std::string_view name;
     Region region;
+    std::string_view name;
     TextStyle style;
     std::vector<WorksheetLine> (*lines)(const WorksheetContent&);
     double aspect = 0;
@@ -104,14 +104,14 @@ constexpr double kPictureAspect = static_cast<double>(kMapHeight) / kMapWidth;
 constexpr double kDiagramAspect = static_cast<double>(kDiagramHeight) / kDiagramWidth;
 
 const BlockRow kBlockRows[] = {
-    {WorksheetBlockKind::Title, "title", Region::Head, kTitleStyle, titleLines},
-    {WorksheetBlockKind::NameAndDate, "nameAndDate", Region::Head, kNameStyle, nameLines},
-    {WorksheetBlockKind::Picture, "picture", Region::Picture, kTextStyle, nullptr, kPictureAspect},
-    {WorksheetBlockKind::Settings, "settings", Region::Column, kTextStyle, settingsLines},
-    {WorksheetBlockKind::AtTarget, "atTarget", Region::Column, kTextStyle, atTargetLines},
-    {WorksheetBlockKind::Legend, "legend", Region::Column, kTextStyle, legendLines},
-    {WorksheetBlockKind::Diagram, "diagram", Region::Column, kTextStyle, nullptr, kDiagramAspect, diagramShown},
-    {WorksheetBlockKind::Notes, "notes", Region::Notes, kTextStyle, notesLines},
+    {WorksheetBlockKind::Title, Region::Head, "title", kTitleStyle, titleLines},
+    {WorksheetBlockKind::NameAndDate, Region::Head, "nameAndDate", kNameStyle, nameLines},
+    {WorksheetBlockKind::Picture, Region::Picture, "picture", kTextStyle, nullptr, kPictureAspect},
+    {WorksheetBlockKind::Settings, Region::Column, "settings", kTextStyle, settingsLines},
+    {WorksheetBlockKind::AtTarget, Region::Column, "atTarget", kTextStyle, atTargetLines},
+    {WorksheetBlockKind::Legend, Region::Column, "legend", kTextStyle, legendLines},
+    {WorksheetBlockKind::Diagram, Region::Column, "diagram", kTextStyle, nullptr, kDiagramAspect, diagramShown},
+    {WorksheetBlockKind::Notes, Region::Notes, "notes", kTextStyle, notesLines},
 };
 
 // The characters of UTF-8 text: every byte but those that continue a character.
@@ -223,8 +223,9 @@ std::vector<WorksheetBlock> blocksOf(Region region, const WorksheetContent& cont
 // Where the row of the block's kind stands in the table, which is the order of reading.
 std::ptrdiff_t readingPlace(const WorksheetBlock& block)
 {
-    return std::find_if(std::begin(kBlockRows), std::end(kBlockRows), [&](const BlockRow& row) { return row.kind == block.kind; })
-        - std::begin(kBlockRows);
+    const auto* row =
+        std::find_if(std::begin(kBlockRows), std::end(kBlockRows), [&](const BlockRow& each) { return each.kind == block.kind; });
+    return row - std::begin(kBlockRows);
 }
 
 const BlockRow& rowOf(Region region)

@@ -44,7 +44,7 @@ function copyOf(source) {
 }
 
 function blockElement(block) {
-  const element = document.createElement('div');
+  const element = document.createElement('section');
   element.className = `worksheet-block worksheet-${block.name}`;
   place(element, block.box);
   element.style.fontSize = millimetres(block.fontSize);
@@ -56,7 +56,7 @@ function blockElement(block) {
     element.append(text);
   }
   for (let rule = 1; rule <= block.ruledLines; rule += 1) {
-    const ruled = document.createElement('div');
+    const ruled = document.createElement('hr');
     ruled.className = 'worksheet-rule';
     ruled.style.top = millimetres(block.lineHeight + rule * block.ruleSpacing);
     element.append(ruled);
@@ -76,7 +76,7 @@ function sheetElement(across) {
     decimalSeparator: page.decimalSeparator,
     across,
   });
-  const element = document.createElement('div');
+  const element = document.createElement('article');
   element.className = 'worksheet-sheet';
   element.dataset.orientation = across ? 'across' : 'upright';
   element.style.width = millimetres(sheet.width);
