@@ -10,9 +10,11 @@
 #include "lesson_printout.h"
 #include "measurement_labels.h"
 #include "picture/colour.h"
+#include "qt_text.h"
 #include "scaled_layout.h"
 #include "scroll_bar_accessible.h"
 #include "setting_controls.h"
+#include "simulation/worksheet_content.h"
 #include "ui_tform1.h"
 #include "window_bounds.h"
 #include "window_output.h"
@@ -190,8 +192,9 @@ QImage TForm1::drawingAreaImage() const
 
 LessonPrintout TForm1::printout() const
 {
-    return {windowTitle(), m_output->drawingAreaTexts(), m_controls->settingLines(),
-            spotReadout().split(QLatin1Char('\n')), diagramShown() ? &diagramPanel()->drawing() : nullptr};
+    return {worksheetContent(m_model, windowTitle().toStdString(), m_controls->shownSettings(), diagramShown(),
+                             decimalSeparatorOf()),
+            m_output->drawingAreaTexts(), diagramShown() ? &diagramPanel()->drawing() : nullptr};
 }
 
 void TForm1::printTo(QPrinter& printer) const

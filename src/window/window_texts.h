@@ -20,8 +20,8 @@ inline constexpr std::string_view kReplaceFileQuestion = "»%1« gibt es schon. 
 inline constexpr std::string_view kPrintText = "Drucken …";
 inline constexpr std::string_view kPrintTitle = "Drucken";
 
-// A setting as its scroll bar's tooltip and the printed page name it: its caption and its
-// value; the field's names the quantity too.
+// A setting as its scroll bar's tooltip names it: its caption and its value; the field's
+// names the quantity too.
 inline constexpr std::string_view kSettingText = "%1: %2";
 inline constexpr std::string_view kFieldScaleToolTip = "%1: Feldskala %2";
 

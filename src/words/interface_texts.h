@@ -54,6 +54,11 @@ inline constexpr std::string_view kGradientLabel = "Gradient";
 inline constexpr std::string_view kTargetLabel = "Target";
 inline constexpr std::string_view kPhraseSeparator = " · ";
 
+// The worksheet's own lines: where pupils write their name and the date, and the heading
+// above the ruled lines for their notes.
+inline constexpr std::string_view kNameAndDateText = "Name: ________________________    Datum: ______________";
+inline constexpr std::string_view kNotesText = "Notizen";
+
 // The menu bar's menus and the items that only they offer, in their order. The items of the
 // drawing area's menu above are theirs too.
 inline constexpr InterfaceText kFileMenuText{"fileMenu", "Datei"};

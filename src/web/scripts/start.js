@@ -12,6 +12,7 @@ import { controlSettings, showSettings } from './settings.js';
 import { byId, cssColour } from './shared.js';
 import { page } from './state.js';
 import { addTextLayer } from './text_layer.js';
+import { setUpWorksheet } from './worksheet.js';
 import pageTexts from '../page_texts.json';
 
 // The web edition's page. As in the window, the controls are the settings, and every
@@ -72,6 +73,7 @@ function start(core) {
   setUpNotice();
   setUpCsvKinds();
   setUpMenu(menuActions);
+  setUpWorksheet();
   page.diagram = createDiagram(core, edition, {
     settingNamed: page.settingNamed,
     controlSettings,
