@@ -100,11 +100,18 @@ for (const { name, deviceScaleFactor, ...options } of kScreens) {
       }
       expect(differing, `pixels differing on the screen in the box at ${box.x}, ${box.y}`).toBe(0);
     }
-    // The saved picture is the drawing area's pixels with both boxes in them, and outside the
-    // boxes, whose text the browser sets for each screen, those of a screen of one device
-    // pixel per CSS pixel.
+    // The saved picture is the drawing area's pixels with both boxes in them, where the
+    // drawing area sets the legend at the program's size; where it is shown so small that the
+    // legend is set larger on it, the saved picture keeps the program's legend. Outside the
+    // boxes, whose text the browser sets for each screen, it has those of a screen of one
+    // device pixel per CSS pixel.
     const saved = canvasBytesOf(PNG.sync.read(await savedPicture(page)));
-    expect(saved.equals(await canvasPixels(page))).toBe(true);
+    const legendFont = Number(await page.locator('#PaintBox1').getAttribute('data-legend-font'));
+    const legendEnlarged = legendFont > await page.evaluate(() => {
+      const { edition } = window.umlenkmagnet;
+      return edition.legendBox(',').fontPixels;
+    });
+    expect(saved.equals(await canvasPixels(page))).toBe(!legendEnlarged);
     const plain = await openInContext({ locale: 'de-DE' }, kLesson);
     const plainBoxes = [await legendBox(plain), await readoutBox(plain)];
     const differing = differingPixels(saved, { data: await canvasPixels(plain) }, [...boxes, ...plainBoxes]);

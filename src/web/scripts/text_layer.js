@@ -152,9 +152,15 @@ export function fitTextLayer(shownBox) {
   // The drawing area's layout pixels for each pixel of the viewport: the window's layout is
   // shown scaled.
   const layoutPixels = shownBox.width > 0 ? PaintBox1.offsetWidth / shownBox.width : 1;
+  // Placed from its container's own box rather than from the drawing area's offsets, which
+  // are whole pixels where the drawing area may stand between two.
+  const container = PaintBox1.offsetParent;
+  const frame = container.getBoundingClientRect();
+  const frameLeft = frame.left + window.scrollX;
+  const frameTop = frame.top + window.scrollY;
   Object.assign(layer.style, {
-    left: `${PaintBox1.offsetLeft + (left / ratio - shownLeft) * layoutPixels}px`,
-    top: `${PaintBox1.offsetTop + (top / ratio - shownTop) * layoutPixels}px`,
+    left: `${(left / ratio - frameLeft) * layoutPixels - container.clientLeft}px`,
+    top: `${(top / ratio - frameTop) * layoutPixels - container.clientTop}px`,
     width: `${(layer.width / ratio) * layoutPixels}px`,
     height: `${(layer.height / ratio) * layoutPixels}px`,
   });
