@@ -4,13 +4,15 @@
 
 namespace umlenkmagnet {
 
-namespace {
-constexpr double kPercent = 100.0;
-}
-
 double dispersionPercent(double dispersionFraction)
 {
     return kPercent * dispersionFraction / kMiddleSpeed;
+}
+
+double displayNumber(Setting setting, int position)
+{
+    const DisplayScale scale = displayScale(settingFacts(setting).form).value();
+    return static_cast<double>(position * scale.numerator) / static_cast<double>(scale.denominator);
 }
 
 std::string oneDecimal(double value, std::string_view decimalSeparator)
@@ -30,7 +32,7 @@ std::string dispersionValue(int dispersionPosition, double dispersionFraction, s
     }
     return fixedDecimals(dispersionPercent(dispersionFraction), settingFacts(Setting::Dispersion).decimals,
                          decimalSeparator)
-        + " %";
+        + std::string(kPercentSuffix);
 }
 
 std::string dispersionReadout(int dispersionPosition, double dispersionFraction, std::string_view decimalSeparator)

@@ -54,7 +54,7 @@ for (const {
 }
 
 // Names that the address may carry but the command line cannot, as its parser knows its options.
-const kNames = 'magnetfeld, dispersion, gradient, target, vergleich und achse';
+const kNames = 'magnetfeld, dispersion, gradient, target, vergleich, achse, frei, ziel und frage';
 const kUnknownNames = [
   { name: 'unknown name', query: 'farbe=rot', line: `Unbekannter Name »farbe«. Erlaubt: ${kNames}.` },
   { name: 'markup as a name', query: '%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E=1', line: `Unbekannter Name »<img src=x onerror=alert(1)>«. Erlaubt: ${kNames}.` },
