@@ -303,6 +303,19 @@ void CommandLineTest::readsValuesAsTheAddressDoes()
     if (!axis.isEmpty()) {
         QCOMPARE(QString::fromStdString(std::string(settingName(commandLine.diagramAxis))), axis);
     }
+    const QJsonObject task = expected.value(QStringLiteral("task")).toObject();
+    QCOMPARE(commandLine.task.has_value(), !task.isEmpty());
+    if (commandLine.task) {
+        QStringList free;
+        for (const Setting setting : commandLine.task->free) {
+            free << QString::fromStdString(std::string(settingName(setting)));
+        }
+        QCOMPARE(free.join(QLatin1Char(',')), task.value(QStringLiteral("free")).toVariant().toStringList().join(QLatin1Char(',')));
+        QVERIFY(commandLine.task->start == commandLine.settings);
+        QCOMPARE(commandLine.task->goal.minimumHits, task.value(QStringLiteral("minimumHits")).toInt());
+        QCOMPARE(commandLine.task->goal.widestSpot.value_or(-1), task.value(QStringLiteral("widestSpot")).toInt(-1));
+        QCOMPARE(QString::fromStdString(commandLine.task->question), task.value(QStringLiteral("question")).toString());
+    }
 }
 
 // Every fault is named, each on its own line: the command line's own (the options, then
@@ -317,7 +330,8 @@ void CommandLineTest::reportsEveryFault()
     const QStringList lines = QString::fromUtf8(outcome.standardError).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QString unknownOption =
         QStringLiteral("Unbekannte Option »--farbe«. Erlaubt: --magnetfeld, --dispersion, --gradient, --target, "
-                       "--vergleich, --bild, --bahnen, --diagramm, --diagramm-daten, --achse, --semikolon und --hilfe.");
+                       "--vergleich, --bild, --bahnen, --diagramm, --diagramm-daten, --achse, --semikolon, --frei, --ziel, "
+                       "--frage, --aufgabe-link, --code-pruefen und --hilfe.");
     const QStringList expected{
         unknownOption,
         "--hilfe nimmt keinen Wert.",
@@ -554,7 +568,8 @@ void CommandLineTest::printsGermanHelp()
     QVERIFY(help.startsWith(QStringLiteral("Aufruf: umlenkmagnet")));
     for (const char* name : {"--magnetfeld", "--dispersion", "--gradient", "--target", "--bild", "--bahnen", "--semikolon",
                              "-h,",
-                             "--hilfe", "0 bis 2000", "0 bis 300", "400 bis 660", "»ein« oder »aus«"}) {
+                             "--hilfe", "0 bis 2000", "0 bis 300", "400 bis 660", "»ein« oder »aus«", "--frei NAMEN",
+                             "--aufgabe-link BASIS", "--code-pruefen CODE", "3 wenn ein Code ungültig ist"}) {
         QVERIFY2(help.contains(QString::fromUtf8(name)), name);
     }
 }

@@ -110,5 +110,11 @@ inline constexpr std::string_view kCodeCharacterReason = "»%1« kommt in keinem
 inline constexpr std::string_view kCodeCheckReason =
     "falsch abgeschrieben: die Prüfzeichen passen nicht zu den übrigen Zeichen";
 inline constexpr std::string_view kCodeOtherTaskReason = "der Code gehört zu einer anderen Aufgabe";
+inline constexpr std::string_view kCodeNotSolvedReason = "mit seinen Einstellungen ist das Ziel nicht erreicht";
+
+// The verdict on a pupil's code, one line: the code as typed, then the free settings it
+// stands for or why it is refused.
+inline constexpr std::string_view kValidCodeVerdict = "%1: gültig, %2";
+inline constexpr std::string_view kInvalidCodeVerdict = "%1: ungültig, %2";
 
 } // namespace umlenkmagnet

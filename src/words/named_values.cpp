@@ -177,7 +177,10 @@ NamedValues readNamedValues(const std::vector<NamedValue>& values)
             }
         }
     }
-    if (reading.freeSettings) {
+    // A task is set only as given: a wrong goal or question sets none, rather than another one.
+    const auto given = [&values](std::string_view name) { return !valuesNamed(values, name).empty(); };
+    if (reading.freeSettings && given(kGoalName) == reading.goal.has_value()
+        && given(kQuestionName) == reading.question.has_value()) {
         read.task = Task{read.settings, *reading.freeSettings, reading.goal.value_or(Goal{}),
                          reading.question.value_or(std::string())};
     }

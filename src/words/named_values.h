@@ -27,8 +27,8 @@ struct NamedValue {
 // What a start's named values set, and a German line for each fault. Settings whose value is
 // wrong keep their values at start, a wrong comparison is not held and a wrong axis names none.
 // The free settings make a task, which starts at the settings taken; without them there is
-// none, and a goal or a question without them is a fault. A task without a goal asks for all
-// five tracks on the target.
+// none, and a goal or a question without them is a fault. A wrong goal or question sets no
+// task; a task without a goal asks for all five tracks on the target.
 struct NamedValues {
     TracerSettings settings;
     bool settingsGiven = false;  // any setting was taken
