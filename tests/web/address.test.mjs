@@ -22,7 +22,7 @@ test('settings in the address open the page with them and draw at once', async (
 const kCases = JSON.parse(readFileSync(new URL('../named_values_cases.json', import.meta.url), 'utf8')).cases;
 
 for (const {
-  name, values, settings, settingsGiven, comparison, axis, faults,
+  name, values, settings, settingsGiven, comparison, axis, task = null, faults,
 } of kCases) {
   test(`the address is read as the command line reads it: ${name}`, async ({ page, openPage }) => {
     page.on('dialog', (dialog) => {
@@ -41,6 +41,14 @@ for (const {
       return held ? window.umlenkmagnet.core.comparisonText(held) : null;
     })).toBe(comparison);
     expect(await page.evaluate(() => window.umlenkmagnet.diagram.isOpen())).toBe(axis !== null);
+    // The page's task comes with its address as the core read it, the question as plain text.
+    const read = await page.evaluate(() => {
+      const found = window.umlenkmagnet.core.readNamedValues([...new URLSearchParams(window.location.search)]).task;
+      return found ? {
+        free: found.free, minimumHits: found.goal.minimumHits, widestSpot: found.goal.widestSpot ?? null, question: found.question,
+      } : null;
+    });
+    expect(read).toEqual(task);
     expect(await page.locator('#notice script, #notice img').count()).toBe(0);
     // The canvas check knows the live tracks alone.
     if (comparison === null) {
