@@ -140,7 +140,7 @@ Placing placing(const SettingFacts& facts, const WrittenNumber& number)
     }
     found.above = found.below + 1;
     for (const int position : {found.below, found.above}) {
-        if ((2 * position * unit + scale.denominator) / (2 * scale.denominator) == scaled) {
+        if ((std::int64_t{2} * position * unit + scale.denominator) / (2 * scale.denominator) == scaled) {
             found.position = position;
         }
     }
@@ -189,7 +189,7 @@ std::string allowedValues(Setting setting)
     if (!facts.range) {
         return fillIn(kEitherWordAllowed, {kGradientOnWord, kGradientOffWord});
     }
-    const std::string whole = fillIn(kWholeNumberAllowed, {std::to_string(facts.range->min), std::to_string(facts.range->max)});
+    std::string whole = fillIn(kWholeNumberAllowed, {std::to_string(facts.range->min), std::to_string(facts.range->max)});
     if (!displayScale(facts.form)) {
         return whole;
     }

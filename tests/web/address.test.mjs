@@ -28,7 +28,8 @@ for (const {
     page.on('dialog', (dialog) => {
       throw new Error(`the page opened a dialog: ${dialog.message()}`);
     });
-    await openPage(`?${values.map(([key, value]) => `${key}=${encodeURIComponent(value)}`).join('&')}`);
+    const query = `?${values.map(([key, value]) => `${key}=${encodeURIComponent(value)}`).join('&')}`;
+    await openPage(query);
     if (faults.length > 0) {
       await expect(page.locator('#noticeLines li')).toHaveText(faults);
     } else {
@@ -41,13 +42,14 @@ for (const {
       return held ? window.umlenkmagnet.core.comparisonText(held) : null;
     })).toBe(comparison);
     expect(await page.evaluate(() => window.umlenkmagnet.diagram.isOpen())).toBe(axis !== null);
-    // The page's task comes with its address as the core read it, the question as plain text.
-    const read = await page.evaluate(() => {
-      const found = window.umlenkmagnet.core.readNamedValues([...new URLSearchParams(window.location.search)]).task;
+    // The page's core hands on the task of the address it opened with, the question as plain
+    // text; the page writes its address anew once it has drawn.
+    const read = await page.evaluate((opened) => {
+      const found = window.umlenkmagnet.core.readNamedValues([...new URLSearchParams(opened)]).task;
       return found ? {
         free: found.free, minimumHits: found.goal.minimumHits, widestSpot: found.goal.widestSpot ?? null, question: found.question,
       } : null;
-    });
+    }, query);
     expect(read).toEqual(task);
     expect(await page.locator('#notice script, #notice img').count()).toBe(0);
     // The canvas check knows the live tracks alone.
