@@ -8,8 +8,6 @@ namespace umlenkmagnet {
 
 namespace {
 
-constexpr double kPercent = 100.0;
-
 // What a position stands for in the unit shown: the field scale, the speed step in percent,
 // or the position itself.
 double quantityOfPosition(Setting setting, double position)
@@ -40,6 +38,12 @@ double dispersionPercent(double dispersionFraction)
     return kPercent * dispersionFraction / kMiddleSpeed;
 }
 
+double displayNumber(Setting setting, int position)
+{
+    const DisplayScale scale = displayScale(settingFacts(setting).form).value();
+    return static_cast<double>(position * scale.numerator) / static_cast<double>(scale.denominator);
+}
+
 std::string oneDecimal(double value, std::string_view decimalSeparator)
 {
     return fixedDecimals(value, 1, decimalSeparator);
@@ -57,7 +61,7 @@ std::string dispersionValue(int dispersionPosition, double dispersionFraction, s
     }
     return fixedDecimals(dispersionPercent(dispersionFraction), settingFacts(Setting::Dispersion).decimals,
                          decimalSeparator)
-        + " %";
+        + std::string(kPercentSuffix);
 }
 
 std::string dispersionReadout(int dispersionPosition, double dispersionFraction, std::string_view decimalSeparator)

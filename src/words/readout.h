@@ -2,13 +2,51 @@
 
 #include "simulation/settings.h"
 
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace umlenkmagnet {
 
 inline constexpr char kMonoenergeticText[] = "monoenergetisch";
+
+// A percentage is written with a space before its sign: "8,0 %".
+inline constexpr int kPercent = 100;
+inline constexpr std::string_view kPercentSuffix = " %";
+
+// The value a scroll bar's position stands for, as its row writes it with decimals: the
+// position times numerator / denominator, exactly. The field scale is s = position / 1000;
+// the step between speeds, 100 b / 3 % with b = position / 1000, is position / 30 %.
+struct DisplayScale {
+    std::int64_t numerator;
+    std::int64_t denominator;
+};
+
+// The speed step's denominator as a whole number: the middle speed is a whole number.
+inline constexpr auto kSpeedStepDenominator = static_cast<std::int64_t>(kPositionsPerUnit * kMiddleSpeed);
+static_assert(static_cast<double>(kSpeedStepDenominator) == kPositionsPerUnit * kMiddleSpeed,
+              "the speed step of a position is a fraction of whole numbers");
+
+/// The scale of the forms written with decimals; none for a whole number and for on or off,
+/// whose value is the position itself or a word.
+constexpr std::optional<DisplayScale> displayScale(ValueForm form)
+{
+    switch (form) {
+    case ValueForm::Fraction:
+        return DisplayScale{1, static_cast<std::int64_t>(kPositionsPerUnit)};
+    case ValueForm::SpeedStep:
+        return DisplayScale{kPercent, kSpeedStepDenominator};
+    case ValueForm::WholeNumber:
+    case ValueForm::OnOrOff:
+        break;
+    }
+    return std::nullopt;
+}
+
+/// The value of a position of a setting written with decimals, as a number: 0.630, 8.0.
+double displayNumber(Setting setting, int position);
 
 // The read-out stands under the magnet at the drawing area's left, one line of black text
 // on white, in drawing-area pixels, where the window's layout puts its label.

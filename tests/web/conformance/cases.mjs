@@ -39,8 +39,8 @@ const kKeys = [
 // Good and hostile addresses: the controls' values and the notice's lines they give.
 const kAddresses = [
   { query: '?magnetfeld=630&dispersion=239&gradient=aus&target=600', values: { magnetfeld: 630, dispersion: 239, gradient: 'aus', target: 600 }, lines: [] },
-  { query: '?magnetfeld=2001&dispersion=150', values: { ...kStart, dispersion: 150 }, lines: ['magnetfeld »2001«: außerhalb des erlaubten Bereichs. Erlaubt: eine ganze Zahl von 0 bis 2000.'] },
-  { query: '?magnetfeld=%3Cscript%3Ealert(1)%3C%2Fscript%3E&%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E=1&dispersion=150', values: { ...kStart, dispersion: 150 }, lines: ['magnetfeld »<script>alert(1)</script>«: keine ganze Zahl. Erlaubt: eine ganze Zahl von 0 bis 2000.', 'Unbekannter Name »<img src=x onerror=alert(1)>«. Erlaubt: magnetfeld, dispersion, gradient, target, vergleich und achse.'] },
+  { query: '?magnetfeld=2001&dispersion=150', values: { ...kStart, dispersion: 150 }, lines: ['magnetfeld »2001«: außerhalb des erlaubten Bereichs. Erlaubt: eine ganze Zahl von 0 bis 2000 oder ein angezeigter Wert von 0,000 bis 2,000.'] },
+  { query: '?magnetfeld=%3Cscript%3Ealert(1)%3C%2Fscript%3E&%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E=1&dispersion=150', values: { ...kStart, dispersion: 150 }, lines: ['magnetfeld »<script>alert(1)</script>«: keine Zahl. Erlaubt: eine ganze Zahl von 0 bis 2000 oder ein angezeigter Wert von 0,000 bis 2,000.', 'Unbekannter Name »<img src=x onerror=alert(1)>«. Erlaubt: magnetfeld, dispersion, gradient, target, vergleich, achse, frei, ziel und frage.'] },
   { query: '?vergleich=gradient:aus,target:700&dispersion=150', values: { ...kStart, dispersion: 150 }, lines: ['vergleich »gradient:aus,target:700«: target »700«: außerhalb des erlaubten Bereichs. Erlaubt: target nimmt eine ganze Zahl von 400 bis 660.'] },
 ];
 
