@@ -155,6 +155,10 @@ export function fitTextLayer(shownBox) {
   // Placed from its container's own box rather than from the drawing area's offsets, which
   // are whole pixels where the drawing area may stand between two.
   const container = PaintBox1.offsetParent;
+  // A drawing area that is not laid out, as on paper, has nothing to be placed over.
+  if (container === null) {
+    return;
+  }
   const frame = container.getBoundingClientRect();
   const frameLeft = frame.left + window.scrollX;
   const frameTop = frame.top + window.scrollY;
