@@ -96,6 +96,24 @@ inline constexpr std::string_view kProgramLicence =
     "Lizenz: GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later)";
 inline constexpr std::string_view kProgramWarranty = "Ohne jede Gewährleistung.";
 
+// The physics' views, which the menus' "Ansicht" shows and hides, and the save of the
+// electrons' table, whose question which kind of CSV to write has a title of its own.
+inline constexpr InterfaceText kElectronsText{"electrons", "Elektronen"};
+inline constexpr InterfaceText kMotionText{"motion", "Bewegung"};
+inline constexpr InterfaceText kProbeText{"probe", "Feldsonde"};
+inline constexpr InterfaceText kSaveElectronsText{"saveElectrons", "Elektronen speichern …"};
+inline constexpr InterfaceText kSaveElectronsTitleText{"saveElectronsTitle", "Elektronen speichern"};
+// The motion's bar: its buttons, the caption of its speed and the time's caption.
+inline constexpr InterfaceText kPlayText{"play", "Abspielen"};
+inline constexpr InterfaceText kPauseText{"pause", "Pause"};
+inline constexpr InterfaceText kStepBackText{"stepBack", "Schritt zurück"};
+inline constexpr InterfaceText kStepForwardText{"stepForward", "Schritt vor"};
+inline constexpr InterfaceText kMotionSpeedText{"motionSpeed", "Tempo"};
+inline constexpr InterfaceText kMotionTimeText{"motionTime", "Zeit"};
+// The caption of the scale bar under the electrons' table, which is as long as a centimetre
+// of the reading.
+inline constexpr InterfaceText kScaleBarText{"scaleBar", "1 cm"};
+
 /// The texts above, for the page's build step.
 inline constexpr InterfaceText kInterfaceTexts[] = {
     kCopyPictureText, kSavePictureText,    kSaveTracksText, kHoldComparisonText,  kClearComparisonText,
@@ -107,6 +125,8 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
     kMenuBarKeyText, kDrawingAreaMenuKeyText, kCloseInfoKeyText, kNextControlKeyText, kScrollBarStepKeyText,
     kScrollBarPageKeyText, kScrollBarEndKeyText, kPressButtonKeyText, kArrowKeysText, kPageKeysText,
     kHomeEndKeysText, kTabKeysText, kPressKeysText, kMenuKeysText,
+    kElectronsText, kMotionText, kProbeText, kSaveElectronsText, kSaveElectronsTitleText, kPlayText, kPauseText,
+    kStepBackText, kStepForwardText, kMotionSpeedText, kMotionTimeText, kScaleBarText,
 };
 
 /// What screen readers say about a control, named as the window's layout and the page name
