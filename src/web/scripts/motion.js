@@ -101,7 +101,7 @@ function showPlaying(playing) {
 }
 
 function pause() {
-  cancelAnimationFrame(state.frame);
+  window.cancelAnimationFrame(state.frame);
   state.frame = 0;
   showPlaying(false);
 }
@@ -190,7 +190,12 @@ export const motionState = () => ({ time: state.time, playing: state.playing, op
 
 export function setUpMotion() {
   const { core } = page;
-  speedChoice.replaceChildren(...core.motionSpeeds().map(({ factor, text }) => new Option(text, String(factor))));
+  speedChoice.replaceChildren(...core.motionSpeeds().map(({ factor, text }) => {
+    const option = document.createElement('option');
+    option.value = String(factor);
+    option.textContent = text;
+    return option;
+  }));
   speedChoice.value = String(core.motionSpeeds().at(-1).factor);
   playButton.addEventListener('click', () => (state.playing ? pause() : playMotion()));
   byId('motionStepBack').addEventListener('click', () => stepMotion(-1));
