@@ -42,7 +42,9 @@ function drawingAreaBox() {
 }
 
 // The layer over the drawing area, in the screen's pixels, and the bar in its lower left
-// corner, where the picture has white room beside the target.
+// corner, where the picture has white room beside the target. Where the drawing area is
+// shown small, as on a phone, and the bar keeps its buttons a finger's size, it would reach
+// the tracks there; it stands in the upper left corner instead, above the entry line.
 function fitLayer() {
   if (!state.open) {
     return;
@@ -58,7 +60,8 @@ function fitLayer() {
     layer.height = height;
   }
   bar.style.left = `${box.left + kBarMargin}px`;
-  bar.style.top = `${box.top + box.height - kBarMargin - bar.offsetHeight}px`;
+  const below = document.documentElement.dataset.arrangement === 'window';
+  bar.style.top = `${below ? box.top + box.height - kBarMargin - bar.offsetHeight : box.top + kBarMargin}px`;
   drawDots();
 }
 
