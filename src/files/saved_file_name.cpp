@@ -46,6 +46,10 @@ std::string composedName(std::string name, const TracerSettings& settings, std::
 std::string proposedFileName(SavedOutput kind, const TracerSettings& settings, const TracerSettings* comparison)
 {
     const bool picture = kind == SavedOutput::Picture;
+    if (kind == SavedOutput::Electrons) {
+        // The electrons' table holds the live tracks alone, whatever comparison is held.
+        return composedName("elektronen", settings, std::nullopt, nullptr, false);
+    }
     return composedName(picture ? "bild" : "bahnen", settings, std::nullopt, comparison, picture);
 }
 

@@ -128,6 +128,23 @@ inline constexpr InterfaceText kGradientDipoleHeadingText{"gradientDipoleHeading
                                                           "Dipolmagnet mit linear ansteigender Flussdichte"};
 inline constexpr InterfaceText kTopViewText{"topView", "Aufsicht"};
 inline constexpr InterfaceText kSideViewText{"sideView", "Seitenansicht"};
+// The physics' views, which the menus' "Ansicht" shows and hides, and the save of the
+// electrons' table, whose question which kind of CSV to write has a title of its own.
+inline constexpr InterfaceText kElectronsText{"electrons", "Elektronen"};
+inline constexpr InterfaceText kMotionText{"motion", "Bewegung"};
+inline constexpr InterfaceText kProbeText{"probe", "Feldsonde"};
+inline constexpr InterfaceText kSaveElectronsText{"saveElectrons", "Elektronen speichern …"};
+inline constexpr InterfaceText kSaveElectronsTitleText{"saveElectronsTitle", "Elektronen speichern"};
+// The motion's bar: its buttons, the caption of its speed and the time's caption.
+inline constexpr InterfaceText kPlayText{"play", "Abspielen"};
+inline constexpr InterfaceText kPauseText{"pause", "Pause"};
+inline constexpr InterfaceText kStepBackText{"stepBack", "Schritt zurück"};
+inline constexpr InterfaceText kStepForwardText{"stepForward", "Schritt vor"};
+inline constexpr InterfaceText kMotionSpeedText{"motionSpeed", "Tempo"};
+inline constexpr InterfaceText kMotionTimeText{"motionTime", "Zeit"};
+// The caption of the scale bar under the electrons' table, which is as long as a centimetre
+// of the reading.
+inline constexpr InterfaceText kScaleBarText{"scaleBar", "1 cm"};
 
 /// The texts above, for the page's build step.
 inline constexpr InterfaceText kInterfaceTexts[] = {
@@ -142,6 +159,8 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
     kHomeEndKeysText, kTabKeysText, kPressKeysText, kMenuKeysText,
     kInfoTitleText, kInfoParagraphTexts[0], kInfoParagraphTexts[1], kInfoParagraphTexts[2],
     kUniformDipoleHeadingText, kGradientDipoleHeadingText, kTopViewText, kSideViewText,
+    kElectronsText, kMotionText, kProbeText, kSaveElectronsText, kSaveElectronsTitleText, kPlayText, kPauseText,
+    kStepBackText, kStepForwardText, kMotionSpeedText, kMotionTimeText, kScaleBarText,
 };
 
 /// What screen readers say about a control, named as the window's layout and the page name

@@ -128,5 +128,7 @@ test('the page shows the core\'s texts: the menu, the headings and what screen r
   const items = await page.getByRole('menuitem').evaluateAll((elements) => elements.map((element) => element.firstChild.textContent));
   const { texts } = kTexts;
   expect(items).toEqual([texts.copyPicture, texts.savePicture, texts.saveTracks, texts.holdComparison,
-    texts.clearComparison, texts.openDiagram]);
+    texts.clearComparison, texts.openDiagram, texts.physics, texts.saveElectrons]);
+  // The physics' views that are shown or not, in their block of the menu.
+  await expect(page.getByRole('menuitemcheckbox')).toHaveText([texts.electrons, texts.probe, texts.motion]);
 });

@@ -62,7 +62,7 @@ def inline_script(text, attributes=""):
     return f"<script{attributes}>\n" + text.replace("</script", "<\\/script") + "\n</script>"
 
 
-TEXT_MARKER = re.compile(r"\{\{(caption|text|name|description|page|size):([A-Za-z0-9]+)\}\}")
+TEXT_MARKER = re.compile(r"\{\{(caption|text|name|description|page|size|physics):([A-Za-z0-9]+)\}\}")
 # The page's own texts, which no other front end shows.
 PAGE_TEXTS = "page_texts.json"
 
@@ -75,6 +75,7 @@ class PageTexts:
         self.layout = layout
         self.texts = texts["texts"]
         self.sizes = texts["sizes"]
+        self.physics = texts["physics"]
         self.page_texts = page_texts
         self.accessible = {entry["control"]: entry for entry in texts["accessible"]}
 
@@ -87,6 +88,9 @@ class PageTexts:
             return self.page_texts[name]
         if kind == "size":
             return str(self.sizes[name])
+        if kind == "physics":
+            # "Die Physik dahinter" as the core wrote it, for the page's dialog to read.
+            return json.dumps(self.physics, ensure_ascii=False, separators=(",", ":"))
         text = self.accessible[name][kind]
         if not text:
             raise KeyError(f"the core gives {name} no {kind}")

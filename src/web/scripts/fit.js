@@ -87,8 +87,9 @@ function fitCompact(arrangement, viewportWidth, viewportHeight, alongsideDiagram
 // viewport, keeping its proportions, and stands in its middle. The arrangement follows the
 // screen alone: an open diagram finds its place within it.
 export function fitToViewport() {
-  const { diagram } = page;
-  const diagramShown = diagram && diagram.isShown();
+  // The diagram's panel or the electrons', which take the same places and show one at a time.
+  const diagram = [page.diagram, page.electrons].find((panel) => panel && panel.isShown());
+  const diagramShown = Boolean(diagram);
   if (diagramShown) {
     diagram.setAside();
   }
@@ -140,6 +141,7 @@ export function fitToViewport() {
   if (diagramShown) {
     diagram.placePanel(layoutBox, viewportWidth, viewportHeight, drawingRoom);
   }
+  page.afterFit.forEach((follow) => follow());
 }
 
 // A tablet whose keyboard and touchpad come off changes its pointer without a resize.

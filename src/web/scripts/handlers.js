@@ -4,6 +4,7 @@ import { canvasPng, download, proposedFileName } from './downloads.js';
 import { closeMenu, menuItemText } from './menu.js';
 import { noticeShown, showNotice } from './notice.js';
 import { savedPicture, showReadout } from './painting.js';
+import { physicsActions } from './physics_views.js';
 import { Button1Click, modelChanged, showStartState } from './run.js';
 import { makeScrollBar } from './scroll_bars.js';
 import { scrollBarOf } from './settings.js';
@@ -68,6 +69,7 @@ function Button2Click() {
   Panel3.hidden = false;
   simulation.inert = true;
   page.diagram.cover(true);
+  page.electrons.cover(true);
   Button5.focus();
 }
 
@@ -75,6 +77,7 @@ function Button5Click() {
   Panel3.hidden = true;
   simulation.inert = false;
   page.diagram.cover(false);
+  page.electrons.cover(false);
   Button1.click();
   Button2.focus();
 }
@@ -108,8 +111,10 @@ export const menuActions = {
     modelChanged(page.edition.clearComparison());
   },
   openDiagram() {
+    page.electrons.close();
     page.diagram.show(page.diagram.axis());
   },
+  ...physicsActions,
 };
 
 // The scroll bars, in the order of the page: each bar's element, the setting it holds by the

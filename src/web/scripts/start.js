@@ -7,6 +7,7 @@ import { setUpMenu } from './menu.js';
 import { setUpNotice, showNotice } from './notice.js';
 import { showReadout } from './painting.js';
 import { addPictureView } from './picture_view.js';
+import { setUpPhysicsViews } from './physics_views.js';
 import { modelChanged, showStartState } from './run.js';
 import { controlSettings, showSettings } from './settings.js';
 import { byId, cssColour } from './shared.js';
@@ -83,6 +84,7 @@ function start(core) {
     addressChanged: addressFollowsControls,
   });
   window.umlenkmagnet.diagram = page.diagram;
+  setUpPhysicsViews();
 
   showStartState();
   applyAddress();
