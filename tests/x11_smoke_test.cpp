@@ -9,7 +9,8 @@
 // through the X server, must draw one track and then the example's five. With
 // UMLENKMAGNET_SHOW_DIAGRAM set, Ctrl+D must then show the diagram beside or below the
 // layout, which shrinks for it and stays whole and uncovered, and a click on a slider must
-// leave the diagram in view.
+// leave the diagram in view. With UMLENKMAGNET_FULL_SCREEN set, F11 must fill the screen with
+// the layout, to 90 % of its width or height at least, and F11 again return the window.
 #include "picture/colour.h"
 
 #include <QGuiApplication>
@@ -140,6 +141,7 @@ private slots:
     void initTestCase();
     void wholeWindowShowsAndClicksDraw();
     void diagramBesideTheLayout();
+    void fullScreenOnAProjector();
     void cleanupTestCase();
 
 private:
@@ -149,7 +151,8 @@ private:
 
     QProcess m_windowManager;
     QProcess m_program;
-    QRect m_client;
+    QRect m_client;         // below the menu bar
+    int m_barHeight = 0;
     double m_factor = 1.0;  // device pixels per layout pixel
 };
 
@@ -197,7 +200,8 @@ void X11SmokeTest::initTestCase()
         ++barBottom;
     }
     QVERIFY2(barBottom > m_client.top() && barBottom < m_client.top() + m_client.height() / 4, "no menu bar above the layout");
-    qInfo("the menu bar is %d pixels high", barBottom - m_client.top());
+    m_barHeight = barBottom - m_client.top();
+    qInfo("the menu bar is %d pixels high", m_barHeight);
     m_client.setTop(barBottom);
 
     const double logical = scale.toDouble();
@@ -305,6 +309,37 @@ void X11SmokeTest::diagramBesideTheLayout()
     QTest::qWait(1000);
     QVERIFY2(blueBesideTheLayout(shot()) > kDiagramBlue, "the click hid the diagram");
     QCOMPARE(shot().pixelColor(onScreen(kBetweenButtons)), kPanelColour);
+}
+
+// F11 shows the window on the whole screen with the layout as large as it fits below the
+// menu bar; F11 again returns the window as it was.
+void X11SmokeTest::fullScreenOnAProjector()
+{
+    if (qEnvironmentVariableIsEmpty("UMLENKMAGNET_FULL_SCREEN")) {
+        QSKIP("the full screen is tried on a projector's screen only");
+    }
+    const QRect targetBefore = boundsOfColour(shot(), kTargetColour);
+    QVERIFY(xdotool({"key", "F11"}).has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(boundsOfColour(shot(), kTargetColour).bottom() > targetBefore.bottom() + 50, 10000);
+    QTest::qWait(500);
+    const QImage full = shot();
+    // The layout's factor from where the target's far corner lies below the bar.
+    const QRect target = boundsOfColour(full, kTargetColour);
+    const double factor = (static_cast<double>(target.right() + 1) / (kTarget.right() + 1)
+                           + static_cast<double>(target.bottom() + 1 - m_barHeight) / (kTarget.bottom() + 1))
+        / 2;
+    const QSizeF layout = QSizeF(kLayout) * factor;
+    qInfo("full screen: the layout is shown at %.3f, %.0f x %.0f of %d x %d", factor, layout.width(), layout.height(),
+          full.width(), full.height());
+    QVERIFY2(layout.width() >= 0.9 * full.width() || layout.height() >= 0.9 * full.height(), "the layout fills too little");
+    QVERIFY2(layout.width() <= full.width() + 2 && layout.height() <= full.height() - m_barHeight + 2,
+             "the layout reaches beyond the screen");
+    QCOMPARE(full.pixelColor(QPoint(static_cast<int>(std::lround(kBetweenButtons.x() * factor)),
+                                    m_barHeight + static_cast<int>(std::lround(kBetweenButtons.y() * factor)))),
+             kPanelColour);
+
+    QVERIFY(xdotool({"key", "F11"}).has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(boundsOfColour(shot(), kTargetColour) == targetBefore, 10000);
 }
 
 void X11SmokeTest::cleanupTestCase()
