@@ -7,6 +7,7 @@
 #include "diagram/diagram_curves.h"
 #include "diagram_panel.h"
 #include "form_control.h"
+#include "layout_factor.h"
 #include "picture/colour.h"
 #include "program_run.h"
 #include "settings_of.h"
@@ -28,6 +29,9 @@
 using namespace umlenkmagnet;
 
 namespace {
+
+// The layout's smallest text at 1:1, the form's own.
+constexpr int kFormTextPixels = 11;
 
 // Long enough for a curve along the field on a busy machine.
 constexpr int kCurvesTimeout = 20000;
@@ -315,12 +319,22 @@ void WindowDiagramTest::panelBesideTheLayout()
     }
     QVERIFY(!control(*m_form, "WindowScrollBarH")->isVisible());
     QVERIFY(!control(*m_form, "WindowScrollBarV")->isVisible());
-    // The layout shrinks no further than it must; at its own size the diagram is shown at
-    // least as large as the layout, and enlarged, at least at half its size.
+    // The layout shrinks no further than it must, and never so far that its text falls below
+    // 10 pixels: the diagram gives way first. At its own size the diagram is shown at least
+    // as large as the layout where the layout is larger than that, and enlarged, at least at
+    // half its size.
     QVERIFY(m_form->shownScale() >= 0.6);
+    for (const QWidget* widget : layoutControls(*m_form)) {
+        if (qobject_cast<const QLabel*>(widget) != nullptr || qobject_cast<const QAbstractButton*>(widget) != nullptr) {
+            QVERIFY2(widget->font().pixelSize() >= 10,
+                     qPrintable(QStringLiteral("%1: %2 px").arg(widget->objectName()).arg(widget->font().pixelSize())));
+        }
+    }
     const QWidget* view = control(*diagram, "DiagramView");
     const double drawingScale = std::min(view->width() / double(kDiagramWidth), view->height() / double(kDiagramHeight));
-    QVERIFY2(drawingScale >= (zoom > 1 ? 0.5 : m_form->shownScale() - 0.01), qPrintable(QString::number(drawingScale)));
+    const bool layoutAtItsFloor = m_form->shownScale() <= readableFactor(kFormTextPixels) + 0.01;
+    QVERIFY2(drawingScale >= (zoom > 1 ? 0.5 : layoutAtItsFloor ? 0.25 : m_form->shownScale() - 0.01),
+             qPrintable(QString::number(drawingScale)));
 
     // A click on a control reruns and leaves the diagram where it is; the window stays the only one.
     auto* field = control<QScrollBar>(*m_form, "ScrollBar1");

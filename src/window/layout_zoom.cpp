@@ -30,10 +30,11 @@ void setScrollRange(QScrollBar* bar, int content, int view)
 
 } // namespace
 
-LayoutZoom::LayoutZoom(QWidget* form, ScaledLayout& layout)
+LayoutZoom::LayoutZoom(QWidget* form, ScaledLayout& layout, QWidget* bar)
     : QObject(form)
     , m_form(form)
     , m_layout(layout)
+    , m_bar(bar)
     , m_horizontal(new QScrollBar(Qt::Horizontal, form))
     , m_vertical(new QScrollBar(Qt::Vertical, form))
 {
@@ -45,7 +46,10 @@ LayoutZoom::LayoutZoom(QWidget* form, ScaledLayout& layout)
         bar->hide();
         connect(bar, &QScrollBar::valueChanged, this, &LayoutZoom::place);
     }
-    m_room = form->size();
+    if (m_bar != nullptr) {
+        m_bar->setGeometry(0, 0, form->width(), barHeight());
+    }
+    m_room = below();
     form->installEventFilter(this);
     for (QWidget* control : form->findChildren<QWidget*>()) {
         if ((control->focusPolicy() & Qt::TabFocus) != 0) {
@@ -57,6 +61,20 @@ LayoutZoom::LayoutZoom(QWidget* form, ScaledLayout& layout)
 double LayoutZoom::factorAt(double zoom) const
 {
     return shownFactor(placement(zoom).layoutRoom, m_layout.size(), zoom);
+}
+
+// The bar's height follows the window's width, where its menus need a second line.
+int LayoutZoom::barHeight() const
+{
+    if (m_bar == nullptr || m_bar->isHidden()) {
+        return 0;
+    }
+    return m_bar->hasHeightForWidth() ? m_bar->heightForWidth(m_form->width()) : m_bar->sizeHint().height();
+}
+
+QSize LayoutZoom::below() const
+{
+    return m_form->size() - QSize(0, barHeight());
 }
 
 void LayoutZoom::setPanel(QWidget* panel, const PanelNeeds& needs)
@@ -74,9 +92,9 @@ void LayoutZoom::setPanel(QWidget* panel, const PanelNeeds& needs)
 PanelPlacement LayoutZoom::placement(double zoom) const
 {
     if (m_panel == nullptr || !m_panel->isVisibleTo(m_form)) {
-        return {m_form->size(), QRect()};
+        return {below(), QRect()};
     }
-    return placePanel(m_form->size(), m_layout.size(), zoom, m_needs);
+    return placePanel(below(), m_layout.size(), zoom, m_needs, readableFactor(m_layout.smallestTextPixels()));
 }
 
 void LayoutZoom::setZoom(double zoom)
@@ -90,7 +108,7 @@ void LayoutZoom::setZoom(double zoom)
 
 void LayoutZoom::ensureVisible(const QWidget* control)
 {
-    const QRect rect(control->mapTo(m_form, QPoint()), control->size());
+    const QRect rect(control->mapTo(m_form, QPoint()) - QPoint(0, barHeight()), control->size());
     auto scrollTo = [](QScrollBar* bar, int start, int length, int view) {
         if (!bar->isVisible()) {
             return;
@@ -103,7 +121,7 @@ void LayoutZoom::ensureVisible(const QWidget* control)
         }
     };
     const int viewWidth = m_vertical->isVisible() ? m_vertical->x() : m_room.width();
-    const int viewHeight = m_horizontal->isVisible() ? m_horizontal->y() : m_room.height();
+    const int viewHeight = m_horizontal->isVisible() ? m_horizontal->y() - barHeight() : m_room.height();
     scrollTo(m_horizontal, rect.left(), rect.width(), viewWidth);
     scrollTo(m_vertical, rect.top(), rect.height(), viewHeight);
 }
@@ -149,9 +167,13 @@ bool LayoutZoom::eventFilter(QObject* watched, QEvent* event)
 // what does not fit at it.
 void LayoutZoom::fit()
 {
+    const int top = barHeight();
+    if (m_bar != nullptr) {
+        m_bar->setGeometry(0, 0, m_form->width(), top);
+    }
     const PanelPlacement placed = placement(m_zoom);
     if (m_panel != nullptr && m_panel->isVisibleTo(m_form)) {
-        m_panel->setGeometry(placed.panel);
+        m_panel->setGeometry(placed.panel.translated(0, top));
     }
     m_room = placed.layoutRoom;
     m_factor = shownFactor(m_room, m_layout.size(), m_zoom);
@@ -172,8 +194,8 @@ void LayoutZoom::fit()
     }
     setScrollRange(m_horizontal, content.width(), view.width());
     setScrollRange(m_vertical, content.height(), view.height());
-    m_horizontal->setGeometry(0, view.height(), view.width(), barExtent);
-    m_vertical->setGeometry(view.width(), 0, barExtent, view.height());
+    m_horizontal->setGeometry(0, top + view.height(), view.width(), barExtent);
+    m_vertical->setGeometry(view.width(), top, barExtent, view.height());
     m_horizontal->raise();
     m_vertical->raise();
     place();
@@ -182,7 +204,7 @@ void LayoutZoom::fit()
 
 void LayoutZoom::place()
 {
-    m_layout.apply(m_factor, QPoint(-m_horizontal->value(), -m_vertical->value()));
+    m_layout.apply(m_factor, QPoint(-m_horizontal->value(), barHeight() - m_vertical->value()));
 }
 
 } // namespace umlenkmagnet

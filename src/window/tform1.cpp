@@ -6,6 +6,8 @@
 #include "diagram_panel.h"
 #include "drawing_area_menu.h"
 #include "form_accessible.h"
+#include "full_screen.h"
+#include "help_dialogs.h"
 #include "layout_font.h"
 #include "lesson_printout.h"
 #include "measurement_labels.h"
@@ -17,9 +19,11 @@
 #include "simulation/worksheet_content.h"
 #include "ui_tform1.h"
 #include "window_bounds.h"
+#include "window_menus.h"
 #include "window_output.h"
 #include "window_zoom.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
@@ -111,28 +115,40 @@ void TForm1::connectHandlers()
     connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
 }
 
-// The drawing area's menu: its own entries, then the zoom's, and the diagram's last.
+// The menu bar and the drawing area's menu share the actions; the zoom, the diagram and the
+// full screen enable and tick their own. The menu bar is made after the layout was recorded,
+// so that it stays at its own size above the layout, whatever the zoom.
 void TForm1::setUpMenu()
 {
-    m_menu = new DrawingAreaMenu(this, ui->PaintBox1, ui->Label5, ui->Panel3);
-    m_zoom = new WindowZoom(this, *m_layout, ui->PaintBox1, *m_controls);
-    m_menu->addGroup(m_zoom->actions());
+    m_menus = new WindowMenus(this);
+    m_menu = new DrawingAreaMenu(this, *m_menus, ui->PaintBox1, ui->Label5, ui->Panel3);
+    m_zoom = new WindowZoom(this, *m_layout, ui->PaintBox1, *m_controls, *m_menus);
     m_diagram = std::make_unique<DiagramHost>(this, *ui, *m_controls, m_model.fieldMap(), m_saveFlow,
-                                              m_zoom->layoutZoom());
-    m_menu->addGroup({m_diagram->action()});
+                                              m_zoom->layoutZoom(), m_menus->action(MenuCommand::OpenDiagram));
+    m_fullScreen = new FullScreen(this, *m_zoom, m_menus->action(MenuCommand::FullScreen));
+    m_help = new HelpDialogs(this);
     connectMenu();
 }
 
+// Each item does what its handler does, from the menu bar and the drawing area's menu alike.
+// "Info" and "Beenden" do what "Info" and "Ende" do; "Beenden" stays in reach while the info
+// panel covers the buttons.
 void TForm1::connectMenu()
 {
-    connect(m_menu, &DrawingAreaMenu::copyPictureChosen, this, &TForm1::copyPicture);
-    connect(m_menu, &DrawingAreaMenu::savePictureChosen, this,
-            [this] { m_output->askAndSave(SavedOutput::Picture, settingsFromControls()); });
-    connect(m_menu, &DrawingAreaMenu::saveTracksChosen, this,
-            [this] { m_output->askAndSave(SavedOutput::Tracks, settingsFromControls()); });
-    connect(m_menu, &DrawingAreaMenu::printChosen, this, &TForm1::print);
-    connect(m_menu, &DrawingAreaMenu::holdComparisonChosen, this, &TForm1::holdComparison);
-    connect(m_menu, &DrawingAreaMenu::clearComparisonChosen, this, &TForm1::clearComparison);
+    const auto bind = [this](MenuCommand command, auto handler) {
+        connect(m_menus->action(command), &QAction::triggered, this, handler);
+    };
+    bind(MenuCommand::SavePicture, [this] { m_output->askAndSave(SavedOutput::Picture, settingsFromControls()); });
+    bind(MenuCommand::SaveTracks, [this] { m_output->askAndSave(SavedOutput::Tracks, settingsFromControls()); });
+    bind(MenuCommand::Print, [this] { print(); });
+    bind(MenuCommand::Quit, [this] { Button3Click(); });
+    bind(MenuCommand::CopyPicture, [this] { copyPicture(); });
+    bind(MenuCommand::HoldComparison, [this] { holdComparison(); });
+    bind(MenuCommand::ClearComparison, [this] { clearComparison(); });
+    bind(MenuCommand::Info, [this] { Button2Click(); });
+    bind(MenuCommand::Guide, [this] { m_help->showGuide(); });
+    bind(MenuCommand::Shortcuts, [this] { m_help->showShortcuts(); });
+    bind(MenuCommand::About, [this] { m_help->showAbout(); });
     // The diagram marks the settings shown as soon as it shows.
     connect(m_diagram.get(), &DiagramHost::opened, this, &TForm1::followInDiagram);
 }
@@ -143,8 +159,14 @@ void TForm1::setUpKeyboard()
     for (QPushButton* button : {ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5}) {
         button->setAutoDefault(true);
     }
-    // Escape leaves the info panel as "Zurück" does; the shortcut acts only while the panel shows.
-    new QShortcut(QKeySequence(Qt::Key_Escape), ui->Panel3, [this] { ui->Button5->click(); });
+    // Escape leaves the info panel as "Zurück" does, and otherwise the full screen.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] {
+        if (ui->Panel3->isVisible()) {
+            ui->Button5->click();
+        } else {
+            m_fullScreen->leave();
+        }
+    });
 }
 
 void TForm1::applySettings(const TracerSettings& settings)
@@ -303,7 +325,7 @@ void TForm1::clearComparison()
 void TForm1::showMeasurements()
 {
     m_measurements->showMeasurements();
-    m_menu->setStates(m_model.menuStates());
+    m_menus->setStates(m_model.menuStates());
 }
 
 QString TForm1::spotReadout() const
@@ -396,6 +418,8 @@ void TForm1::shieldCoveredControls(bool shielded)
     // Hidden too, so that screen readers do not find them showing beneath it.
     ui->Panel1->setVisible(!shielded);
     ui->Panel2->setVisible(!shielded);
+    // The menus' items that act on the simulation are out of reach with them.
+    m_menus->setSimulationCovered(shielded);
     // The diagram beside the info panel is out of reach as well, so that Escape and the
     // keys go to the info panel alone.
     m_diagram->setReachable(!shielded);

@@ -25,9 +25,12 @@ namespace umlenkmagnet {
 class DiagramHost;
 class DiagramPanel;
 class DrawingAreaMenu;
+class FullScreen;
+class HelpDialogs;
 class MeasurementLabels;
 class ScaledLayout;
 class SettingControls;
+class WindowMenus;
 class WindowOutput;
 class WindowZoom;
 struct LessonPrintout;
@@ -82,7 +85,7 @@ public:
     /// one page of the printer.
     void printTo(QPrinter& printer) const;
 
-    /// Asks for a printer and prints on it (kPrintText).
+    /// Asks for a printer and prints on it (kPrintMenuText).
     void print();
 
     /// Puts the drawing area's picture on the clipboard (kCopyPictureText).
@@ -135,6 +138,9 @@ public:
     /// The factor the layout is shown at: the zoom, or less where the window is too small for it.
     double shownScale() const;
 
+    /// The window's menus, whose actions the menu bar and the drawing area's menu share.
+    const WindowMenus& menus() const { return *m_menus; }
+
 private:
     void applyFonts();
     void connectHandlers();
@@ -168,8 +174,11 @@ private:
     std::unique_ptr<WindowOutput> m_output;
     std::unique_ptr<MeasurementLabels> m_measurements;
     SettingControls* m_controls = nullptr;
+    WindowMenus* m_menus = nullptr;
     DrawingAreaMenu* m_menu = nullptr;
     WindowZoom* m_zoom = nullptr;
+    FullScreen* m_fullScreen = nullptr;
+    HelpDialogs* m_help = nullptr;
     // The diagram's worker traces through the model's field map: it stops before the model
     // goes, where the form's children would go only after it.
     std::unique_ptr<DiagramHost> m_diagram;

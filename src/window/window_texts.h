@@ -16,12 +16,15 @@ inline constexpr std::string_view kSaveDiagramDataTitle = "Werte des Diagramms s
 inline constexpr std::string_view kPictureFileType = "PNG-Bild";
 inline constexpr std::string_view kReplaceFileQuestion = "»%1« gibt es schon. Soll die Datei ersetzt werden?";
 
-// The drawing area's menu prints the lesson; the page leaves printing to the browser.
-inline constexpr std::string_view kPrintText = "Drucken …";
+// The print dialog's title; its menu item's text is the core's, which the page's menu shares.
 inline constexpr std::string_view kPrintTitle = "Drucken";
 
-// A setting as its scroll bar's tooltip names it: its caption and its value; the field's
-// names the quantity too.
+// The columns of the list of keys that "Tastenkürzel" shows.
+inline constexpr std::string_view kKeysColumn = "Tasten";
+inline constexpr std::string_view kMeaningColumn = "Wirkung";
+
+// A setting as its scroll bar's tooltip and the printed page name it: its caption and its
+// value; the field's names the quantity too.
 inline constexpr std::string_view kSettingText = "%1: %2";
 inline constexpr std::string_view kFieldScaleToolTip = "%1: Feldskala %2";
 

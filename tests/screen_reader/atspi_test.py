@@ -184,7 +184,11 @@ class ScreenReaderTest(unittest.TestCase):
         wait_for(lambda: showing(self.find("panel", "Info")), "the info panel")
         info = self.find("panel", "Info")
         covering = {describe(info)} | {describe(node) for node in descendants(info)}
-        beneath = [describe(node) for node in descendants(self.frame) if showing(node) and describe(node) not in covering]
+        # The menu bar stands above the layout, which Info covers, and stays in reach.
+        bar = self.find("menu bar", "Menüleiste")
+        above = {describe(bar)} | {describe(node) for node in descendants(bar)}
+        beneath = [describe(node) for node in descendants(self.frame)
+                   if showing(node) and describe(node) not in covering | above]
         self.assertEqual(beneath, [], "parts showing beneath the info panel")
         self.assertTrue(showing(self.find("push button", "Zurück")))
         self.press("Zurück")
