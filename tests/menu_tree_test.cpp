@@ -115,6 +115,17 @@ TEST(Guide, GivesTheLessonsStepsAsPlainText)
     }
 }
 
+// The numbered steps come first; the guide's note on "Ende" after the list is no step.
+TEST(Guide, CountsTheNumberedStepsBeforeTheClosingNotes)
+{
+    const std::span<const std::string_view> steps = guideLessonSteps();
+    const std::size_t count = guideLessonStepCount();
+    ASSERT_GE(count, 4u);
+    ASSERT_LT(count, steps.size());
+    EXPECT_TRUE(steps[count - 1].starts_with("Selbst probieren.")) << steps[count - 1];
+    EXPECT_TRUE(steps[count].starts_with("Ende ")) << steps[count];
+}
+
 } // namespace
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -14,5 +15,9 @@ std::string_view guideLessonHeading();
 /// The lesson's steps in their order as plain text, one paragraph each, then the guide's
 /// closing notes on the section.
 std::span<const std::string_view> guideLessonSteps();
+
+/// How many of guideLessonSteps() are the guide's numbered steps; the paragraphs after them
+/// are its closing notes, which a list of the steps shows without a number.
+std::size_t guideLessonStepCount();
 
 } // namespace umlenkmagnet

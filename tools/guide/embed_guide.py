@@ -5,7 +5,7 @@
     embed_guide.py GUIDE OUTPUT
 
 It takes the section "Die Stunde Schritt für Schritt": each numbered item is a step, and a
-paragraph after the list is a closing note. Pictures are left out, and the Markdown marks
+paragraph after the list is a closing note, which follows the steps unnumbered. Pictures are left out, and the Markdown marks
 (bold, code) are taken off, since the program shows the steps as plain text."""
 import os
 import re
@@ -25,6 +25,7 @@ def steps_of(guide):
     start = lines.index(SECTION) + 1
     end = next((i for i in range(start, len(lines)) if lines[i].startswith("## ")), len(lines))
     paragraphs = []
+    numbered = 0
     current = None
     for line in lines[start:end]:
         stripped = line.strip()
@@ -35,6 +36,7 @@ def steps_of(guide):
         if item:
             current = [item.group(1)]
             paragraphs.append(current)
+            numbered = len(paragraphs)
         elif current is not None and line.startswith("   "):
             current.append(stripped)
         elif current is not None and not line.startswith(" "):
@@ -42,7 +44,7 @@ def steps_of(guide):
         else:
             current = [stripped]
             paragraphs.append(current)
-    return SECTION[3:], [plain(" ".join(parts)) for parts in paragraphs]
+    return SECTION[3:], [plain(" ".join(parts)) for parts in paragraphs], numbered
 
 
 def cpp_string(text):
@@ -52,7 +54,7 @@ def cpp_string(text):
 def main():
     guide_path, output_path = sys.argv[1], sys.argv[2]
     with open(guide_path, encoding="utf-8") as file:
-        heading, steps = steps_of(file.read())
+        heading, steps, numbered = steps_of(file.read())
     if not steps:
         sys.exit(f"{guide_path}: the section '{SECTION}' has no steps")
     body = ",\n".join(f"    {cpp_string(step)}" for step in steps)
@@ -79,6 +81,11 @@ std::string_view guideLessonHeading()
 std::span<const std::string_view> guideLessonSteps()
 {{
     return kSteps;
+}}
+
+std::size_t guideLessonStepCount()
+{{
+    return {numbered};
 }}
 
 }} // namespace umlenkmagnet
