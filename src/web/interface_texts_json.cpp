@@ -1,17 +1,23 @@
-// Writes the core's interface texts and the sizes of the drawing area and the diagram as
-// JSON, for the build step that makes the page, which fills them in where its template names them. The build runs it under Node.js.
+// Writes the core's interface texts, the sizes of the drawing area and the diagram, the menus
+// with their keys, the list of the page's keys, what "Über Umlenkmagnet" says and the lesson's
+// steps as JSON, for the build step that makes the page, which fills them in where its
+// template names them. The build runs it under Node.js.
 //
 // Usage: interface_texts_json FILE
 
 #include "diagram/diagram_drawing.h"
 #include "simulation/field_map.h"
+#include "words/about.h"
+#include "words/guide.h"
 #include "words/interface_texts.h"
+#include "words/menu_tree.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -19,7 +25,7 @@ using umlenkmagnet::AccessibleText;
 using umlenkmagnet::InterfaceText;
 
 // A JSON string: quotes, backslashes and control characters escaped; UTF-8 as it is.
-std::string quoted(std::string_view text)
+std::string jsonString(std::string_view text)
 {
     std::string json = "\"";
     for (const char c : text) {
@@ -37,26 +43,84 @@ std::string quoted(std::string_view text)
     return json + '"';
 }
 
+// A JSON array of the strings that each element gives.
+template <typename Elements, typename Text>
+std::string arrayJson(const Elements& elements, Text text)
+{
+    std::string json = "[";
+    const char* separator = "";
+    for (const auto& element : elements) {
+        json += separator + jsonString(text(element));
+        separator = ", ";
+    }
+    return json + "]";
+}
+
+// The menus as the page offers them: each item by its text's name, which names its handler in
+// the page, with its text, its keys in the portable notation and as a German keyboard names
+// them, and whether it acts on the simulation.
+std::string menusJson()
+{
+    using umlenkmagnet::FrontEnd;
+    std::string json = "[";
+    const char* menuSeparator = "\n";
+    for (const umlenkmagnet::Menu& menu : umlenkmagnet::menuTree()) {
+        json += menuSeparator + std::string("    {\"title\": ") + jsonString(menu.title.text) + ", \"items\": [";
+        const char* separator = "\n";
+        for (const umlenkmagnet::MenuItem& item : menu.items) {
+            if (!umlenkmagnet::offeredIn(item.place, FrontEnd::Page)) {
+                continue;
+            }
+            json += separator + std::string("      {\"action\": ") + jsonString(item.text.name) + ", \"text\": "
+                + jsonString(item.text.text) + ", \"keys\": " + jsonString(item.keys) + ", \"keysText\": "
+                + jsonString(umlenkmagnet::keysText(item.keys))
+                + ", \"actsOnSimulation\": " + (item.actsOnSimulation ? "true" : "false") + "}";
+            separator = ",\n";
+        }
+        json += "]}";
+        menuSeparator = ",\n";
+    }
+    return json + "\n  ]";
+}
+
+// What the help menu's dialogs show: the page's keys, what "Über Umlenkmagnet" says, and the
+// lesson's steps followed by the guide's closing notes.
+std::string helpJson()
+{
+    std::string json = "  \"shortcuts\": [";
+    const char* separator = "\n";
+    for (const umlenkmagnet::ShortcutLine& line : umlenkmagnet::shortcutLines(umlenkmagnet::FrontEnd::Page)) {
+        json += separator + std::string("    {\"keys\": ") + jsonString(line.keys) + ", \"meaning\": " + jsonString(line.meaning) + "}";
+        separator = ",\n";
+    }
+    const auto same = [](const auto& text) { return std::string(text); };
+    return json + "\n  ],\n  \"about\": " + arrayJson(umlenkmagnet::aboutLines(), same) + ",\n  \"guide\": {\"heading\": "
+        + jsonString(umlenkmagnet::guideLessonHeading())
+        + ", \"stepCount\": " + std::to_string(umlenkmagnet::guideLessonStepCount())
+        + ",\n    \"steps\": " + arrayJson(umlenkmagnet::guideLessonSteps(), same) + "}";
+}
+
 std::string textsJson()
 {
     std::string json = "{\n  \"texts\": {";
     const char* separator = "\n";
     for (const InterfaceText& text : umlenkmagnet::kInterfaceTexts) {
-        json += separator + std::string("    ") + quoted(text.name) + ": " + quoted(text.text);
+        json += separator + std::string("    ") + jsonString(text.name) + ": " + jsonString(text.text);
         separator = ",\n";
     }
     json += "\n  },\n  \"accessible\": [";
     separator = "\n";
     for (const AccessibleText& text : umlenkmagnet::kAccessibleTexts) {
-        json += separator + std::string("    {\"control\": ") + quoted(text.control) + ", \"name\": " + quoted(text.name)
-            + ", \"description\": " + quoted(text.description) + "}";
+        json += separator + std::string("    {\"control\": ") + jsonString(text.control) + ", \"name\": " + jsonString(text.name)
+            + ", \"description\": " + jsonString(text.description) + "}";
         separator = ",\n";
     }
     // The sizes of the drawing area and the diagram, for the page's canvases.
     json += "\n  ],\n  \"sizes\": {\"drawingAreaWidth\": " + std::to_string(umlenkmagnet::kMapWidth)
         + ", \"drawingAreaHeight\": " + std::to_string(umlenkmagnet::kMapHeight)
         + ", \"diagramWidth\": " + std::to_string(umlenkmagnet::kDiagramWidth)
-        + ", \"diagramHeight\": " + std::to_string(umlenkmagnet::kDiagramHeight) + "}";
+        + ", \"diagramHeight\": " + std::to_string(umlenkmagnet::kDiagramHeight) + "},\n  \"menus\": " + menusJson()
+        + ",\n" + helpJson();
     return json + "\n}\n";
 }
 

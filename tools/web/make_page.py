@@ -20,10 +20,14 @@ The template page.html holds three markers: <!--STYLE-->, <!--SCRIPTS--> and INF
 It and the manifest take their texts where they say {{KIND:NAME}}: {{caption:Label1}} is a
 control's caption in the window's layout (the form's is its title), {{text:copyPicture}} one
 of the core's interface texts, {{page:close}} one of the page's own texts (page_texts.json),
-{{size:drawingAreaWidth}} one of the core's sizes, and {{name:PaintBox1}} and
+{{size:drawingAreaWidth}} one of the core's sizes, {{keys:copyPicture}} and
+{{ariaKeys:copyPicture}} the keys of a menu item, as a German keyboard and as ARIA name them, and {{name:PaintBox1}} and
 {{description:PaintBox1}} what screen readers say about a control, from the core's table,
 which the build writes as JSON with its texts and sizes.
 The window's layout also gives the style sheet layout.css, which places the controls.
+The page's menu and its help dialogs' contents stand where the template says <!--MENU-->,
+<!--SHORTCUTS-->, <!--ABOUT--> and <!--GUIDE-->, made from the core's menus and lines
+(menu_markup.py).
 """
 
 import argparse
@@ -34,6 +38,7 @@ import os
 import re
 import shutil
 
+from menu_markup import aria_keys, markup
 from window_layout import WindowLayout
 
 MARKERS = ("<!--STYLE-->", "<!--SCRIPTS-->", "INFO_PICTURE")
@@ -59,7 +64,7 @@ def inline_script(text, attributes=""):
     return f"<script{attributes}>\n" + text.replace("</script", "<\\/script") + "\n</script>"
 
 
-TEXT_MARKER = re.compile(r"\{\{(caption|text|name|description|page|size):([A-Za-z0-9]+)\}\}")
+TEXT_MARKER = re.compile(r"\{\{(caption|text|name|description|page|size|keys|ariaKeys):([A-Za-z0-9]+)\}\}")
 # The page's own texts, which no other front end shows.
 PAGE_TEXTS = "page_texts.json"
 
@@ -74,6 +79,7 @@ class PageTexts:
         self.sizes = texts["sizes"]
         self.page_texts = page_texts
         self.accessible = {entry["control"]: entry for entry in texts["accessible"]}
+        self.items = {item["action"]: item for menu in texts["menus"] for item in menu["items"]}
 
     def __call__(self, kind, name):
         if kind == "caption":
@@ -84,6 +90,10 @@ class PageTexts:
             return self.page_texts[name]
         if kind == "size":
             return str(self.sizes[name])
+        if kind == "keys":
+            return self.items[name]["keysText"]
+        if kind == "ariaKeys":
+            return aria_keys(self.items[name]["keys"])
         text = self.accessible[name][kind]
         if not text:
             raise KeyError(f"the core gives {name} no {kind}")
@@ -110,6 +120,14 @@ def copy_replacing(source, path):
     temporary = path + ".part"
     shutil.copyfile(source, temporary)
     os.replace(temporary, path)
+
+
+def with_markup(template, core_texts):
+    for marker, text in markup(core_texts).items():
+        if template.count(marker) != 1:
+            raise ValueError(f"page.html must hold {marker} exactly once")
+        template = template.replace(marker, text)
+    return template
 
 
 def filled(template, style, scripts, picture):
@@ -141,7 +159,7 @@ def main():
     with open(arguments.texts, encoding="utf-8") as file:
         core_texts = json.load(file)
     texts = PageTexts(layout, core_texts, json.loads(source(PAGE_TEXTS)))
-    template = texts.fill(source("page.html"), html.escape)
+    template = with_markup(texts.fill(source("page.html"), html.escape), core_texts)
     # The drawing area's size, for the arrangements that scale it in its proportions.
     sizes = core_texts["sizes"]
     layout_style = (f":root {{\n  --drawing-area-width: {sizes['drawingAreaWidth']};\n"
