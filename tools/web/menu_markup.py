@@ -23,7 +23,7 @@ def menu_item(item):
     if item["keys"]:
         attributes += f' aria-keyshortcuts="{escape(aria_keys(item["keys"]))}"'
         shortcut = f'<span class="shortcut" aria-hidden="true">{escape(item["keysText"])}</span>'
-    return f'<button type="button" role="menuitem"{attributes}>{escape(item["text"])}{shortcut}</button>'
+    return f'<button role="menuitem"{attributes}>{escape(item["text"])}{shortcut}</button>'
 
 
 def page_menu(menus):

@@ -5,16 +5,11 @@
 // left of its right edge. The menu is shown at a scale within its offset parent, whose box
 // gives the origin.
 function seenBounds() {
-  const { visualViewport } = window;
-  if (visualViewport) {
-    const { offsetLeft, offsetTop } = visualViewport;
-    return {
-      left: offsetLeft, top: offsetTop, right: offsetLeft + visualViewport.width, bottom: offsetTop + visualViewport.height,
-    };
-  }
-  const root = document.documentElement;
+  const {
+    offsetLeft, offsetTop, width, height,
+  } = window.visualViewport;
   return {
-    left: 0, top: 0, right: root.clientWidth, bottom: root.clientHeight,
+    left: offsetLeft, top: offsetTop, right: offsetLeft + width, bottom: offsetTop + height,
   };
 }
 

@@ -596,9 +596,10 @@ export const kCases = [
           assert.deepEqual([facts.pageMenu, facts.focused, facts.focusedInView], ['in view', 'about', true], `${what}: opened by keyboard`);
           await engine.press(null, ['Escape']);
           // The drawing area's menu, opened near its middle and near its far corner, with a
-          // comparison's lines, which make the controls and so the page taller.
+          // comparison's lines, which make the controls and so the page taller. WebKit gives a
+          // right click near the right edge of a page that scrolls to its scroll bar.
           await open(engine, '?magnetfeld=630&dispersion=239&vergleich=gradient:aus');
-          for (const [x, y] of [[0.5, 0.5], [0.97, 0.97]]) {
+          for (const [x, y] of [[0.5, 0.5], [0.9, 0.97]]) {
             await clickAt(engine, 'PaintBox1', x, y, 'right');
             facts = await engine.evaluate(menuFacts);
             assert.equal(facts.drawingAreaMenu, 'in view', `${what}: the drawing area's menu opened at ${x}, ${y}`);
