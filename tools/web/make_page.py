@@ -25,9 +25,8 @@ of the core's interface texts, {{page:close}} one of the page's own texts (page_
 {{description:PaintBox1}} what screen readers say about a control, from the core's table,
 which the build writes as JSON with its texts and sizes.
 The window's layout also gives the style sheet layout.css, which places the controls.
-The page's menu and its help dialogs' contents stand where the template says <!--MENU-->,
-<!--SHORTCUTS-->, <!--ABOUT--> and <!--GUIDE-->, made from the core's menus and lines
-(menu_markup.py).
+The page's menu and its help dialogs stand where the template says <!--MENU--> and
+<!--HELP_DIALOGS-->, made from the core's menus and lines (menu_markup.py).
 """
 
 import argparse
@@ -122,8 +121,8 @@ def copy_replacing(source, path):
     os.replace(temporary, path)
 
 
-def with_markup(template, core_texts):
-    for marker, text in markup(core_texts).items():
+def with_markup(template, core_texts, close):
+    for marker, text in markup(core_texts, close).items():
         if template.count(marker) != 1:
             raise ValueError(f"page.html must hold {marker} exactly once")
         template = template.replace(marker, text)
@@ -159,7 +158,7 @@ def main():
     with open(arguments.texts, encoding="utf-8") as file:
         core_texts = json.load(file)
     texts = PageTexts(layout, core_texts, json.loads(source(PAGE_TEXTS)))
-    template = with_markup(texts.fill(source("page.html"), html.escape), core_texts)
+    template = with_markup(texts.fill(source("page.html"), html.escape), core_texts, texts("page", "close"))
     # The drawing area's size, for the arrangements that scale it in its proportions.
     sizes = core_texts["sizes"]
     layout_style = (f":root {{\n  --drawing-area-width: {sizes['drawingAreaWidth']};\n"

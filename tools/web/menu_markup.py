@@ -55,11 +55,25 @@ def guide(lesson):
     return f'<h3>{escape(lesson["heading"])}</h3><ol>{steps}</ol>{notes}'
 
 
-def markup(core):
-    """The page template's markers and what each stands for."""
+def help_dialog(action, title, content, close):
+    """A dialog named after its item's action, under the item's text, with a button that
+    closes it."""
+    return (f'<dialog id="{action}Dialog" class="help" aria-labelledby="{action}Title">'
+            f'<h2 id="{action}Title">{escape(title)}</h2>{content}'
+            f'<button type="button" class="close">{escape(close)}</button></dialog>')
+
+
+def markup(core, close):
+    """The page template's markers and what each stands for; close is the text of the
+    dialogs' button that closes them."""
+    titles = {item["action"]: item["text"] for menu in core["menus"] for item in menu["items"]}
+    dialogs = {
+        "shortcuts": shortcuts(core["shortcuts"]),
+        "about": about(core["about"]),
+        "guide": guide(core["guide"]),
+    }
     return {
         "<!--MENU-->": page_menu(core["menus"]),
-        "<!--SHORTCUTS-->": shortcuts(core["shortcuts"]),
-        "<!--ABOUT-->": about(core["about"]),
-        "<!--GUIDE-->": guide(core["guide"]),
+        "<!--HELP_DIALOGS-->": "\n".join(help_dialog(action, titles[action], content, close)
+                                         for action, content in dialogs.items()),
     }

@@ -61,13 +61,13 @@ export function fitToViewport() {
       touch ? kSmallestTouchLayoutScale : kSmallestLayoutScaleBesideDiagram)
     : { left: 0, top: 0, width: free.width, height: free.height, arrangement };
   const room = { ...shared, left: shared.left + free.left, top: shared.top + free.top };
-  // The compact arrangements flow beside the strip, and take the room it leaves.
+  // The compact arrangements flow beside the strip, within the viewport.
   const rest = beside(sideOf(room.arrangement));
   root.dataset.arrangement = room.arrangement;
   root.style.setProperty('--menu-strip-left', `${rest.left}px`);
   root.style.setProperty('--menu-strip-top', `${rest.top}px`);
-  root.style.setProperty('--fit-width', `${rest.width}px`);
-  root.style.setProperty('--fit-height', `${rest.height}px`);
+  root.style.setProperty('--fit-width', `${viewportWidth}px`);
+  root.style.setProperty('--fit-height', `${viewportHeight}px`);
   let layoutBox = null;
   if (room.arrangement === 'window') {
     const scale = Math.min(room.width / width, room.height / height);
