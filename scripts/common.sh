@@ -3,32 +3,37 @@
 
 PROJECT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# What building and running the program needs.
+# What building and running the program needs; help2man writes the manual page from the
+# program's German help in a German locale that the build compiles from the locales' sources.
 RUN_PACKAGES=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-    fonts-dejavu-core
+    fonts-dejavu-core help2man locales
 )
 
 # The libraries the tests and benchmarks are built with.
 TEST_LIBRARY_PACKAGES=(libgtest-dev libbenchmark-dev)
 
 # What running the tests needs besides: a real X server with a window manager, the
-# packaging tools, clang for the fuzzer, German and English word lists, by which a test
-# finds German texts outside the text tables, and poppler's tools, which read the printed PDF.
+# packaging tools and Debian's checks of a package (lintian, hardening-check in devscripts,
+# man for the manual page), clang for the fuzzer, German and English word lists, by which a test
+# finds German texts outside the text tables, poppler's tools, which read the printed PDF, and
+# the accessibility bus with Python's AT-SPI client, through which a test reads the window as
+# a screen reader does.
 TEST_PACKAGES=(
     "${TEST_LIBRARY_PACKAGES[@]}"
     xvfb xdotool x11-utils openbox poppler-utils
-    dpkg-dev file appstream desktop-file-utils
+    dpkg-dev file appstream desktop-file-utils lintian devscripts man-db
     clang libclang-rt-14-dev
     python3 time
+    at-spi2-core python3-pyatspi dbus-daemon
     wngerman wamerican
 )
 
 # What building the web edition needs: emscripten compiles the core, Java runs the Closure
 # Compiler (an npm package) that shrinks its JavaScript, esbuild (an npm package) bundles
-# the page's scripts, Python writes the page, and Zopfli packs its info picture.
-WEB_PACKAGES=(build-essential cmake emscripten default-jre-headless python3 zopfli)
+# the page's scripts and Python writes the page.
+WEB_PACKAGES=(build-essential cmake emscripten default-jre-headless python3)
 
 # What the browser tests need besides: the three engines (WebKit through its WebDriver in
 # an X server), fonts for stable text, and a German locale for the engines that take their
@@ -38,8 +43,8 @@ BROWSER_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver xvfb locales fonts
 # What the static checks need besides; they read the tests' sources too.
 LINT_PACKAGES=("${TEST_LIBRARY_PACKAGES[@]}" clang-tidy cppcheck)
 
-# What making the Debian package needs besides.
-PACKAGE_PACKAGES=(dpkg-dev file appstream desktop-file-utils)
+# What making the Debian package and checking it need besides.
+PACKAGE_PACKAGES=(dpkg-dev file appstream desktop-file-utils lintian devscripts)
 
 missing_packages() {
     local pkg

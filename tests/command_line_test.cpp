@@ -2,9 +2,11 @@
 
 #include "colour_image.h"
 #include "command_line.h"
+#include "files/electron_csv.h"
 #include "files/track_csv.h"
 #include "program_run.h"
 #include "simulation/beam_tracer.h"
+#include "simulation/electron_table.h"
 #include "simulation/field_map.h"
 #include "words/comparison_text.h"
 
@@ -35,15 +37,36 @@ const QString kOldFileName = QStringLiteral("alt.csv");
 const QRgb kBlue = qRgb(0, 0, 255);
 const QRgb kBlackRgb = qRgb(0, 0, 0);
 const QRgb kTargetFillRgb = qRgb(64, 128, 128);
-const QPoint kMagnetCentre(507, 212);
 // Signature (8 bytes), chunk length and type (8), width and height (8), then bit depth and colour type.
 constexpr int kPngBitDepthOffset = 24;
 
-Tracks expectedTracks(const TracerSettings& settings)
+const FieldMap& gradientFieldMap()
 {
     static const FieldMap fieldMap(toColourValues(loadPicture(QStringLiteral(":/field_map_gradient.png"))));
-    BeamTracer tracer(fieldMap);
+    return fieldMap;
+}
+
+Tracks expectedTracks(const TracerSettings& settings)
+{
+    BeamTracer tracer(gradientFieldMap());
     return tracer.trace(settings);
+}
+
+// The electrons' CSV that the core writes for a run of these settings.
+QByteArray expectedElectronsCsv(const TracerSettings& settings, const CsvFormat& format)
+{
+    return QByteArray::fromStdString(
+        electronsCsv(electronTable(expectedTracks(settings), settings, gradientFieldMap()), format));
+}
+
+// Runs the program under the given locale.
+Outcome runProgramIn(const QString& locale, const QStringList& arguments)
+{
+    QProcessEnvironment environment = programEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    return runToEnd(process, QStringLiteral(UMLENKMAGNET_EXECUTABLE), arguments);
 }
 
 QStringList folderEntries(const QString& path)
@@ -95,6 +118,8 @@ private slots:
     void reportsEveryFault();
     void writesTracksAsCsv_data();
     void writesTracksAsCsv();
+    void writesTheElectrons_data();
+    void writesTheElectrons();
     void drawsThePicture_data();
     void drawsThePicture();
     void picturesAreAlwaysPng_data();
@@ -193,7 +218,7 @@ void CommandLineTest::rejectsBadInput_data()
     QTest::newRow("Semikolon mit dem Fenster") << QStringList{"--semikolon", "--magnetfeld", "630"} << 2
                                                << "--semikolon gilt nur für Dateien mit Tabellen";
     QTest::newRow("Semikolon nur mit Bild") << QStringList{"--semikolon", "--bild", "{ordner}/b.png"} << 2
-                                            << "Erlaubt: zusammen mit --bahnen oder --diagramm-daten.";
+                                            << "Erlaubt: zusammen mit --bahnen, --elektronen oder --diagramm-daten.";
     QTest::newRow("Ordner als Pfad") << QStringList{"--bahnen", file, "--bild", "{ordner}"} << 1
                                      << "--bild: »{ordner}« kann nicht geschrieben werden: das ist ein Ordner.";
     QTest::newRow("fehlender Ordner") << QStringList{"--bahnen", file, "--bild", "{ordner}/fehlt/bild.png"} << 1
@@ -212,6 +237,17 @@ void CommandLineTest::rejectsBadInput_data()
                                              << "--bahnen: »/proc/version« kann nicht geschrieben werden";
     QTest::newRow("Gerät voll") << QStringList{"--bild", file, "--bahnen", "/dev/full"} << 1
                                 << "--bahnen: »/dev/full« kann nicht geschrieben werden";
+    QTest::newRow("Elektronen ohne Pfad") << QStringList{"--elektronen", ""} << 2
+                                          << "elektronen: Wert fehlt. Erlaubt: ein Dateiname oder »-« für die Standardausgabe";
+    QTest::newRow("zwei Tabellen auf Standardausgabe") << QStringList{"--bahnen", "-", "--elektronen", "-"} << 2
+                                                       << "--bahnen und --elektronen schreiben beide auf die Standardausgabe";
+    QTest::newRow("Elektronen und Bahnen in einer Datei")
+        << QStringList{"--bahnen", "{ordner}/t.csv", "--elektronen", "{ordner}/t.csv"} << 2
+        << "--bahnen und --elektronen nennen dieselbe Datei";
+    QTest::newRow("Elektronen in fehlenden Ordner") << QStringList{"--bahnen", file, "--elektronen", "{ordner}/fehlt/e.csv"}
+                                                    << 1 << "--elektronen: »{ordner}/fehlt/e.csv« kann nicht geschrieben werden";
+    QTest::newRow("Elektronen schreibgeschützt") << QStringList{"--bild", "{ordner}/b.png", "--elektronen", "/proc/version"}
+                                                 << 1 << "--elektronen: »/proc/version« kann nicht geschrieben werden";
 }
 
 void CommandLineTest::rejectsBadInput()
@@ -317,7 +353,8 @@ void CommandLineTest::reportsEveryFault()
     const QStringList lines = QString::fromUtf8(outcome.standardError).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QString unknownOption =
         QStringLiteral("Unbekannte Option »--farbe«. Erlaubt: --magnetfeld, --dispersion, --gradient, --target, "
-                       "--vergleich, --bild, --bahnen, --diagramm, --diagramm-daten, --achse, --semikolon und --hilfe.");
+                       "--vergleich, --bild, --bahnen, --elektronen, --diagramm, --diagramm-daten, --achse, --semikolon und "
+                       "--hilfe.");
     const QStringList expected{
         unknownOption,
         "--hilfe nimmt keinen Wert.",
@@ -380,6 +417,73 @@ void CommandLineTest::writesTracksAsCsv()
              qPrintable(QStringLiteral("spread %1").arg(*right - *left)));
 }
 
+void CommandLineTest::writesTheElectrons_data()
+{
+    QTest::addColumn<TracerSettings>("settings");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("spreadsheet");  // with --semikolon
+    QTest::addColumn<QString>("decimalSeparator");  // the one --semikolon writes
+    QTest::addColumn<bool>("toFile");       // to a file beside a picture; otherwise to standard output
+
+    const TracerSettings example = settingsOf(630, 239, true, 650);
+    QTest::newRow("Beispiel") << example << "C.UTF-8" << false << "" << false;
+    QTest::newRow("Beispiel mit Bild") << example << "C.UTF-8" << false << "" << true;
+    QTest::newRow("Beispiel deutsch ohne --semikolon") << example << "de_DE.UTF-8" << false << "" << false;
+    QTest::newRow("Semikolon deutsch") << example << "de_DE.UTF-8" << true << "," << false;
+    QTest::newRow("Semikolon unter C mit Bild") << settingsOf(630, 239, false, 650) << "C.UTF-8" << true << "." << true;
+    QTest::newRow("Target ganz oben") << settingsOf(615, 0, true, 400) << "C.UTF-8" << false << "" << true;
+    // Without a field every track leaves the picture, and the end column stays empty.
+    QTest::newRow("ohne Feld") << settingsOf(0, 300, true, 650) << "C.UTF-8" << false << "" << false;
+}
+
+// --elektronen writes the core's table of the same run, in the form --semikolon asks for,
+// to standard output or to a file written with the other outputs.
+void CommandLineTest::writesTheElectrons()
+{
+    QFETCH(TracerSettings, settings);
+    QFETCH(QString, locale);
+    QFETCH(bool, spreadsheet);
+    QFETCH(QString, decimalSeparator);
+    QFETCH(bool, toFile);
+
+    QTemporaryDir folder;
+    const QString electronsPath = folder.filePath(QStringLiteral("elektronen.csv"));
+    const QString picturePath = folder.filePath(QStringLiteral("bild.png"));
+    QStringList arguments = argumentsOf(settings) << QStringLiteral("--elektronen")
+                                                  << (toFile ? electronsPath : QStringLiteral("-"));
+    if (toFile) {
+        arguments << QStringLiteral("--bild") << picturePath;
+    }
+    if (spreadsheet) {
+        arguments << QStringLiteral("--semikolon");
+    }
+
+    const Outcome outcome = runProgramIn(locale, arguments);
+
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.standardError, QByteArray());
+    QByteArray csv = outcome.standardOutput;
+    if (toFile) {
+        QCOMPARE(folderEntries(folder.path()), (QStringList{QStringLiteral("bild.png"), QStringLiteral("elektronen.csv")}));
+        QFile picture(picturePath);
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        QVERIFY(picture.read(4) == QByteArray("\x89PNG"));
+        QFile file(electronsPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        csv = file.readAll();
+        QVERIFY(outcome.standardOutput.contains("Am Target"));
+    }
+    const std::string separator = decimalSeparator.toStdString();
+    const CsvFormat format = spreadsheet ? spreadsheetCsv(separator) : kCommaCsv;
+    QCOMPARE(csv, expectedElectronsCsv(settings, format));
+    QByteArray header("teilchen,geschwindigkeit,impuls_mev,energie_mev,ende_px,weg_px,weg_cm,flugzeit,flugzeit_ns\n");
+    if (spreadsheet) {
+        header.replace(',', ';');
+    }
+    QVERIFY(csv.startsWith(header));
+    QCOMPARE(csv.count('\n'), qsizetype{1 + kParticleCount});
+}
+
 void CommandLineTest::drawsThePicture_data()
 {
     QTest::addColumn<bool>("gradientOn");
@@ -416,7 +520,7 @@ void CommandLineTest::drawsThePicture()
             }
         }
     }
-    QCOMPARE(picture.pixel(kMagnetCentre), qRgb(centreGrey, centreGrey, centreGrey));
+    QCOMPARE(picture.pixel(kMagnetCentre.x, kMagnetCentre.y), qRgb(centreGrey, centreGrey, centreGrey));
     QCOMPARE(picture.pixel(320, 648), kTargetFillRgb);
     QCOMPARE(picture.pixel(318, 642), kBlackRgb);
     QCOMPARE(picture.pixel(414, 653), kBlackRgb);
@@ -552,7 +656,8 @@ void CommandLineTest::printsGermanHelp()
     QCOMPARE(outcome.standardError, QByteArray());
     const QString help = QString::fromUtf8(outcome.standardOutput);
     QVERIFY(help.startsWith(QStringLiteral("Aufruf: umlenkmagnet")));
-    for (const char* name : {"--magnetfeld", "--dispersion", "--gradient", "--target", "--bild", "--bahnen", "--semikolon",
+    for (const char* name : {"--magnetfeld", "--dispersion", "--gradient", "--target", "--bild", "--bahnen", "--elektronen",
+                             "--semikolon",
                              "-h,",
                              "--hilfe", "0 bis 2000", "0 bis 300", "400 bis 660", "»ein« oder »aus«"}) {
         QVERIFY2(help.contains(QString::fromUtf8(name)), name);
@@ -566,6 +671,7 @@ void CommandLineTest::writesIntoDevicesInPlace_data()
 
     QTest::newRow("Bild") << "--bild" << QByteArray("\x89PNG");
     QTest::newRow("Bahnen") << "--bahnen" << QByteArray("teilchen,schritt,px,py,x,y\n");
+    QTest::newRow("Elektronen") << "--elektronen" << QByteArray("teilchen,geschwindigkeit,impuls_mev,");
 }
 
 // A named pipe stands for every path that is not a regular file (/dev/null, a

@@ -6,7 +6,6 @@
 #include "files/saved_file_name.h"
 #include "files/track_csv.h"
 #include "picture/colour.h"
-#include "picture/colour.h"
 #include "simulation/settings.h"
 #include "words/decimals.h"
 #include "words/legend.h"
@@ -21,10 +20,13 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 using namespace umlenkmagnet;
 
@@ -252,6 +254,146 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{Setting::Dispersion, 0, ",", "monoenergetisch"},
                       ValueCase{Setting::Dispersion, 300, ".", "10.0 %"}, ValueCase{Setting::TargetTop, 650, ",", "650"},
                       ValueCase{Setting::TargetTop, 400, ".", "400"}));
+
+// A screen reader's value is the number of the text beside the scroll bar, to its last digit,
+// at every position; the position nearest to that number shows the same number, and one step
+// of the number moves to the next.
+TEST(ScrollBarNumber, IsTheNumberOfTheTextAtEveryPosition)
+{
+    for (const Setting setting : {Setting::FieldScale, Setting::Dispersion, Setting::TargetTop}) {
+        const SettingFacts& facts = settingFacts(setting);
+        for (int position = facts.range->min; position <= facts.range->max; ++position) {
+            const double number = scrollBarValueNumber(setting, position);
+            std::string text = scrollBarValueText(setting, position, ".");
+            if (text == kMonoenergeticText) {
+                text = "0.0";
+            }
+            const std::string written = fixedDecimals(number, facts.decimals, ".");
+            ASSERT_EQ(text.substr(0, written.size()), written) << settingName(setting) << " at " << position;
+            const int near = scrollBarPositionNear(setting, number);
+            EXPECT_EQ(scrollBarValueNumber(setting, near), number) << settingName(setting) << " at " << position;
+            const int next = scrollBarPositionNear(setting, number + scrollBarNumberStep(setting));
+            if (next <= facts.range->max) {
+                EXPECT_GT(scrollBarValueNumber(setting, next), number) << settingName(setting) << " at " << position;
+            }
+        }
+    }
+    EXPECT_EQ(scrollBarValueNumber(Setting::FieldScale, 630), 0.630);
+    EXPECT_EQ(scrollBarValueNumber(Setting::Dispersion, 239), 8.0);
+    EXPECT_EQ(scrollBarValueNumber(Setting::TargetTop, 650), 650.0);
+    EXPECT_EQ(scrollBarPositionNear(Setting::Dispersion, 8.1), 243);
+    EXPECT_EQ(scrollBarNumberStep(Setting::FieldScale), 0.001);
+    EXPECT_EQ(scrollBarNumberStep(Setting::TargetTop), 1.0);
+}
+
+// The rows of the settings' table follow the values of Setting, which is the order in
+// which faults, the legend, the caption and file names name the settings.
+static_assert(kAllSettings == std::array{Setting::FieldScale, Setting::Dispersion, Setting::Gradient, Setting::TargetTop});
+
+// What each row of the settings' table says, and the texts written from it.
+struct FactsCase {
+    Setting setting;
+    const char* name;
+    const char* label;
+    std::optional<SettingRange> range;
+    std::optional<int> example;
+    int start;
+    const char* allowed;
+    const char* startText;  // the value at start, as the address and an argument write it
+    const char* lowText;    // the value beside the scroll bar at its minimum, or "aus"
+    const char* highText;   // at its maximum, or "ein"
+    const char* startPhrase;
+};
+
+void PrintTo(const FactsCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SettingsTable : public ::testing::TestWithParam<FactsCase> {};
+
+TEST_P(SettingsTable, RowSaysWhatTheSettingIs)
+{
+    const FactsCase& c = GetParam();
+    const SettingFacts& facts = settingFacts(c.setting);
+    EXPECT_EQ(facts.setting, c.setting);
+    EXPECT_EQ(settingName(c.setting), c.name);
+    EXPECT_EQ(settingNamed(c.name), c.setting);
+    EXPECT_EQ(facts.label, c.label);
+    EXPECT_EQ(facts.range, c.range);
+    EXPECT_EQ(facts.example, c.example);
+    EXPECT_EQ(settingValue(TracerSettings{}, c.setting), c.start);
+    if (c.range) {
+        EXPECT_EQ(settingRange(c.setting), *c.range);
+    } else {
+        EXPECT_THROW(static_cast<void>(settingRange(c.setting)), std::bad_optional_access);
+    }
+}
+
+TEST_P(SettingsTable, ValuesAreWrittenAsTheRowSays)
+{
+    const FactsCase& c = GetParam();
+    const int low = c.range ? c.range->min : 0;
+    const int high = c.range ? c.range->max : 1;
+    EXPECT_EQ(allowedValues(c.setting), c.allowed);
+    EXPECT_EQ(settingText(TracerSettings{}, c.setting), c.startText);
+    EXPECT_EQ(scrollBarValueText(c.setting, low, ","), c.lowText);
+    EXPECT_EQ(scrollBarValueText(c.setting, high, ","), c.highText);
+    EXPECT_EQ(settingPhrase(TracerSettings{}, c.setting, ","), c.startPhrase);
+    // The value written is read back as the same, from either end of the range.
+    for (const int value : {low, high}) {
+        TracerSettings settings;
+        assignSetting(settings, c.setting, value);
+        EXPECT_EQ(settingValue(settings, c.setting), value);
+        const SettingValue parsed = parseSettingValue(c.setting, settingText(settings, c.setting));
+        EXPECT_TRUE(parsed.ok);
+        EXPECT_EQ(parsed.value, value);
+    }
+    // Just outside the range is refused.
+    if (c.range) {
+        EXPECT_FALSE(parseSettingValue(c.setting, std::to_string(c.range->min - 1)).ok);
+        EXPECT_FALSE(parseSettingValue(c.setting, std::to_string(c.range->max + 1)).ok);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SettingsTable,
+    ::testing::Values(
+        FactsCase{Setting::FieldScale, "magnetfeld", "Feld", SettingRange{0, 2000, 615, 1, 10}, 630, 615,
+                  "eine ganze Zahl von 0 bis 2000", "615", "0,000", "2,000", "Feld 0,615"},
+        FactsCase{Setting::Dispersion, "dispersion", "Dispersion", SettingRange{0, 300, 0, 3, 3}, 239, 0,
+                  "eine ganze Zahl von 0 bis 300", "0", "monoenergetisch", "10,0 %", "Dispersion monoenergetisch"},
+        FactsCase{Setting::Gradient, "gradient", "Gradient", std::nullopt, std::nullopt, 1, "»ein« oder »aus«", "ein",
+                  "aus", "ein", "Gradient ein"},
+        FactsCase{Setting::TargetTop, "target", "Target", SettingRange{400, 660, 650, 1, 1}, std::nullopt, 650,
+                  "eine ganze Zahl von 400 bis 660", "650", "400", "660", "Target 650"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The table has a row for each setting, and no more.
+TEST(SettingsTable, HasOneRowForEachSetting)
+{
+    ASSERT_EQ(kSettingFacts.size(), kAllSettings.size());
+    EXPECT_EQ(settingNames(), (std::vector<std::string_view>{"magnetfeld", "dispersion", "gradient", "target"}));
+    EXPECT_FALSE(settingNamed("Magnetfeld").has_value());
+    EXPECT_FALSE(settingNamed("").has_value());
+}
+
+// "Beispiel" sets the field and the dispersion alone and leaves the others at start.
+TEST(SettingsTable, ExampleSetsTheFieldAndTheDispersionAlone)
+{
+    std::vector<Setting> withExample;
+    for (const SettingFacts& facts : kSettingFacts) {
+        if (facts.example) {
+            withExample.push_back(facts.setting);
+        }
+    }
+    EXPECT_EQ(withExample, (std::vector<Setting>{Setting::FieldScale, Setting::Dispersion}));
+    TracerSettings expected;
+    expected.fieldScalePosition = kExampleFieldScale;
+    expected.dispersionPosition = kExampleDispersion;
+    EXPECT_EQ(exampleSettings(), expected);
+    EXPECT_EQ(exampleSettings(), (TracerSettings{630, 239, true, TargetRect{326, 650, 97, 12}}));
+}
 
 struct FileNameCase {
     SavedOutput kind;

@@ -15,7 +15,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -163,12 +166,44 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CsvCase{"comma", kCommaCsv,
                               "dispersion,wert,treffer_gradient_ein,fleckbreite_gradient_ein,"
                               "treffer_gradient_aus,fleckbreite_gradient_aus",
-                              "239,8.0,5,6,5,31"},
+                              "239,7.97,5,6,5,31"},
                       CsvCase{"spreadsheet", spreadsheetCsv(","),
                               "dispersion;wert;treffer_gradient_ein;fleckbreite_gradient_ein;"
                               "treffer_gradient_aus;fleckbreite_gradient_aus",
-                              "239;8,0;5;6;5;31"}),
+                              "239;7,97;5;6;5;31"}),
     [](const ::testing::TestParamInfo<CsvCase>& info) { return std::string(info.param.name); });
+
+// A spreadsheet's XY chart sets each row at its value: rows that shared one would stack.
+class DiagramTableValues : public ::testing::TestWithParam<Setting> {};
+
+TEST_P(DiagramTableValues, DifferInEveryRowAndRiseWithThePosition)
+{
+    const Setting axis = GetParam();
+    const DiagramCurves& curves = axis == Setting::FieldScale ? fieldCurves() : dispersionCurves();
+    std::istringstream csv(diagramCsv(curves, kCommaCsv));
+    std::string row;
+    std::getline(csv, row);
+    std::vector<double> values;
+    while (std::getline(csv, row)) {
+        // The value stands between the first comma and the second; from_chars reads it
+        // without the C library's locale.
+        const char* value = row.data() + row.find(',') + 1;
+        double number = 0;
+        ASSERT_EQ(std::from_chars(value, row.data() + row.find(',', value - row.data()), number).ec, std::errc{}) << row;
+        values.push_back(number);
+    }
+    ASSERT_EQ(values.size(), curves.points.size());
+    EXPECT_TRUE(std::ranges::adjacent_find(values, std::greater_equal<>()) == values.end())
+        << "values that do not rise from one row to the next";
+    const int position = settingRange(axis).max - 1;
+    EXPECT_NEAR(values.at(static_cast<std::size_t>(position - settingRange(axis).min)),
+                diagramAxisQuantity(axis, position), 0.5 * (values[1] - values[0]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, DiagramTableValues, ::testing::ValuesIn(kDiagramAxes),
+                         [](const ::testing::TestParamInfo<Setting>& info) {
+                             return std::string(settingName(info.param));
+                         });
 
 TEST(DiagramTable, LeavesTheWidthEmptyWhereNoTrackHits)
 {

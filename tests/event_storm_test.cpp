@@ -506,7 +506,7 @@ void EventStormTest::storm()
     }
 
     QVERIFY(pixelChecks > 0);
-    qInfo("event storm with seed %u: %d events, %d runs, %d pixel checks", kSeed, kEventCount, m_form->runCount(),
+    qInfo("event storm with seed %u: %d events, %d runs, %d pixel checks", static_cast<unsigned>(kSeed), kEventCount, m_form->runCount(),
           pixelChecks);
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The run without a window, linked without the widgets, writes what the program writes: the
-# same picture, tracks, diagram and table, and the same summary, for a run with a comparison
+# same picture, tracks, electrons, diagram and table, and the same summary, for a run with a comparison
 # and for one with the start settings.
 # Usage: headless_run_alone_test.sh PROGRAM RUN_ALONE
 set -euo pipefail
@@ -22,12 +22,12 @@ compare_runs() {
         mkdir -p "$folder/$name"
     done
     "$program" "$@" --bild "$folder/program/bild.png" --bahnen "$folder/program/bahnen.csv" \
-        --diagramm "$folder/program/diagramm.png" --diagramm-daten "$folder/program/diagramm.csv" \
+        --elektronen "$folder/program/elektronen.csv" --diagramm "$folder/program/diagramm.png" --diagramm-daten "$folder/program/diagramm.csv" \
         >"$folder/program/summary.txt"
     "$alone" "$@" --bild "$folder/alone/bild.png" --bahnen "$folder/alone/bahnen.csv" \
-        --diagramm "$folder/alone/diagramm.png" --diagramm-daten "$folder/alone/diagramm.csv" \
+        --elektronen "$folder/alone/elektronen.csv" --diagramm "$folder/alone/diagramm.png" --diagramm-daten "$folder/alone/diagramm.csv" \
         >"$folder/alone/summary.txt"
-    for name in bild.png bahnen.csv diagramm.png diagramm.csv summary.txt; do
+    for name in bild.png bahnen.csv elektronen.csv diagramm.png diagramm.csv summary.txt; do
         [ -s "$folder/program/$name" ] || fail "$* wrote no $name"
         cmp "$folder/program/$name" "$folder/alone/$name" || fail "$*: $name differs"
     done

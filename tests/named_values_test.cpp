@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace umlenkmagnet;
@@ -82,6 +83,43 @@ TEST(NamedValues, GiveNothingWhenNothingIsNamed)
     EXPECT_FALSE(read.comparison.has_value());
     EXPECT_FALSE(read.diagramAxis.has_value());
     EXPECT_TRUE(read.faults.empty());
+}
+
+// Every row of the settings' table is read under its name, as the table writes its value,
+// and a fault about it names it and what it takes.
+TEST(NamedValues, ReadEverySettingOfTheTableUnderItsName)
+{
+    for (const SettingFacts& facts : kSettingFacts) {
+        const std::string name(facts.name);
+        TracerSettings expected;
+        facts.write(expected, facts.range ? facts.range->max : 1 - facts.read(expected));
+        ASSERT_NE(expected, TracerSettings{}) << name;
+        const NamedValues read = readNamedValues({{name, settingText(expected, facts.setting)}});
+        EXPECT_TRUE(read.faults.empty()) << name;
+        EXPECT_TRUE(read.settingsGiven) << name;
+        EXPECT_EQ(read.settings, expected) << name;
+        EXPECT_EQ(allowedValuesOf(name), allowedValues(facts.setting)) << name;
+        EXPECT_EQ(readNamedValues({{name, ""}}).faults,
+                  std::vector<std::string>{name + ": Wert fehlt. Erlaubt: " + allowedValues(facts.setting) + "."})
+            << name;
+    }
+}
+
+// The names besides the settings follow them, each with what it takes.
+TEST(NamedValues, NameTheSettingsFirstAndThenTheOthers)
+{
+    EXPECT_EQ(valueNames(), (std::vector<std::string_view>{"magnetfeld", "dispersion", "gradient", "target",
+                                                            kComparisonName, kDiagramAxisName}));
+    EXPECT_EQ(allowedValuesOf(kDiagramAxisName), "»magnetfeld« oder »dispersion«");
+    EXPECT_EQ(allowedValuesOf(kComparisonName),
+              "Paare name:wert, durch Kommas getrennt, mit den Namen magnetfeld, dispersion, gradient und target");
+    EXPECT_EQ(allowedValuesOf("farbe"), "");
+    const NamedValues read = readNamedValues({{"achse", "Dispersion"}, {"vergleich", "target:400"}});
+    EXPECT_TRUE(read.faults.empty());
+    EXPECT_EQ(read.diagramAxis, Setting::Dispersion);
+    ASSERT_TRUE(read.comparison.has_value());
+    EXPECT_EQ(read.comparison->target.top, 400);
+    EXPECT_FALSE(read.settingsGiven);
 }
 
 TEST(PrintableText, EscapesControlsAndSeparatorsButKeepsOtherText)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Checks what the build installs and the Debian package made from it.
-# Usage: packaging_test.sh install|deb BUILD_DIR
+# Checks what the build installs and the Debian package made from it: its files, its
+# fields, what lintian says of it and, where the build is hardened, the program's hardening.
+# Usage: packaging_test.sh install|deb|hardening|made BUILD_DIR
+# "made" checks with lintian and hardening-check the package that cpack made in BUILD_DIR before.
 set -euo pipefail
 
 mode="$1"
@@ -14,6 +16,9 @@ expected_files() {
     local size
     {
         echo bin/umlenkmagnet
+        echo share/doc/umlenkmagnet/changelog.gz
+        echo share/doc/umlenkmagnet/copyright
+        echo share/man/man1/umlenkmagnet.1.gz
         echo "share/applications/$app_id.desktop"
         echo "share/metainfo/$app_id.metainfo.xml"
         for size in "${icon_sizes[@]}"; do
@@ -33,20 +38,23 @@ check_file_list() {
     diff -u <(expected_files) - || fail "$what does not hold exactly the expected files"
 }
 
-check_desktop_file() {
-    local report
-    report="$(desktop-file-validate "$1" 2>&1)" || fail "desktop-file-validate: $report"
-    if grep -Eq 'error|warning' <<<"$report"; then
-        fail "desktop-file-validate: $report"
+# Runs a checker, which fails when it fails or when a line of its report matches the pattern.
+# Usage: run_checker PATTERN COMMAND [ARGUMENTS...]
+run_checker() {
+    local pattern="$1" report
+    shift
+    report="$("$@" 2>&1)" || fail "$*: $report"
+    if grep -Eq "$pattern" <<<"$report"; then
+        fail "$*: $report"
     fi
 }
 
+check_desktop_file() {
+    run_checker 'error|warning' desktop-file-validate "$1"
+}
+
 check_metainfo() {
-    local report
-    report="$(appstreamcli validate --no-net "$1" 2>&1)" || fail "appstreamcli validate: $report"
-    if grep -Eq '^[EW]:' <<<"$report"; then
-        fail "appstreamcli validate: $report"
-    fi
+    run_checker '^[EW]:' appstreamcli validate --no-net "$1"
 }
 
 check_icons() {
@@ -65,6 +73,17 @@ check_program() {
     [[ "$description" =~ ^ELF\ 64-bit.*executable ]] || fail "$program is: $description"
 }
 
+# The manual page is German, as the program is, and names every option of its help.
+check_manual_page() {
+    local prefix="$1" page text option
+    page="$prefix/share/man/man1/umlenkmagnet.1.gz"
+    text="$(MANWIDTH=200 man --warnings -E UTF-8 -l "$page" 2>&1)" || fail "man: $text"
+    grep -q '^BEZEICHNUNG$' <<<"$text" || fail "the manual page has no German heading: $text"
+    while read -r option; do
+        grep -qF -- "$option" <<<"$text" || fail "the manual page lacks $option: $text"
+    done < <("$prefix/bin/umlenkmagnet" --hilfe | grep -oE -- '--[a-z-]+' | sort -u)
+}
+
 check_install() {
     local prefix="$scratch/prefix"
     cmake --install "$build_dir" --prefix "$prefix" >/dev/null
@@ -73,14 +92,46 @@ check_install() {
     check_metainfo "$prefix/share/metainfo/$app_id.metainfo.xml"
     check_icons "$prefix"
     check_program "$prefix/bin/umlenkmagnet"
+    check_manual_page "$prefix"
 }
 
-check_deb() {
+# The package that cpack makes in the folder given, named on stdout.
+deb_in() {
+    local deb
+    deb="$1/umlenkmagnet_1.0.0_$(dpkg --print-architecture).deb"
+    [ -f "$deb" ] || fail "no $(basename "$deb") in: $(ls "$1")"
+    echo "$deb"
+}
+
+# Makes the package from the build into the scratch folder and names it on stdout.
+make_deb() {
     local log="$scratch/cpack.log"
     cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$scratch" >"$log" 2>&1 \
         || fail "cpack: $(cat "$log")"
-    local deb="$scratch/umlenkmagnet_1.0.0_$(dpkg --print-architecture).deb"
-    [ -f "$deb" ] || fail "no $(basename "$deb") in: $(ls "$scratch")"
+    deb_in "$scratch"
+}
+
+# Every error and warning of lintian fails; its notes (I:) do not.
+check_lintian() {
+    run_checker '^[EW]:' lintian --fail-on error,warning "$1"
+}
+
+# The packaged program's hardening as Debian's flags make it. Debian 12's dpkg-buildflags
+# adds no -fcf-protection, so the check for control flow integrity is left out.
+check_hardening() {
+    local root="$scratch/root"
+    dpkg-deb --extract "$1" "$root"
+    check_program_hardening "$root/usr/bin/umlenkmagnet"
+}
+
+check_program_hardening() {
+    local report
+    report="$(hardening-check --nocfprotection "$1" 2>&1)" || fail "hardening-check: $report"
+}
+
+check_deb() {
+    local deb
+    deb="$(make_deb)"
 
     dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | sort \
         | check_file_list "the package"
@@ -97,6 +148,7 @@ Maintainer Umlenkmagnet-Team <team@umlenkmagnet.invalid>
 Depends libqt6widgets6
 Recommends qt6-translations-l10n
 EOF
+    check_lintian "$deb"
 }
 
 scratch="$(mktemp -d)"
@@ -105,6 +157,16 @@ trap 'rm -rf "$scratch"' EXIT
 case "$mode" in
     install) check_install ;;
     deb) check_deb ;;
+    hardening)
+        # The package installs the program as the build made it; checking the build's own
+        # spares this test making the whole package, which builds every target first.
+        check_program_hardening "$build_dir/src/app/umlenkmagnet"
+        ;;
+    made)
+        deb="$(deb_in "$build_dir")"
+        check_lintian "$deb"
+        check_hardening "$deb"
+        ;;
     *) fail "unknown mode $mode" ;;
 esac
 echo "PASS: $mode"

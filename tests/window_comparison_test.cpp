@@ -1,6 +1,6 @@
 // The comparison layer in the window: held beneath the live tracks through reruns, the
-// info panel and repaints, in the saved picture and tracks, measured in "Am Target", and
-// made in one command with --vergleich.
+// info panel and repaints, in the saved picture and tracks, measured in "Am Target", made
+// in one command with --vergleich, and named at the window's start.
 
 #include "colour_image.h"
 #include "form_control.h"
@@ -21,6 +21,8 @@
 #include <memory>
 
 using namespace umlenkmagnet;
+
+Q_DECLARE_METATYPE(TracerSettings)
 
 namespace {
 
@@ -94,6 +96,13 @@ void checkLegend(const QImage& legend, QPoint topLeft)
     QVERIFY2(std::abs(darkest - redOf(kLegendTextColour)) <= 2, qPrintable(QString::number(darkest)));
 }
 
+// The window as it looks while it is the active one; a null picture where it does not become active.
+QImage activeLook(QWidget& window)
+{
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window) ? window.grab().toImage() : QImage();
+}
+
 // Where the form shows a drawing-area pixel at 1:1.
 QPoint onForm(QPoint p)
 {
@@ -113,6 +122,8 @@ private slots:
     void legendReadsOnAProjector();
     void outlinesTheHeldTargetWhereItLayElsewhere();
     void makesTheSamePictureInOneCommand();
+    void showsTheStartAsTheControlsWould_data();
+    void showsTheStartAsTheControlsWould();
 
 private:
     void holdExampleThenSwitchGradientOff();
@@ -245,6 +256,69 @@ void WindowComparisonTest::makesTheSamePictureInOneCommand()
     QFile command(commandPath);
     QVERIFY(window.open(QIODevice::ReadOnly) && command.open(QIODevice::ReadOnly));
     QVERIFY(window.readAll() == command.readAll());
+}
+
+void WindowComparisonTest::showsTheStartAsTheControlsWould_data()
+{
+    QTest::addColumn<TracerSettings>("settings");
+    QTest::addColumn<bool>("settingsGiven");
+    QTest::addColumn<QList<TracerSettings>>("comparison");  // none or one
+
+    QTest::newRow("nichts angegeben") << TracerSettings{} << false << QList<TracerSettings>{};
+    QTest::newRow("Einstellungen wie beim Start") << TracerSettings{} << true << QList<TracerSettings>{};
+    QTest::newRow("Einstellungen") << settingsOf(700, 120, false, 420) << true << QList<TracerSettings>{};
+    QTest::newRow("Target ganz oben") << settingsOf(615, 0, true, 400) << true << QList<TracerSettings>{};
+    QTest::newRow("Vergleich allein") << TracerSettings{} << false << QList{settingsOf(630, 239, false, 650)};
+    QTest::newRow("Einstellungen und Vergleich anderswo")
+        << exampleSettings() << true << QList{settingsOf(640, 150, false, 500)};
+}
+
+// A start with settings and a comparison shows what the controls showed when each was set
+// through its handler, the comparison held between, without running a handler for each.
+void WindowComparisonTest::showsTheStartAsTheControlsWould()
+{
+    QFETCH(TracerSettings, settings);
+    QFETCH(bool, settingsGiven);
+    QFETCH(QList<TracerSettings>, comparison);
+    TForm1 throughHandlers;
+    throughHandlers.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&throughHandlers));
+    if (settingsGiven || !comparison.isEmpty()) {
+        for (const TracerSettings& held : comparison) {
+            throughHandlers.applySettings(held);
+            throughHandlers.holdComparison();
+        }
+        throughHandlers.applySettings(settings);
+    }
+
+    StartRequest request{settings, settingsGiven, std::nullopt};
+    if (!comparison.isEmpty()) {
+        request.comparison = comparison.constFirst();
+    }
+    TForm1& started = *m_form;
+    started.showStart(request);
+
+    QCOMPARE(started.runCount(), 0);
+    QCOMPARE(started.model().shownSettings(), throughHandlers.model().shownSettings());
+    QCOMPARE(started.model().comparisonSettings(), throughHandlers.model().comparisonSettings());
+    QCOMPARE(started.readout(), throughHandlers.readout());
+    QCOMPARE(started.spotReadout(), throughHandlers.spotReadout());
+    for (const char* name : {"ScrollBar1", "ScrollBar2", "ScrollBar3"}) {
+        const QScrollBar* bar = control<QScrollBar>(started, name);
+        const QScrollBar* otherBar = control<QScrollBar>(throughHandlers, name);
+        QCOMPARE(bar->value(), otherBar->value());
+        QCOMPARE(started.shownValue(bar), throughHandlers.shownValue(otherBar));
+        QCOMPARE(bar->toolTip(), otherBar->toolTip());
+    }
+    for (const char* name : {"RadioButton1", "RadioButton2", "Image1", "Image2", "Shape1", "Label5", "Label6"}) {
+        QCOMPARE(control(started, name)->isVisible(), control(throughHandlers, name)->isVisible());
+        QCOMPARE(control(started, name)->geometry(), control(throughHandlers, name)->geometry());
+    }
+    QCOMPARE(control<QAbstractButton>(started, "RadioButton1")->isChecked(),
+             control<QAbstractButton>(throughHandlers, "RadioButton1")->isChecked());
+    QCOMPARE(started.drawingAreaImage(), throughHandlers.drawingAreaImage());
+    // Each as the active window, whose scroll bar with the focus shows it.
+    QCOMPARE(activeLook(started), activeLook(throughHandlers));
 }
 
 QTEST_MAIN(WindowComparisonTest)

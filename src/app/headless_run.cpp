@@ -75,11 +75,21 @@ int runHeadless(int argc, char** argv, const CommandLine& commandLine)
         files.push_back({optionName(OptionKind::Picture), commandLine.picturePath,
                          pngBytes(pictureOfDrawingArea(model, {model.legendBox(separator), model.readoutBox(separator)}))});
     }
-    const QByteArray tracks =
-        commandLine.tracksPath.isEmpty() ? QByteArray() : QByteArray::fromStdString(model.shownTracksCsv(commandLine.csvFormat));
-    const bool tracksToStandardOutput = commandLine.tracksPath == QLatin1String(kStandardOutputPath);
-    if (!commandLine.tracksPath.isEmpty() && !tracksToStandardOutput) {
-        files.push_back({optionName(OptionKind::Tracks), commandLine.tracksPath, tracks});
+    // A table asked for with "-" takes the summary's place on standard output; the command
+    // line lets one table at most go there.
+    std::optional<QByteArray> standardOutput;
+    const auto addTable = [&](OptionKind kind, const QString& path, const std::string& csv) {
+        if (path == QLatin1String(kStandardOutputPath)) {
+            standardOutput = QByteArray::fromStdString(csv);
+        } else {
+            files.push_back({optionName(kind), path, QByteArray::fromStdString(csv)});
+        }
+    };
+    if (!commandLine.tracksPath.isEmpty()) {
+        addTable(OptionKind::Tracks, commandLine.tracksPath, model.shownTracksCsv(commandLine.csvFormat));
+    }
+    if (!commandLine.electronsPath.isEmpty()) {
+        addTable(OptionKind::Electrons, commandLine.electronsPath, model.shownElectronsCsv(commandLine.csvFormat));
     }
     addDiagramFiles(files, model, commandLine);
     if (const QString failure = writeAllOrNone(files); !failure.isEmpty()) {
@@ -87,8 +97,8 @@ int runHeadless(int argc, char** argv, const CommandLine& commandLine)
         return kExitOutputFailed;
     }
     const QString readout = QString::fromStdString(model.readout(separator));
-    if (!print(stdout, tracksToStandardOutput ? tracks
-                                              : runSummary(readout, model.shownTracks(), held ? &*held : nullptr).toUtf8())) {
+    if (!print(stdout, standardOutput ? *standardOutput
+                                      : runSummary(readout, model.shownTracks(), held ? &*held : nullptr).toUtf8())) {
         printError({qtText(kStandardOutputFailedMessage)});
         return kExitOutputFailed;
     }

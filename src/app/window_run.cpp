@@ -7,30 +7,15 @@
 
 namespace umlenkmagnet {
 
-namespace {
-
-// Puts the settings into the window's controls and draws their tracks; a comparison is
-// drawn first with its own settings and held beneath them.
-void drawWithSettings(TForm1& form, const CommandLine& commandLine)
-{
-    if (commandLine.comparison) {
-        form.applySettings(*commandLine.comparison);
-        form.holdComparison();
-    }
-    form.applySettings(commandLine.settings);
-}
-
-} // namespace
-
 int runWindow(int argc, char** argv, const CommandLine& commandLine)
 {
     QApplication app(argc, argv);
     prepareApplication(app);
     TForm1 form;
     form.showMaximized();
-    if (commandLine.settingsGiven || commandLine.comparison) {
-        drawWithSettings(form, commandLine);
-    }
+    // Settings and a comparison from the command line show as the page shows them from its
+    // address: through the model's start.
+    form.showStart(commandLine.startRequest());
     if (commandLine.diagramAxisGiven) {
         form.openDiagram(commandLine.diagramAxis);
     }

@@ -17,6 +17,8 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace umlenkmagnet {
 
@@ -31,9 +33,40 @@ bool readByCore(OptionKind kind)
     return kind == OptionKind::Setting || kind == OptionKind::Comparison || kind == OptionKind::DiagramAxis;
 }
 
-OptionSpec settingOption(Setting setting, std::string_view valueName, std::string_view meaning)
+// What the help says each setting's option sets, in the order of the settings' rows.
+constexpr std::pair<Setting, std::string_view> kSettingMeanings[] = {
+    {Setting::FieldScale, kFieldScaleMeaning},
+    {Setting::Dispersion, kDispersionMeaning},
+    {Setting::Gradient, kGradientMeaning},
+    {Setting::TargetTop, kTargetMeaning},
+};
+
+constexpr bool meaningsFollowTheSettings()
 {
-    return {OptionKind::Setting, setting, {qtText(settingName(setting))}, qtText(valueName), qtText(meaning), {}};
+    if (std::size(kSettingMeanings) != kAllSettings.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < kAllSettings.size(); ++i) {
+        if (kSettingMeanings[i].first != kAllSettings[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+static_assert(meaningsFollowTheSettings(), "each setting needs its meaning, in the order of the settings");
+
+// The settings' options, one for each, in their order: a setting on a scroll bar takes a
+// number, one that is on or off a word.
+QList<OptionSpec> settingOptions()
+{
+    QList<OptionSpec> options;
+    for (const auto& [setting, meaning] : kSettingMeanings) {
+        const std::string_view valueName = settingFacts(setting).range ? kNumberValueName : kWordValueName;
+        options.push_back({OptionKind::Setting, setting, {qtText(settingName(setting))}, qtText(valueName),
+                           qtText(meaning), {}});
+    }
+    return options;
 }
 
 QString allowedOf(const OptionSpec& option)
@@ -197,6 +230,9 @@ void readOwnOption(const OptionSpec& option, const QStringList& values, CommandL
     case OptionKind::Tracks:
         commandLine.tracksPath = pathOf(option, values, reading);
         break;
+    case OptionKind::Electrons:
+        commandLine.electronsPath = pathOf(option, values, reading);
+        break;
     case OptionKind::Diagram:
         commandLine.diagramPath = pathOf(option, values, reading);
         break;
@@ -276,10 +312,11 @@ void givePicturesTheirSuffix(CommandLine& commandLine)
 // --semikolon says how tables are written; without one it would change nothing, unseen.
 void readSpreadsheetWithoutTable(const CommandLine& commandLine, Reading& reading)
 {
-    if (reading.spreadsheet && commandLine.tracksPath.isEmpty() && commandLine.diagramDataPath.isEmpty()) {
+    if (reading.spreadsheet && commandLine.tracksPath.isEmpty() && commandLine.electronsPath.isEmpty()
+        && commandLine.diagramDataPath.isEmpty()) {
         reading.faults << message(kSpreadsheetWithoutTableMessage)
                               .arg(dashed(optionName(OptionKind::SpreadsheetCsv)), dashed(optionName(OptionKind::Tracks)),
-                                   dashed(optionName(OptionKind::DiagramData)));
+                                   dashed(optionName(OptionKind::Electrons)), dashed(optionName(OptionKind::DiagramData)));
     }
 }
 
@@ -290,32 +327,42 @@ QString comparablePath(const QString& path)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
-// Outputs that cannot be written as asked: an image to standard output, two outputs to one file.
+// One output of a run and why it cannot go to standard output; no reason where it can.
+struct Output {
+    OptionKind kind;
+    const QString* path;
+    std::string_view notToStandardOutput;
+};
+
+// Outputs that cannot be written as asked: an image to standard output, two outputs to one
+// file, two tables to standard output, where they would run into one another.
 void readOutputs(const CommandLine& commandLine, Reading& reading)
 {
-    const std::pair<OptionKind, const QString*> outputs[] = {{OptionKind::Picture, &commandLine.picturePath},
-                                                             {OptionKind::Tracks, &commandLine.tracksPath},
-                                                             {OptionKind::Diagram, &commandLine.diagramPath},
-                                                             {OptionKind::DiagramData, &commandLine.diagramDataPath}};
-    for (const auto& [kind, path] : outputs) {
-        if (kind != OptionKind::Tracks && *path == QLatin1String(kStandardOutputPath)) {
-            const OptionSpec& option = optionOf(kind);
-            const std::string_view reason =
-                kind == OptionKind::DiagramData ? kDiagramDataToStandardOutputReason : kPictureToStandardOutputReason;
+    const Output outputs[] = {{OptionKind::Picture, &commandLine.picturePath, kPictureToStandardOutputReason},
+                              {OptionKind::Tracks, &commandLine.tracksPath, {}},
+                              {OptionKind::Electrons, &commandLine.electronsPath, {}},
+                              {OptionKind::Diagram, &commandLine.diagramPath, kPictureToStandardOutputReason},
+                              {OptionKind::DiagramData, &commandLine.diagramDataPath, kDiagramDataToStandardOutputReason}};
+    const auto toStandardOutput = [](const QString& path) { return path == QLatin1String(kStandardOutputPath); };
+    for (const Output& output : outputs) {
+        if (!output.notToStandardOutput.empty() && toStandardOutput(*output.path)) {
+            const OptionSpec& option = optionOf(output.kind);
             reading.faults << qtText(fillIn(kBadValueMessage, {option.names.constFirst().toStdString(),
-                                                               quotedValue(path->toStdString()), reason,
-                                                               option.allowed.toStdString()}));
+                                                               quotedValue(output.path->toStdString()),
+                                                               output.notToStandardOutput, option.allowed.toStdString()}));
         }
     }
     for (std::size_t i = 0; i < std::size(outputs); ++i) {
         for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
-            const QString& first = *outputs[i].second;
-            const QString& second = *outputs[j].second;
-            if (!first.isEmpty() && second != QLatin1String(kStandardOutputPath)
-                && comparablePath(first) == comparablePath(second)) {
-                reading.faults << message(kSameFileMessage)
-                                      .arg(dashed(optionName(outputs[i].first)), dashed(optionName(outputs[j].first)),
-                                           second);
+            const QString& first = *outputs[i].path;
+            const QString& second = *outputs[j].path;
+            const QString firstName = dashed(optionName(outputs[i].kind));
+            const QString secondName = dashed(optionName(outputs[j].kind));
+            const bool bothMayGoThere = outputs[i].notToStandardOutput.empty() && outputs[j].notToStandardOutput.empty();
+            if (bothMayGoThere && toStandardOutput(first) && toStandardOutput(second)) {
+                reading.faults << message(kStandardOutputTwiceMessage).arg(firstName, secondName);
+            } else if (!first.isEmpty() && !toStandardOutput(second) && comparablePath(first) == comparablePath(second)) {
+                reading.faults << message(kSameFileMessage).arg(firstName, secondName, second);
             }
         }
     }
@@ -379,16 +426,14 @@ OptionSpec option(OptionKind kind, std::initializer_list<std::string_view> names
 
 const QList<OptionSpec>& commandLineOptions()
 {
-    static const QList<OptionSpec> options = {
-        settingOption(Setting::FieldScale, kNumberValueName, kFieldScaleMeaning),
-        settingOption(Setting::Dispersion, kNumberValueName, kDispersionMeaning),
-        settingOption(Setting::Gradient, kWordValueName, kGradientMeaning),
-        settingOption(Setting::TargetTop, kNumberValueName, kTargetMeaning),
+    static const QList<OptionSpec> options = settingOptions() + QList<OptionSpec>{
         // After the settings: the comparison takes from them what it does not name.
         option(OptionKind::Comparison, {kComparisonName}, kPairsValueName, message(kComparisonMeaning)),
         option(OptionKind::Picture, {kPictureOptionName}, kFileValueName,
                message(kPictureMeaning).arg(kMapWidth).arg(kMapHeight), kFileAllowed),
         option(OptionKind::Tracks, {kTracksOptionName}, kFileValueName, message(kTracksMeaning),
+               kFileOrStandardOutputAllowed),
+        option(OptionKind::Electrons, {kElectronsOptionName}, kFileValueName, message(kElectronsMeaning),
                kFileOrStandardOutputAllowed),
         option(OptionKind::Diagram, {kDiagramOptionName}, kFileValueName,
                message(kDiagramMeaning).arg(kDiagramWidth).arg(kDiagramHeight), kFileAllowed),
@@ -458,7 +503,8 @@ CommandLine parseCommandLine(const QStringList& arguments, std::string_view deci
     }
 
     const bool anyOutput = !commandLine.picturePath.isEmpty() || !commandLine.tracksPath.isEmpty()
-        || !commandLine.diagramPath.isEmpty() || !commandLine.diagramDataPath.isEmpty();
+        || !commandLine.electronsPath.isEmpty() || !commandLine.diagramPath.isEmpty()
+        || !commandLine.diagramDataPath.isEmpty();
     if (reading.help) {
         commandLine.mode = StartMode::Help;
     } else {

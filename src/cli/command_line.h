@@ -29,6 +29,7 @@ struct CommandLine {
     std::optional<TracerSettings> comparison;  // tracks to hold beneath the run's for comparison
     QString picturePath;  // empty: no picture; a picture's path always ends in ".png" in any case
     QString tracksPath;   // empty: no track table; kStandardOutputPath: standard output
+    QString electronsPath;  // empty: no table of the electrons; kStandardOutputPath: standard output
     QString diagramPath;      // empty: no picture of the diagram
     QString diagramDataPath;  // empty: no table of the diagram
     Setting diagramAxis = kDefaultDiagramAxis;  // the setting the diagram runs along
@@ -43,7 +44,7 @@ struct CommandLine {
 };
 
 // What an option of the command line is for.
-enum class OptionKind { Setting, Comparison, Picture, Tracks, Diagram, DiagramData, DiagramAxis, SpreadsheetCsv, Help };
+enum class OptionKind { Setting, Comparison, Picture, Tracks, Electrons, Diagram, DiagramData, DiagramAxis, SpreadsheetCsv, Help };
 
 // One option of the command line. This table drives the parser, the help text and the
 // messages, so that each option is described in one place.

@@ -12,6 +12,7 @@ namespace umlenkmagnet {
 // The options' names; the first of each is the one the help and the messages use.
 inline constexpr std::string_view kPictureOptionName = "bild";
 inline constexpr std::string_view kTracksOptionName = "bahnen";
+inline constexpr std::string_view kElectronsOptionName = "elektronen";
 inline constexpr std::string_view kDiagramOptionName = "diagramm";
 inline constexpr std::string_view kDiagramDataOptionName = "diagramm-daten";
 inline constexpr std::string_view kSpreadsheetOptionName = "semikolon";
@@ -37,6 +38,9 @@ inline constexpr std::string_view kComparisonMeaning =
     "gradient:aus,magnetfeld:600; was nicht genannt ist, gilt wie oben";
 inline constexpr std::string_view kPictureMeaning = "Zeichenfläche nach dem Durchlauf als PNG-Bild, %1 × %2";
 inline constexpr std::string_view kTracksMeaning = "Bahnpunkte als CSV; »-« schreibt sie auf die Standardausgabe";
+inline constexpr std::string_view kElectronsMeaning =
+    "Die fünf Elektronen als CSV: Impuls, Energie, Weg und Flugzeit;\n"
+    "»-« schreibt sie auf die Standardausgabe";
 inline constexpr std::string_view kDiagramMeaning = "Diagramm der Fleckbreite mit und ohne Gradient als PNG-Bild, %1 × %2";
 inline constexpr std::string_view kDiagramDataMeaning = "Werte des Diagramms als CSV, eine Zeile je Stellung der Achse";
 inline constexpr std::string_view kDiagramAxisMeaning = "Achse des Diagramms: %1 oder %2 (Vorgabe %3)";
@@ -62,11 +66,13 @@ inline constexpr std::string_view kPictureToStandardOutputReason =
     "ein Bild kann nicht auf die Standardausgabe geschrieben werden";
 inline constexpr std::string_view kDiagramDataToStandardOutputReason =
     "die Tabelle des Diagramms wird in eine Datei geschrieben";
+inline constexpr std::string_view kStandardOutputTwiceMessage =
+    "%1 und %2 schreiben beide auf die Standardausgabe. Erlaubt: »-« für eine der beiden Tabellen.";
 inline constexpr std::string_view kSameFileMessage = "%1 und %2 nennen dieselbe Datei »%3«. Erlaubt: zwei verschiedene Dateien.";
-// --semikolon without a table to write: %1 is the option, %2 and %3 those of the tables.
+// --semikolon without a table to write: %1 is the option, %2, %3 and %4 those of the tables.
 inline constexpr std::string_view kSpreadsheetWithoutTableMessage =
     "%1 gilt nur für Dateien mit Tabellen; das Fenster fragt beim Speichern nach der Art der CSV. "
-    "Erlaubt: zusammen mit %2 oder %3.";
+    "Erlaubt: zusammen mit %2, %3 oder %4.";
 inline constexpr std::string_view kNotUtf8Message =
     "Das Argument »%1« ist kein gültiger UTF-8-Text. Erlaubt: Namen und Werte in UTF-8.";
 inline constexpr std::string_view kStandardOutputFailedMessage = "Die Standardausgabe lässt sich nicht schreiben.";

@@ -43,12 +43,18 @@ std::string_view diagramAxisTitle(Setting axis)
     return axis == Setting::FieldScale ? "Feldskala" : "Geschwindigkeitsdispersion in %";
 }
 
+double diagramAxisQuantity(Setting axis, int position)
+{
+    const double fraction = fractionOfPosition(position);
+    return axis == Setting::FieldScale ? fraction : dispersionPercent(fraction);
+}
+
 std::string diagramAxisValue(Setting axis, int position, std::string_view decimalSeparator)
 {
     if (axis == Setting::FieldScale) {
         return fieldScaleText(position, decimalSeparator);
     }
-    return oneDecimal(dispersionPercent(fractionOfPosition(position)), decimalSeparator);
+    return oneDecimal(diagramAxisQuantity(axis, position), decimalSeparator);
 }
 
 bool DiagramCurves::complete() const

@@ -28,6 +28,10 @@ std::string allowedDiagramAxes();
 /// The title of an axis as the program writes it: "Feldskala", "Geschwindigkeitsdispersion in %".
 std::string_view diagramAxisTitle(Setting axis);
 
+/// A position of the axis's scroll bar as the quantity the axis's title names: the field
+/// scale (0.630), the dispersion in percent (7.9666...).
+double diagramAxisQuantity(Setting axis, int position);
+
 /// A position of the axis's scroll bar as the axis's labels write it, without unit:
 /// "0,630" for the field scale, "8,0" for the dispersion in percent.
 std::string diagramAxisValue(Setting axis, int position, std::string_view decimalSeparator);

@@ -27,48 +27,29 @@ bool sameWordAnyCase(std::string_view a, std::string_view b)
 
 const SettingRange& settingRange(Setting setting)
 {
-    switch (setting) {
-    case Setting::FieldScale:
-        return kFieldScaleRange;
-    case Setting::Dispersion:
-        return kDispersionRange;
-    case Setting::TargetTop:
-    case Setting::Gradient:
-        break;
-    }
-    return kTargetTopRange;
+    return settingFacts(setting).range.value();
 }
 
 std::string_view settingName(Setting setting)
 {
-    switch (setting) {
-    case Setting::FieldScale:
-        return "magnetfeld";
-    case Setting::Dispersion:
-        return "dispersion";
-    case Setting::Gradient:
-        return "gradient";
-    case Setting::TargetTop:
-        break;
-    }
-    return "target";
+    return settingFacts(setting).name;
 }
 
 std::vector<std::string_view> settingNames()
 {
-    std::vector<std::string_view> names(kAllSettings.size());
-    std::transform(kAllSettings.begin(), kAllSettings.end(), names.begin(), settingName);
+    std::vector<std::string_view> names;
+    names.reserve(kSettingFacts.size());
+    for (const SettingFacts& facts : kSettingFacts) {
+        names.push_back(facts.name);
+    }
     return names;
 }
 
 std::optional<Setting> settingNamed(std::string_view name)
 {
-    for (const Setting setting : kAllSettings) {
-        if (settingName(setting) == name) {
-            return setting;
-        }
-    }
-    return std::nullopt;
+    const auto* const facts = std::find_if(kSettingFacts.begin(), kSettingFacts.end(),
+                                           [name](const SettingFacts& row) { return row.name == name; });
+    return facts == kSettingFacts.end() ? std::nullopt : std::optional<Setting>(facts->setting);
 }
 
 std::string listText(const std::vector<std::string_view>& names)
@@ -85,52 +66,30 @@ std::string listText(const std::vector<std::string_view>& names)
 
 std::string allowedValues(Setting setting)
 {
-    if (setting == Setting::Gradient) {
+    const std::optional<SettingRange>& range = settingFacts(setting).range;
+    if (!range) {
         return fillIn(kEitherWordAllowed, {kGradientOnWord, kGradientOffWord});
     }
-    const SettingRange& range = settingRange(setting);
-    return fillIn(kWholeNumberAllowed, {std::to_string(range.min), std::to_string(range.max)});
+    return fillIn(kWholeNumberAllowed, {std::to_string(range->min), std::to_string(range->max)});
 }
 
 int settingValue(const TracerSettings& settings, Setting setting)
 {
-    switch (setting) {
-    case Setting::FieldScale:
-        return settings.fieldScalePosition;
-    case Setting::Dispersion:
-        return settings.dispersionPosition;
-    case Setting::Gradient:
-        return settings.gradientOn ? 1 : 0;
-    case Setting::TargetTop:
-        break;
-    }
-    return settings.target.top;
+    return settingFacts(setting).read(settings);
 }
 
 void assignSetting(TracerSettings& settings, Setting setting, int value)
 {
-    switch (setting) {
-    case Setting::FieldScale:
-        settings.fieldScalePosition = value;
-        return;
-    case Setting::Dispersion:
-        settings.dispersionPosition = value;
-        return;
-    case Setting::Gradient:
-        settings.gradientOn = value != 0;
-        return;
-    case Setting::TargetTop:
-        settings.target.top = value;
-        return;
-    }
+    settingFacts(setting).write(settings, value);
 }
 
 std::string settingText(const TracerSettings& settings, Setting setting)
 {
-    if (setting == Setting::Gradient) {
-        return std::string(settings.gradientOn ? kGradientOnWord : kGradientOffWord);
+    const SettingFacts& facts = settingFacts(setting);
+    if (facts.form == ValueForm::OnOrOff) {
+        return std::string(facts.read(settings) != 0 ? kGradientOnWord : kGradientOffWord);
     }
-    return std::to_string(settingValue(settings, setting));
+    return std::to_string(facts.read(settings));
 }
 
 SettingValue parseSettingValue(Setting setting, std::string_view text)
@@ -138,7 +97,8 @@ SettingValue parseSettingValue(Setting setting, std::string_view text)
     if (text.empty()) {
         return rejected(kMissingValueReason);
     }
-    if (setting == Setting::Gradient) {
+    const std::optional<SettingRange>& range = settingFacts(setting).range;
+    if (!range) {
         if (sameWordAnyCase(text, kGradientOnWord)) {
             return SettingValue{true, 1, {}};
         }
@@ -158,7 +118,7 @@ SettingValue parseSettingValue(Setting setting, std::string_view text)
     if (stop != end || (error != std::errc() && error != std::errc::result_out_of_range)) {
         return rejected(kNotWholeNumberReason);
     }
-    if (error == std::errc::result_out_of_range || !settingRange(setting).contains(number)) {
+    if (error == std::errc::result_out_of_range || !range->contains(number)) {
         return rejected(kOutOfRangeReason);
     }
     return SettingValue{true, number, {}};

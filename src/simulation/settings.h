@@ -1,6 +1,9 @@
 #pragma once
 
+#include "words/interface_texts.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +34,8 @@ struct SettingRange {
     int largeChange;
 
     constexpr bool contains(int value) const { return min <= value && value <= max; }
+
+    friend bool operator==(const SettingRange&, const SettingRange&) = default;
 };
 
 inline constexpr SettingRange kFieldScaleRange{0, 2000, 615, 1, 10};
@@ -75,23 +80,121 @@ struct TracerSettings {
     friend bool operator==(const TracerSettings&, const TracerSettings&) = default;
 };
 
-/// The start settings with the example's field scale and dispersion.
-constexpr TracerSettings exampleSettings()
-{
-    TracerSettings settings;
-    settings.fieldScalePosition = kExampleFieldScale;
-    settings.dispersionPosition = kExampleDispersion;
-    return settings;
-}
-
-// The settings as the command line and the web page's address name them.
+// The settings as the command line and the web page's address name them, in the order of
+// their rows in kSettingFacts.
 enum class Setting { FieldScale, Dispersion, Gradient, TargetTop };
-
-inline constexpr std::array<Setting, 4> kAllSettings{Setting::FieldScale, Setting::Dispersion, Setting::Gradient,
-                                                     Setting::TargetTop};
 
 inline constexpr std::string_view kGradientOnWord = "ein";
 inline constexpr std::string_view kGradientOffWord = "aus";
+
+// How a setting's value is written beside its scroll bar, in the legend and in the caption.
+enum class ValueForm {
+    Fraction,      // the quantity the position stands for, with the row's decimals: "0,630"
+    SpeedStep,     // the step between neighbouring speeds in percent: "8,0 %", or "monoenergetisch" at 0
+    WholeNumber,   // the position as it is: "650"
+    OnOrOff,       // kGradientOnWord or kGradientOffWord
+};
+
+// Everything the core knows of one setting. The value is a whole number: a scroll bar's
+// position, or 1 for on and 0 for off.
+struct SettingFacts {
+    Setting setting;
+    std::string_view name;              // on the command line and in the page's address
+    std::string_view label;             // before its value in the legend's lines and the diagram's caption
+    std::optional<SettingRange> range;  // its scroll bar's; none for a setting that is on or off
+    std::optional<int> example;         // what "Beispiel" sets; none where it leaves the setting as it is
+    ValueForm form;
+    int decimals;                       // for the forms with decimals
+    int (*read)(const TracerSettings&);
+    void (*write)(TracerSettings&, int);
+};
+
+// One row per setting, in the order in which faults, the legend, the diagram's caption and
+// saved files' names name the settings.
+inline constexpr std::array<SettingFacts, 4> kSettingFacts{{
+    {Setting::FieldScale, "magnetfeld", kFieldScaleLabel, kFieldScaleRange, kExampleFieldScale, ValueForm::Fraction, 3,
+     [](const TracerSettings& settings) { return settings.fieldScalePosition; },
+     [](TracerSettings& settings, int value) { settings.fieldScalePosition = value; }},
+    {Setting::Dispersion, "dispersion", kDispersionLabel, kDispersionRange, kExampleDispersion, ValueForm::SpeedStep, 1,
+     [](const TracerSettings& settings) { return settings.dispersionPosition; },
+     [](TracerSettings& settings, int value) { settings.dispersionPosition = value; }},
+    {Setting::Gradient, "gradient", kGradientLabel, std::nullopt, std::nullopt, ValueForm::OnOrOff, 0,
+     [](const TracerSettings& settings) { return settings.gradientOn ? 1 : 0; },
+     [](TracerSettings& settings, int value) { settings.gradientOn = value != 0; }},
+    {Setting::TargetTop, "target", kTargetLabel, kTargetTopRange, std::nullopt, ValueForm::WholeNumber, 0,
+     [](const TracerSettings& settings) { return settings.target.top; },
+     [](TracerSettings& settings, int value) { settings.target.top = value; }},
+}};
+
+/// The row of the setting.
+constexpr const SettingFacts& settingFacts(Setting setting)
+{
+    return kSettingFacts[static_cast<std::size_t>(setting)];
+}
+
+/// The settings in the order of their rows.
+constexpr std::array<Setting, kSettingFacts.size()> settingsOfTheRows()
+{
+    std::array<Setting, kSettingFacts.size()> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i] = kSettingFacts[i].setting;
+    }
+    return all;
+}
+
+inline constexpr std::array<Setting, kSettingFacts.size()> kAllSettings = settingsOfTheRows();
+
+/// The start settings with the example's values, which only some settings have.
+constexpr TracerSettings exampleSettings()
+{
+    TracerSettings settings;
+    for (const SettingFacts& facts : kSettingFacts) {
+        if (facts.example) {
+            facts.write(settings, *facts.example);
+        }
+    }
+    return settings;
+}
+
+namespace settings_checks {
+
+constexpr bool rowsInOrderOfTheSettings()
+{
+    for (std::size_t i = 0; i < kSettingFacts.size(); ++i) {
+        if (static_cast<std::size_t>(kSettingFacts[i].setting) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A scroll bar starts where the settings at start have it, it takes what it writes back,
+// and a setting is on or off exactly where it has no scroll bar.
+constexpr bool rowsAgreeWithTheSettings()
+{
+    for (const SettingFacts& facts : kSettingFacts) {
+        TracerSettings settings;
+        if (facts.range) {
+            if (facts.read(settings) != facts.range->defaultValue
+                || (facts.example && !facts.range->contains(*facts.example))) {
+                return false;
+            }
+            facts.write(settings, facts.range->max);
+            if (facts.read(settings) != facts.range->max) {
+                return false;
+            }
+        }
+        if (facts.range.has_value() == (facts.form == ValueForm::OnOrOff)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace settings_checks
+
+static_assert(settings_checks::rowsInOrderOfTheSettings(), "the rows of kSettingFacts follow the values of Setting");
+static_assert(settings_checks::rowsAgreeWithTheSettings(), "a row of kSettingFacts disagrees with TracerSettings");
 
 /// The setting's name: "magnetfeld", "dispersion", "gradient" or "target".
 std::string_view settingName(Setting setting);
@@ -106,7 +209,7 @@ std::optional<Setting> settingNamed(std::string_view name);
 std::string listText(const std::vector<std::string_view>& names);
 
 /// The range and steps of a setting's scroll bar. The gradient has no scroll bar and
-/// must not be asked for.
+/// must not be asked for: asking throws std::bad_optional_access.
 const SettingRange& settingRange(Setting setting);
 
 /// German description of the values the setting takes, such as "eine ganze Zahl von 0 bis 2000".

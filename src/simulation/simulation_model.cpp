@@ -1,8 +1,10 @@
 #include "simulation/simulation_model.h"
 
+#include "files/electron_csv.h"
 #include "files/track_csv.h"
 #include "picture/colour.h"
 #include "simulation/spot.h"
+#include "words/spot_text.h"
 #include "words/interface_texts.h"
 #include "words/legend.h"
 #include "words/readout.h"
@@ -116,6 +118,20 @@ TextBox SimulationModel::readoutBox(std::string_view decimalSeparator) const
 std::string SimulationModel::shownTracksCsv(const CsvFormat& format) const
 {
     return tracksCsv(m_tracer.tracks(), m_comparisonSettings ? &comparisonTracks() : nullptr, format);
+}
+
+std::optional<ElectronTable> SimulationModel::shownElectronTable() const
+{
+    if (!m_shownSettings) {
+        return std::nullopt;
+    }
+    return electronTable(m_tracer.tracks(), *m_shownSettings, m_fieldMap);
+}
+
+std::string SimulationModel::shownElectronsCsv(const CsvFormat& format) const
+{
+    const std::optional<ElectronTable> table = shownElectronTable();
+    return table ? electronsCsv(*table, format) : std::string();
 }
 
 SpotReadout SimulationModel::spotReadout() const

@@ -3,6 +3,7 @@
 #include "files/csv_format.h"
 #include "picture/drawing_area_picture.h"
 #include "simulation/beam_tracer.h"
+#include "simulation/electron_table.h"
 #include "simulation/field_map.h"
 #include "words/text_box.h"
 
@@ -132,6 +133,14 @@ public:
     /// The tracks shown as "Bahnen speichern …" and --bahnen write them, with the comparison's
     /// after them while one is held.
     std::string shownTracksCsv(const CsvFormat& format) const;
+
+    /// The electrons of the tracks shown, as their table shows them; none before the first run
+    /// and after showWithoutTracks.
+    std::optional<ElectronTable> shownElectronTable() const;
+
+    /// The electrons of the tracks shown as "Elektronen speichern …" and --elektronen write
+    /// them; empty where no tracks are shown.
+    std::string shownElectronsCsv(const CsvFormat& format) const;
 
     /// The read-out "Am Target" of the tracks shown, without lines while none are shown, and
     /// of the comparison held.

@@ -6,6 +6,7 @@
 #include "binding_conversions.h"
 #include "simulation/settings.h"
 #include "words/comparison_text.h"
+#include "words/interface_texts.h"
 #include "words/named_values.h"
 #include "words/readout.h"
 
@@ -112,6 +113,12 @@ std::string diagramAxisName()
     return std::string(kDiagramAxisName);
 }
 
+// What stands between two phrases of a line, where the page may break a long line.
+std::string phraseSeparator()
+{
+    return std::string(kPhraseSeparator);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(umlenkmagnet_settings)
@@ -150,4 +157,5 @@ EMSCRIPTEN_BINDINGS(umlenkmagnet_settings)
     function("readNamedValues", &readNamedValuesOf);
     function("comparisonName", &comparisonName);
     function("diagramAxisName", &diagramAxisName);
+    function("phraseSeparator", &phraseSeparator);
 }

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QAbstractItemView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,7 +52,10 @@ DiagramPanel::DiagramPanel(const FieldMap& fieldMap, const AxisCaptions& axes, S
     for (const auto& [axis, caption] : axes) {
         m_axisBox->addItem(caption, static_cast<int>(axis));
     }
+    setAccessibleName(qtText(kDiagramPanelName));
     m_axisBox->setAccessibleName(qtText(kDiagramAxisChoiceName));
+    // Qt names the box by its choice; its list of choices has the name instead.
+    m_axisBox->view()->setAccessibleName(qtText(kDiagramAxisChoiceName));
     // What the panel needs with its controls in either place; they stand above the drawing
     // until the panel's shape says otherwise.
     m_needs = {QSize(kDiagramWidth, kDiagramHeight), shapeWith(ControlsPlace::Above), shapeWith(ControlsPlace::Beside), 0};

@@ -10,8 +10,8 @@ namespace {
 // The diagram's threads take the lowest priority of their class, niceness 19: beside a thread
 // at niceness 0, such as the window's, Linux gives such a thread one part in seventy of a
 // processor that both want, so that a run of the tracks loses next to nothing to either
-// share; at niceness 10 it took a tenth. The idle class would give the window a little more
-// still, but beside any other busy program it leaves the curves almost no time at all.
+// share. The idle class would give the window a little more still, but beside any other
+// busy program it leaves the curves almost no time at all.
 constexpr int kLowestNiceness = 19;
 
 // Lowers the calling thread's priority to kLowestNiceness; a thread may always lower its own.

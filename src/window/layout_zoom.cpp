@@ -1,7 +1,9 @@
 #include "layout_zoom.h"
 
 #include "layout_factor.h"
+#include "qt_text.h"
 #include "scaled_layout.h"
+#include "window_texts.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -38,6 +40,7 @@ LayoutZoom::LayoutZoom(QWidget* form, ScaledLayout& layout)
     // The window's own scroll bars stay out of the tab order, which belongs to the layout.
     for (QScrollBar* bar : {m_horizontal, m_vertical}) {
         bar->setObjectName(bar == m_horizontal ? QStringLiteral("WindowScrollBarH") : QStringLiteral("WindowScrollBarV"));
+        bar->setAccessibleName(qtText(bar == m_horizontal ? kWindowScrollBarHorizontalName : kWindowScrollBarVerticalName));
         bar->setFocusPolicy(Qt::NoFocus);
         bar->hide();
         connect(bar, &QScrollBar::valueChanged, this, &LayoutZoom::place);

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "files/csv_format.h"
-#include "layout_factor.h"
-#include "picture_of_drawing_area.h"
-#include "save_file_names.h"
+#include "files/saved_file_name.h"
 #include "save_flow.h"
 #include "simulation/beam_tracer.h"
 #include "simulation/field_map.h"
@@ -15,12 +13,8 @@
 
 #include <memory>
 
-class QAction;
-class QLabel;
-class QMenu;
 class QPrinter;
 class QScrollBar;
-class QStyle;
 
 namespace Ui {
 class TForm1;
@@ -28,10 +22,15 @@ class TForm1;
 
 namespace umlenkmagnet {
 
+class DiagramHost;
 class DiagramPanel;
-class LayoutStyle;
-class LayoutZoom;
+class DrawingAreaMenu;
+class MeasurementLabels;
 class ScaledLayout;
+class SettingControls;
+class WindowOutput;
+class WindowZoom;
+struct LessonPrintout;
 
 // The program's one window: the field map with the drawing area, the settings
 // and button panels and the info panel. The controls are the settings; every
@@ -49,6 +48,12 @@ public:
     /// changes reruns through its handler, and if none changes, "Start" is clicked once.
     /// The target keeps its left, width and height; its top is limited to the range of ScrollBar3.
     void applySettings(const TracerSettings& settings);
+
+    /// Shows what the window's start asks for: where any setting was given or a comparison is
+    /// named, the model holds the comparison and runs the settings at once, and the controls
+    /// take the settings without a handler for each. The settings lie in the controls' ranges
+    /// and keep the target's left, width and height, as the command line reads them.
+    void showStart(const StartRequest& request);
 
     /// A click on "Start", as the user would make it.
     void start();
@@ -119,7 +124,7 @@ public:
     bool diagramShown() const;
 
     /// The diagram's panel, once it was first shown.
-    DiagramPanel* diagramPanel() const { return m_diagram; }
+    DiagramPanel* diagramPanel() const;
 
     /// The zoom the user chose (kLargerText, kSmallerText, kOriginalSizeText), 1 for the layout's own size.
     double zoom() const;
@@ -130,39 +135,18 @@ public:
     /// The factor the layout is shown at: the zoom, or less where the window is too small for it.
     double shownScale() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-
 private:
     void applyFonts();
-    DrawingAreaTexts drawingAreaTexts() const;
     void connectHandlers();
-    TracerSettings settingsFromControls() const;
-
-    void setUpContextMenu();
-    void showDrawingAreaMenu(const QPoint& globalPosition);
-    void askAndSave(SavedOutput kind);
-
-    void setUpValueTexts();
-    QString valueText(const QScrollBar* bar) const;
-    QString settingText(const QScrollBar* bar) const;
-    QLabel* valueLabel(const QScrollBar* bar) const;
-    void showValue(QScrollBar* bar);
-
-    void setUpAccessibility();
-
-    void setUpZoom();
-    void updateZoomActions();
-    ShownFactor shownFactors() const;
-
-    void setUpDiagram();
-    void toggleDiagram();
-    void followInDiagram();
-
+    void setUpMenu();
+    void connectMenu();
     void setUpKeyboard();
+    TracerSettings settingsFromControls() const;
+    LessonPrintout printout() const;
 
+    void placeTarget();
     void showMeasurements();
+    void followInDiagram();
     void shieldCoveredControls(bool shielded);
 
     void Button1Click();
@@ -180,18 +164,15 @@ private:
     SimulationModel m_model;
     SaveFlow m_saveFlow;  // every save of the window, the diagram's too
     int m_runCount = 0;
-    std::unique_ptr<QMenu> m_drawingAreaMenu;  // a window of its own, not one of the form's controls
-    QAction* m_saveTracksAction = nullptr;
-    QAction* m_holdAction = nullptr;
-    QAction* m_clearAction = nullptr;
-    QAction* m_largerAction = nullptr;
-    QAction* m_smallerAction = nullptr;
-    QAction* m_originalSizeAction = nullptr;
-    QAction* m_diagramAction = nullptr;
     std::unique_ptr<ScaledLayout> m_layout;
-    LayoutZoom* m_zoom = nullptr;
-    LayoutStyle* m_style = nullptr;  // the layout's controls' style, also marks a focused scroll bar
-    DiagramPanel* m_diagram = nullptr;  // made when first shown
+    std::unique_ptr<WindowOutput> m_output;
+    std::unique_ptr<MeasurementLabels> m_measurements;
+    SettingControls* m_controls = nullptr;
+    DrawingAreaMenu* m_menu = nullptr;
+    WindowZoom* m_zoom = nullptr;
+    // The diagram's worker traces through the model's field map: it stops before the model
+    // goes, where the form's children would go only after it.
+    std::unique_ptr<DiagramHost> m_diagram;
 };
 
 } // namespace umlenkmagnet

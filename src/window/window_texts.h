@@ -20,11 +20,22 @@ inline constexpr std::string_view kReplaceFileQuestion = "»%1« gibt es schon. 
 inline constexpr std::string_view kPrintText = "Drucken …";
 inline constexpr std::string_view kPrintTitle = "Drucken";
 
-// The field's scroll bar's tooltip: its caption, the quantity and its value.
+// A setting as its scroll bar's tooltip names it: its caption and its value; the field's
+// names the quantity too.
+inline constexpr std::string_view kSettingText = "%1: %2";
 inline constexpr std::string_view kFieldScaleToolTip = "%1: Feldskala %2";
 
 // The diagram's panel: what screen readers say about its parts.
 inline constexpr std::string_view kDiagramAxisChoiceName = "Achse des Diagramms";
 inline constexpr std::string_view kDiagramViewName = "Diagramm";
+inline constexpr std::string_view kDiagramPanelName = "Diagramm der Fleckbreite";
+
+// The window's own scroll bars, which show where the window is too small for the layout.
+inline constexpr std::string_view kWindowScrollBarHorizontalName = "Fenster waagerecht verschieben";
+inline constexpr std::string_view kWindowScrollBarVerticalName = "Fenster senkrecht verschieben";
+
+// A scroll bar's description for screen readers: the value as the screen shows it, such as
+// "0,630", before what the bar sets.
+inline constexpr std::string_view kValueDescriptionText = "%1. %2";
 
 } // namespace umlenkmagnet

@@ -36,7 +36,7 @@ ComparisonParse parseComparison(std::string_view text, const TracerSettings& bas
     }
     ComparisonParse parse;
     parse.settings = base;
-    std::array<bool, kAllSettings.size()> named{};
+    std::array<bool, kSettingFacts.size()> named{};
     std::size_t begin = 0;
     while (begin <= text.size()) {
         const std::size_t end = std::min(text.find(kPairSeparator, begin), text.size());
@@ -47,23 +47,23 @@ ComparisonParse parseComparison(std::string_view text, const TracerSettings& bas
             return rejected(fillIn(kNotAPairReason, {pair}), comparisonAllowed());
         }
         const std::string_view name = pair.substr(0, colon);
-        const auto* const setting = std::find_if(kAllSettings.begin(), kAllSettings.end(),
-                                          [name](Setting candidate) { return sameWordAnyCase(settingName(candidate), name); });
-        if (setting == kAllSettings.end()) {
+        const auto* const facts = std::find_if(kSettingFacts.begin(), kSettingFacts.end(),
+                                               [name](const SettingFacts& row) { return sameWordAnyCase(row.name, name); });
+        if (facts == kSettingFacts.end()) {
             return rejected(fillIn(kUnknownSettingReason, {name}), comparisonAllowed());
         }
-        const auto index = static_cast<std::size_t>(*setting);
+        const auto index = static_cast<std::size_t>(facts - kSettingFacts.begin());
         if (named[index]) {
             return rejected(fillIn(kRepeatedSettingReason, {name}), std::string(kEachSettingOnceAllowed));
         }
         named[index] = true;
         const std::string_view value = pair.substr(colon + 1);
-        const SettingValue parsed = parseSettingValue(*setting, value);
+        const SettingValue parsed = parseSettingValue(facts->setting, value);
         if (!parsed.ok) {
             return rejected(fillIn(kPairFaultReason, {name, value, parsed.reason}),
-                            fillIn(kSettingTakesAllowed, {name, allowedValues(*setting)}));
+                            fillIn(kSettingTakesAllowed, {name, allowedValues(facts->setting)}));
         }
-        assignSetting(parse.settings, *setting, parsed.value);
+        facts->write(parse.settings, parsed.value);
     }
     parse.ok = true;
     return parse;

@@ -46,10 +46,18 @@ inline constexpr InterfaceText kLiveTracksText{"liveTracks", "Bahnen"};
 inline constexpr InterfaceText kComparisonText{"comparison", "Vergleich"};
 
 // The settings as the legend's lines and the diagram's caption name them, each before its
-// value, in the order of the settings (field, dispersion, gradient, target), and what
-// stands between two of them: "Feld 0,630 · Dispersion 8,0 % · Gradient ein · Target 650".
-inline constexpr std::string_view kSettingLabels[] = {"Feld", "Dispersion", "Gradient", "Target"};
+// value (the settings' table gives each its own), and what stands between two of them:
+// "Feld 0,630 · Dispersion 8,0 % · Gradient ein · Target 650".
+inline constexpr std::string_view kFieldScaleLabel = "Feld";
+inline constexpr std::string_view kDispersionLabel = "Dispersion";
+inline constexpr std::string_view kGradientLabel = "Gradient";
+inline constexpr std::string_view kTargetLabel = "Target";
 inline constexpr std::string_view kPhraseSeparator = " · ";
+
+// The worksheet's own lines: where pupils write their name and the date, and the heading
+// above the ruled lines for their notes.
+inline constexpr std::string_view kNameAndDateText = "Name: ________________________    Datum: ______________";
+inline constexpr std::string_view kNotesText = "Notizen";
 
 // The menu bar's menus and the items that only they offer, in their order. The items of the
 // drawing area's menu above are theirs too.
@@ -93,6 +101,34 @@ inline constexpr std::string_view kProgramLicence =
     "Lizenz: GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later)";
 inline constexpr std::string_view kProgramWarranty = "Ohne jede Gewährleistung.";
 
+// The explanation that "Info" shows: its title, three paragraphs on why the magnet bends the
+// beam by 270° with a rising field gradient, and the headings and labels of its two pairs of
+// sketches. The window shows them in its info picture, which the picture's generator draws
+// from here; the page sets them as text.
+inline constexpr InterfaceText kInfoTitleText{"infoTitle", "Umlenkmagnet (270°) mit ansteigendem Feldgradienten"};
+inline constexpr InterfaceText kInfoParagraphTexts[] = {
+    {"infoParagraph1",
+     "Medizinische Linearbeschleuniger sind wegen ihrer Länge waagerecht im Bestrahlungsgerät eingebaut. Ihr "
+     "Elektronenstrahl muss deshalb um 90° nach unten zur Patientenliege umgelenkt werden. Dort wird er entweder "
+     "direkt zur Bestrahlung genutzt, oder er trifft auf ein Target und erzeugt harte Röntgenstrahlung."},
+    {"infoParagraph2",
+     "Die Elektronen verlassen den Beschleuniger jedoch nicht alle mit derselben Energie: Der Strahl besitzt eine "
+     "gewisse Energieunschärfe. In einem einfachen 90°-Sektormagneten mit homogenem Feld laufen schnellere "
+     "Elektronen auf größeren Kreisbahnen als langsamere. Der Strahl würde dadurch aufgefächert und verlöre seine "
+     "Schärfe."},
+    {"infoParagraph3",
+     "Abhilfe schafft ein Magnetfeld, dessen Flussdichte quer zum Strahl linear ansteigt. Man erzeugt es mit "
+     "hyperbolisch geformten Polschuhen, deren Abstand zur einen Seite hin abnimmt. Ein solches Feld sammelt die "
+     "Teilchen wieder zu einem schmalen Bündel. Werden sie dabei um insgesamt 270° umgelenkt, so treffen sich "
+     "Elektronen unterschiedlicher Geschwindigkeit wieder in einem Punkt. Steht dort ein Metalltarget im "
+     "gebündelten Strahl, entsteht durch Bremsstrahlung harte, stark nach vorn gerichtete Röntgenstrahlung."},
+};
+inline constexpr InterfaceText kUniformDipoleHeadingText{"uniformDipoleHeading", "Dipolmagnet mit homogenem Magnetfeld:"};
+inline constexpr InterfaceText kGradientDipoleHeadingText{"gradientDipoleHeading",
+                                                          "Dipolmagnet mit linear ansteigender Flussdichte"};
+inline constexpr InterfaceText kTopViewText{"topView", "Aufsicht"};
+inline constexpr InterfaceText kSideViewText{"sideView", "Seitenansicht"};
+
 /// The texts above, for the page's build step.
 inline constexpr InterfaceText kInterfaceTexts[] = {
     kCopyPictureText, kSavePictureText,    kSaveTracksText, kHoldComparisonText,  kClearComparisonText,
@@ -104,6 +140,8 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
     kMenuBarKeyText, kDrawingAreaMenuKeyText, kCloseInfoKeyText, kNextControlKeyText, kScrollBarStepKeyText,
     kScrollBarPageKeyText, kScrollBarEndKeyText, kPressButtonKeyText, kArrowKeysText, kPageKeysText,
     kHomeEndKeysText, kTabKeysText, kPressKeysText, kMenuKeysText,
+    kInfoTitleText, kInfoParagraphTexts[0], kInfoParagraphTexts[1], kInfoParagraphTexts[2],
+    kUniformDipoleHeadingText, kGradientDipoleHeadingText, kTopViewText, kSideViewText,
 };
 
 /// What screen readers say about a control, named as the window's layout and the page name
@@ -155,6 +193,28 @@ inline constexpr AccessibleText kAccessibleTexts[] = {
      "Flussdichte, Aufsicht von hell nach dunkel schattiert und Seitenansicht mit gekrümmten Polschuhen."},
     {"Button5", "", "Schließt das Erklärungsbild und zeichnet die Bahnen neu"},
 };
+
+// The field probe's words, which the core puts together into the probe's lines: what lies
+// under the probe, the field there in the model's units and in tesla, and the radius of the
+// middle electron's circle there.
+inline constexpr std::string_view kProbeNoFieldText = "kein Feld";
+inline constexpr std::string_view kProbeGreyLevelText = "Grauwert";
+inline constexpr std::string_view kProbeUniformText = "gleichförmiges Feld";
+inline constexpr std::string_view kProbeArrowText = "Pfeil: auch hier wirkt ein Feld";
+inline constexpr std::string_view kProbeModelUnitsText = "Modell";
+inline constexpr std::string_view kProbeMiddleElectronText = "Elektron 3";
+inline constexpr std::string_view kProbeStraightText = "keine Ablenkung";
+
+// The electrons' table: its columns' headings, the end of a track that misses the target,
+// and the figures under the table, each before its value.
+inline constexpr std::string_view kElectronColumnHeadings[] = {
+    "Nr.", "v (Modell)", "p·c (MeV)", "T (MeV)", "Ende (px)", "Weg (px)", "Weg (cm)", "Flugzeit (Modell)",
+    "Flugzeit (ns)",
+};
+inline constexpr std::string_view kLeavesPictureText = "verlässt das Bild";
+inline constexpr std::string_view kCentreFieldLabel = "Feld in der Magnetmitte:";
+inline constexpr std::string_view kSpotWidthLabel = "Fleckbreite:";
+inline constexpr std::string_view kTargetDepthLabel = "Target unter der Eintrittslinie:";
 
 /// Whether no two entries of the table share the key that the page asks by.
 template <typename Entry, std::size_t count, typename Key>

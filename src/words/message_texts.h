@@ -70,4 +70,35 @@ inline std::string fillIn(std::string_view pattern, std::initializer_list<std::s
     return text;
 }
 
+// A task's values: the settings a pupil may change, what counts as solved and the question.
+inline constexpr std::string_view kUnknownConditionReason = "unbekannte Bedingung »%1«";
+inline constexpr std::string_view kNotUtf8Reason = "kein gültiger UTF-8-Text";
+inline constexpr std::string_view kControlCharacterReason = "Steuerzeichen sind nicht erlaubt";
+inline constexpr std::string_view kQuestionTooLongReason = "im Link %1 Bytes lang, mehr als ein ganzer Link haben darf";
+inline constexpr std::string_view kFreeSettingsAllowed = "Namen von Einstellungen, durch Kommas getrennt: %1";
+inline constexpr std::string_view kGoalAllowed =
+    "Paare name:wert, durch Kommas getrennt: %1:N (mindestens N von %2 Teilchen treffen das Target, N von 1 bis %2) "
+    "und %3:N (Fleckbreite höchstens N px, N von 1 bis %4; dafür müssen alle %2 treffen, wenn %1 nicht weniger "
+    "verlangt)";
+inline constexpr std::string_view kQuestionAllowed = "Text ohne Steuerzeichen; der ganze Link höchstens %1 Bytes";
+
+// A task's link: the address the page is published at, and a link too long for its QR code.
+inline constexpr std::string_view kBadAddressMessage = "Adresse »%1«: %2. Erlaubt: %3.";
+inline constexpr std::string_view kNotWebAddressReason = "keine Adresse mit http:, https: oder file:";
+inline constexpr std::string_view kNoHostReason = "ohne Rechnernamen";
+inline constexpr std::string_view kAddressTooLongReason = "zu lang für einen Link von höchstens %1 Bytes";
+inline constexpr std::string_view kWebAddressAllowed =
+    "eine Adresse, die mit http://, https:// oder file: beginnt, ohne Steuerzeichen";
+inline constexpr std::string_view kLinkTooLongMessage =
+    "Der Link hätte %1 Bytes; als QR-Code gut lesbar bleiben höchstens %2. Die Frage muss um mindestens %3 Bytes "
+    "kürzer sein (ein Umlaut zählt 6 Bytes, ein Leerzeichen 3).";
+
+// A pupil's code that is refused: the code as typed and the reason.
+inline constexpr std::string_view kBadCodeMessage = "Code »%1«: %2.";
+inline constexpr std::string_view kCodeLengthReason = "ein Code hat %1 Zeichen, in zwei Gruppen zu %2";
+inline constexpr std::string_view kCodeCharacterReason = "»%1« kommt in keinem Code vor";
+inline constexpr std::string_view kCodeCheckReason =
+    "falsch abgeschrieben: die Prüfzeichen passen nicht zu den übrigen Zeichen";
+inline constexpr std::string_view kCodeOtherTaskReason = "der Code gehört zu einer anderen Aufgabe";
+
 } // namespace umlenkmagnet

@@ -6,6 +6,7 @@
 #include "words/printable_text.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace umlenkmagnet {
 
@@ -44,13 +45,54 @@ std::string badValue(std::string_view name, std::string_view value, std::string_
     return fillIn(kBadValueMessage, {name, quotedValue(value), reason, allowed});
 }
 
+// Why a value of one of the other names was not taken, and what would be right (both German).
+struct Refusal {
+    std::string reason;
+    std::string allowed;
+};
+
+// A name that a start may give besides the settings: what it takes, for messages, and how
+// its value is read into what the start's values set. The settings are read first, so
+// that a value may build on them.
+struct OtherName {
+    std::string_view name;
+    std::string (*allowed)();
+    std::optional<Refusal> (*read)(std::string_view text, NamedValues& read);
+};
+
+std::optional<Refusal> readComparison(std::string_view text, NamedValues& read)
+{
+    const ComparisonParse parsed = parseComparison(text, read.settings);
+    if (!parsed.ok) {
+        return Refusal{printableText(parsed.reason), parsed.allowed};
+    }
+    read.comparison = parsed.settings;
+    return std::nullopt;
+}
+
+std::optional<Refusal> readDiagramAxis(std::string_view text, NamedValues& read)
+{
+    read.diagramAxis = diagramAxisNamed(text);
+    if (!read.diagramAxis) {
+        return Refusal{std::string(kUnknownWordReason), allowedDiagramAxes()};
+    }
+    return std::nullopt;
+}
+
+// In the order their faults are reported, after the settings'.
+constexpr OtherName kOtherNames[] = {
+    {kComparisonName, comparisonAllowed, readComparison},
+    {kDiagramAxisName, allowedDiagramAxes, readDiagramAxis},
+};
+
 } // namespace
 
 std::vector<std::string_view> valueNames()
 {
     std::vector<std::string_view> names = settingNames();
-    names.push_back(kComparisonName);
-    names.push_back(kDiagramAxisName);
+    for (const OtherName& other : kOtherNames) {
+        names.push_back(other.name);
+    }
     return names;
 }
 
@@ -59,41 +101,32 @@ std::string allowedValuesOf(std::string_view name)
     if (const std::optional<Setting> setting = settingNamed(name)) {
         return allowedValues(*setting);
     }
-    if (name == kComparisonName) {
-        return comparisonAllowed();
-    }
-    return name == kDiagramAxisName ? allowedDiagramAxes() : std::string();
+    const auto* const other = std::find_if(std::begin(kOtherNames), std::end(kOtherNames),
+                                           [name](const OtherName& row) { return row.name == name; });
+    return other == std::end(kOtherNames) ? std::string() : other->allowed();
 }
 
 NamedValues readNamedValues(const std::vector<NamedValue>& values)
 {
     NamedValues read;
-    for (const Setting setting : kAllSettings) {
-        const std::string_view name = settingName(setting);
-        const std::optional<std::string_view> text = singleValue(values, name, read.faults);
+    for (const SettingFacts& facts : kSettingFacts) {
+        const std::optional<std::string_view> text = singleValue(values, facts.name, read.faults);
         if (!text) {
             continue;
         }
-        const SettingValue parsed = parseSettingValue(setting, *text);
+        const SettingValue parsed = parseSettingValue(facts.setting, *text);
         if (parsed.ok) {
-            assignSetting(read.settings, setting, parsed.value);
+            facts.write(read.settings, parsed.value);
             read.settingsGiven = true;
         } else {
-            read.faults.push_back(badValue(name, *text, parsed.reason, allowedValues(setting)));
+            read.faults.push_back(badValue(facts.name, *text, parsed.reason, allowedValues(facts.setting)));
         }
     }
-    if (const std::optional<std::string_view> text = singleValue(values, kComparisonName, read.faults)) {
-        const ComparisonParse parsed = parseComparison(*text, read.settings);
-        if (parsed.ok) {
-            read.comparison = parsed.settings;
-        } else {
-            read.faults.push_back(badValue(kComparisonName, *text, printableText(parsed.reason), parsed.allowed));
-        }
-    }
-    if (const std::optional<std::string_view> text = singleValue(values, kDiagramAxisName, read.faults)) {
-        read.diagramAxis = diagramAxisNamed(*text);
-        if (!read.diagramAxis) {
-            read.faults.push_back(badValue(kDiagramAxisName, *text, kUnknownWordReason, allowedDiagramAxes()));
+    for (const OtherName& other : kOtherNames) {
+        if (const std::optional<std::string_view> text = singleValue(values, other.name, read.faults)) {
+            if (const std::optional<Refusal> refusal = other.read(*text, read)) {
+                read.faults.push_back(badValue(other.name, *text, refusal->reason, refusal->allowed));
+            }
         }
     }
     const std::vector<std::string_view> known = valueNames();

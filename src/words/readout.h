@@ -36,10 +36,24 @@ std::string dispersionValue(int dispersionPosition, double dispersionFraction, s
 std::string dispersionReadout(int dispersionPosition, double dispersionFraction, std::string_view decimalSeparator);
 
 /// A scroll bar's position as the value shown beside its caption and given to screen
-/// readers: the field scale as "0,630", the dispersion as the read-out writes it ("8,0 %"
-/// or "monoenergetisch"), the target's top as a whole number ("650"), with the user's
-/// decimal separator in UTF-8. The gradient has no scroll bar and must not be asked for.
+/// readers, in the form its row in kSettingFacts gives: the field scale as "0,630", the
+/// dispersion as the read-out writes it ("8,0 %" or "monoenergetisch"), the target's top as
+/// a whole number ("650"), with the user's decimal separator in UTF-8. The gradient, which
+/// has no scroll bar, is written "ein" for 1 and "aus" for 0, as the legend writes it.
 std::string scrollBarValueText(Setting setting, int position, std::string_view decimalSeparator);
+
+/// The same value as a number, as a screen reader's value interface gives it: the field
+/// scale 0.630, the dispersion in percent as shown, 8.0 (0 where it reads
+/// "monoenergetisch"), the target's top 650. It is the text's number to its last digit, so
+/// that the number and the text never disagree. The gradient is 1 or 0.
+double scrollBarValueNumber(Setting setting, int position);
+
+/// The position whose number (scrollBarValueNumber) lies nearest to the given one, halves
+/// to the even position; not limited to the scroll bar's range.
+int scrollBarPositionNear(Setting setting, double number);
+
+/// The smallest step of that number: one unit of its last digit shown (0.001, 0.1 or 1).
+double scrollBarNumberStep(Setting setting);
 
 /// The pieces one after another, in one string: text made of many pieces costs one
 /// allocation and little code this way.

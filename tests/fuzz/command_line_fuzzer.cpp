@@ -21,8 +21,8 @@ namespace {
 const QStringList kValueOptions = {QStringLiteral("magnetfeld"), QStringLiteral("dispersion"),
                                    QStringLiteral("gradient"),   QStringLiteral("target"),
                                    QStringLiteral("bild"),       QStringLiteral("bahnen"),
-                                   QStringLiteral("diagramm"),   QStringLiteral("diagramm-daten"),
-                                   QStringLiteral("achse")};
+                                   QStringLiteral("elektronen"), QStringLiteral("diagramm"),
+                                   QStringLiteral("diagramm-daten"), QStringLiteral("achse")};
 // Words of which every usage message holds at least one; Qt's own parser messages are English.
 const QStringList kGermanMarkers = {QStringLiteral("Erlaubt:"), QStringLiteral("mehrfach angegeben"),
                                     QStringLiteral("nimmt keinen Wert"), QStringLiteral("Unerwartetes Argument")};
@@ -101,15 +101,19 @@ void checkAccepted(const QStringList& arguments, const CommandLine& commandLine)
 
     checkOutputPath(arguments, optionName(OptionKind::Picture), commandLine.picturePath);
     checkOutputPath(arguments, optionName(OptionKind::Tracks), commandLine.tracksPath);
+    checkOutputPath(arguments, optionName(OptionKind::Electrons), commandLine.electronsPath);
     checkOutputPath(arguments, optionName(OptionKind::Diagram), commandLine.diagramPath);
     checkOutputPath(arguments, optionName(OptionKind::DiagramData), commandLine.diagramDataPath);
     require(commandLine.picturePath != QLatin1String(kStandardOutputPath));
     require(commandLine.picturePath.isEmpty() || commandLine.picturePath != commandLine.tracksPath);
+    require(commandLine.tracksPath != QLatin1String(kStandardOutputPath)
+            || commandLine.electronsPath != QLatin1String(kStandardOutputPath));
 
     const bool help = given(arguments, QStringLiteral("hilfe")) || given(arguments, QStringLiteral("h"))
         || given(arguments, QStringLiteral("help"));
     const bool anyOutput = !commandLine.picturePath.isEmpty() || !commandLine.tracksPath.isEmpty()
-        || !commandLine.diagramPath.isEmpty() || !commandLine.diagramDataPath.isEmpty();
+        || !commandLine.electronsPath.isEmpty() || !commandLine.diagramPath.isEmpty()
+        || !commandLine.diagramDataPath.isEmpty();
     const StartMode expectedMode = help ? StartMode::Help : (anyOutput ? StartMode::Headless : StartMode::Window);
     require(commandLine.mode == expectedMode);
 }

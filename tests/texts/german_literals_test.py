@@ -30,7 +30,7 @@ FRONT_ENDS = ("src/window", "src/cli", "src/app", "src/output", "src/web")
 CPP_SUFFIXES = (".h", ".cpp")
 TABLES = ("src/window/window_texts.h", "src/cli/command_line_texts.h", "src/web/page_texts.json")
 # The core's tables, whose words join the German ones.
-CORE_TABLES = ("src/words/interface_texts.h", "src/words/message_texts.h")
+CORE_TABLES = ("src/words/interface_texts.h", "src/words/message_texts.h", "src/words/physics_texts.h")
 
 WORD = re.compile(r"[A-Za-zÄÖÜäöüß]+")
 IDENTIFIER = re.compile(r"[A-Za-z][A-Za-z0-9]*")

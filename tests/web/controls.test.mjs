@@ -115,7 +115,7 @@ test('"Info" covers the simulation; "Zurück" and Escape return to it and draw t
   await expectShowsControls(page, true);
 });
 
-test('Escape returns from the info panel after a click on its picture', async ({ page, openPage }) => {
+test('Escape returns from the info panel after a click on its text', async ({ page, openPage }) => {
   await openPage();
   await page.getByRole('button', { name: 'Info' }).click();
   await page.locator('#Image3').click({ position: { x: 300, y: 200 } });
@@ -207,7 +207,41 @@ test('where the browser refuses the clipboard, a German notice says so', async (
   await page.locator('#PaintBox1').click({ button: 'right' });
   await page.getByRole('menuitem', { name: 'Bild kopieren' }).click();
   await expect(page.locator('#notice')).toHaveText(/lässt das Bild nicht in die Zwischenablage/);
+  await expect(page.locator('#statusNotice')).toBeHidden();
 });
+
+// The controls, buttons and captions that a box on the page overlaps.
+function controlsUnder(box) {
+  return [...document.querySelectorAll('button, input, select, label')].filter((control) => {
+    const other = control.getBoundingClientRect();
+    return other.width > 0 && other.height > 0 && other.left < box.x + box.width && box.x < other.right
+      && other.top < box.y + box.height && box.y < other.bottom;
+  }).map((control) => control.id || control.textContent);
+}
+
+test('"Bild kopieren" confirms in a short notice that the live region says and that goes by itself',
+  async ({ page, openPage, context }) => {
+    await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    await openPage();
+    const status = page.locator('#statusNotice');
+    const liveRegion = page.locator('#trackSentence');
+    await expect(status).toBeHidden();
+    await page.locator('#PaintBox1').click({ button: 'right' });
+    await page.getByRole('menuitem', { name: 'Bild kopieren' }).click();
+    const confirmation = 'Das Bild ist in der Zwischenablage.';
+    await expect(status).toHaveText(confirmation);
+    await expect(status).toBeVisible();
+    await expect(liveRegion).toHaveText(confirmation);
+    await expect(page.locator('#notice')).toBeHidden();
+    // It covers no control, and a click where it stands reaches the drawing area beneath.
+    const box = await status.boundingBox();
+    expect(await page.evaluate(controlsUnder, box)).toEqual([]);
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2, { button: 'right' });
+    await expect(page.getByRole('menu')).toBeVisible();
+    await page.keyboard.press('Escape');
+    await expect(status).toBeHidden({ timeout: 10_000 });
+    await expect(liveRegion).not.toHaveText(confirmation);
+  });
 
 // The numbers follow the first preferred language, also where the browser's own language,
 // which its number format takes by default, is another one (Firefox with an English
@@ -319,4 +353,36 @@ test('the live region says where the tracks end once the controls are still, not
     .toEqual(['Alle 5 Teilchen treffen das Target zwischen x = 368 und x = 373, Fleckbreite 6 Pixel.']);
   await page.getByRole('button', { name: 'Ende' }).click();
   await expect(sentence).toHaveText('');
+});
+
+// Each setting of the core's table has one control in the page, and that control changes it
+// alone: a scroll bar with the setting's range for each setting that has one, and the radio
+// buttons for the gradient.
+test('every setting of the core has one control in the page that changes it alone', async ({ page, openPage }) => {
+  await openPage();
+  const settings = await page.evaluate(() => {
+    const { core } = window.umlenkmagnet;
+    return core.allSettings().map((setting) => ({
+      name: core.settingName(setting),
+      range: setting === core.Setting.Gradient ? null : core.scrollRange(setting),
+    }));
+  });
+  const bars = await page.locator('.scroll-bar').evaluateAll((elements) => elements.map((element) => ({
+    id: element.id, min: Number(element.min), max: Number(element.max),
+  })));
+  const ranged = settings.filter((setting) => setting.range !== null);
+  expect(bars).toHaveLength(ranged.length);
+  for (const { name, range } of ranged) {
+    const matching = bars.filter((bar) => bar.min === range.min && bar.max === range.max);
+    expect(matching, `the scroll bars for ${name}`).toHaveLength(1);
+    const before = await controlValues(page);
+    await page.locator(`#${matching[0].id}`).focus();
+    await page.keyboard.press(before[name] === range.max ? 'Home' : 'End');
+    const after = await controlValues(page);
+    expect(after).toEqual({ ...before, [name]: before[name] === range.max ? range.min : range.max });
+  }
+  expect(settings.filter((setting) => setting.range === null).map((setting) => setting.name)).toEqual(['gradient']);
+  const before = await controlValues(page);
+  await page.locator('#RadioButton2').click();
+  expect(await controlValues(page)).toEqual({ ...before, gradient: 'aus' });
 });

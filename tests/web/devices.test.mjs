@@ -1,9 +1,9 @@
 // Phones and tablets in Chromium's mobile emulation (a layout viewport that grows with
 // content wider than the screen, touch, a coarse pointer), held upright and across: nothing
 // is cut off or scrolls sideways, the drawing area and the three bars are on screen
-// together, upright the drawing area takes the width, every control is finger-sized, and
-// turning the device fits the page anew; with the diagram open the same holds. Touch
-// drags on a bar never scroll.
+// together, upright the drawing area takes the width or all the height the controls leave,
+// every control is finger-sized, and turning the device fits the page anew; with the
+// diagram open the same holds. Touch drags on a bar never scroll.
 import { controlValues, expect, expectShowsControls, test } from './fixtures.mjs';
 
 const kControls = ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'RadioButton1Caption', 'RadioButton2Caption', 'Button1',
@@ -48,7 +48,9 @@ async function expectFits(page, viewport) {
   expect(facts.coarse).toBe(true);
   if (upright) {
     expect(facts.arrangement).toBe('upright');
-    expect(facts.canvas.width, `${what}: the drawing area takes the width`).toBeGreaterThanOrEqual(viewport.width - 16.5);
+    const lowest = Math.max(...Object.values(facts.controls).map((box) => box.y + box.height));
+    expect(facts.canvas.width >= viewport.width - 16.5 || lowest >= facts.clientHeight - 16.5,
+      `${what}: the drawing area takes the width, or the height that the controls leave`).toBe(true);
   }
   for (const [id, box] of Object.entries(facts.controls)) {
     expect(box.x, `${what}: ${id} inside the screen`).toBeGreaterThanOrEqual(0);
@@ -86,11 +88,13 @@ test.describe('phones and tablets', () => {
     });
   }
 
-  // Held upright the diagram follows below the controls at the full width; held across it
-  // stands beneath the controls beside the drawing area on a tablet, and lies over the drawing
-  // area with its way back on a phone. The page's rules hold for its controls too.
+  // The diagram takes the drawing area's room with its way back, upright as on a phone held
+  // across; on a tablet held across it stands beneath the controls beside the drawing area,
+  // and where the drawing area's room is too low for it, it follows below the controls. The
+  // page's rules hold for its controls too.
   const kDiagramScreens = [
-    { viewport: { width: 390, height: 844 }, place: 'under', back: 'Schließen' },
+    { viewport: { width: 390, height: 844 }, place: 'over', back: 'Zurück' },
+    { viewport: { width: 360, height: 640 }, place: 'under', back: 'Schließen' },
     { viewport: { width: 844, height: 390 }, place: 'over', back: 'Zurück' },
     { viewport: { width: 1024, height: 768 }, place: 'alongside', back: 'Schließen' },
   ];
@@ -132,18 +136,25 @@ test.describe('phones and tablets', () => {
         const lowest = Math.max(...Object.values(facts.controls).map((box) => box.y + box.height));
         if (place === 'under') {
           expect(diagram.panel.y, `${what}: below the controls`).toBeGreaterThanOrEqual(lowest);
-          expect(diagram.panel.x).toBe(0);
-          expect(diagram.panel.width, `${what}: at the full width`).toBeCloseTo(viewport.width, 0);
+          expect(diagram.panel.x).toBe(8);
+          expect(diagram.panel.width, `${what}: as wide as the controls' panels`).toBeCloseTo(viewport.width - 16, 0);
         } else if (place === 'alongside') {
           expect(diagram.panel.y, `${what}: beneath the controls`).toBeGreaterThanOrEqual(lowest);
           expect(diagram.panel.x, `${what}: beside the drawing area`).toBeGreaterThanOrEqual(facts.canvas.x + facts.canvas.width);
           expect(diagram.panel.y + diagram.panel.height, `${what}: in view`).toBeLessThanOrEqual(viewport.height);
         } else {
-          for (const side of ['x', 'y', 'width', 'height']) {
-            expect(diagram.panel[side], `${what}: over the drawing area (${side})`).toBeCloseTo(facts.canvas[side], 0);
-          }
-          expect(diagram.canvas.y + diagram.canvas.height, `${what}: the drawing within the drawing area`)
-            .toBeLessThanOrEqual(facts.canvas.y + facts.canvas.height + 0.5);
+          // The drawing area's room: the drawing area and what its proportions leave of the room beside or above it.
+          const right = (box) => box.x + box.width;
+          const bottom = (box) => box.y + box.height;
+          expect(diagram.panel.x, `${what}: over the drawing area`).toBeLessThanOrEqual(facts.canvas.x + 0.5);
+          expect(diagram.panel.y, `${what}: over the drawing area`).toBeLessThanOrEqual(facts.canvas.y + 0.5);
+          expect(right(diagram.panel), `${what}: over the drawing area`).toBeGreaterThanOrEqual(right(facts.canvas) - 0.5);
+          expect(bottom(diagram.panel), `${what}: over the drawing area`).toBeGreaterThanOrEqual(bottom(facts.canvas) - 0.5);
+          const controlsTop = Math.min(...Object.values(facts.controls).map((box) => box.y));
+          const controlsLeft = Math.min(...Object.values(facts.controls).map((box) => box.x));
+          expect(bottom(diagram.panel) <= controlsTop + 0.5 || right(diagram.panel) <= controlsLeft + 0.5,
+            `${what}: clear of the controls`).toBe(true);
+          expect(bottom(diagram.canvas), `${what}: the drawing within the panel`).toBeLessThanOrEqual(bottom(diagram.panel) + 0.5);
         }
         await page.locator('#diagramClose').scrollIntoViewIfNeeded();
         await expect(page.locator('#diagramClose')).toHaveText(back);
@@ -155,7 +166,7 @@ test.describe('phones and tablets', () => {
       });
   }
 
-  test('upright, the info panel covers the screen at its full width with "Zurück" in sight, and its picture enlarges',
+  test('upright, the info panel covers the screen at its full width with "Zurück" in sight, and its text scrolls',
     async ({ openInContext }) => {
       const viewport = { width: 390, height: 844 };
       const page = await openInContext({ viewport, isMobile: true, hasTouch: true, locale: 'de-DE' });
@@ -170,16 +181,15 @@ test.describe('phones and tablets', () => {
           { x: back.x + back.width / 2, y: back.y + back.height / 2 })).toBe('Button5');
       };
       await backInSight();
-      // A tap shows the picture at its own size, which scrolls; another fits it again.
-      const picture = page.locator('#Image3');
-      expect((await picture.boundingBox()).width).toBeLessThanOrEqual(viewport.width);
-      await picture.tap();
-      expect(await picture.evaluate((image) => [image.getBoundingClientRect().width, image.naturalWidth])).toEqual([940, 940]);
-      await page.locator('#Panel3').evaluate((panel3) => panel3.scrollTo(400, 0));
-      expect(await page.locator('#Panel3').evaluate((panel3) => panel3.scrollLeft)).toBe(400);
+      // The explanation takes the width and scrolls down to its last sketch, which comes
+      // into sight above "Zurück".
+      const explanation = page.locator('#Image3');
+      expect((await explanation.boundingBox()).width).toBeLessThanOrEqual(viewport.width);
+      await explanation.evaluate((element) => element.scrollTo(0, element.scrollHeight));
+      expect(await explanation.evaluate((element) => element.scrollTop)).toBeGreaterThan(0);
+      const lastSketch = await page.locator('#Image3 figure').last().boundingBox();
+      expect(lastSketch.y + lastSketch.height).toBeLessThanOrEqual((await page.locator('#Button5').boundingBox()).y);
       await backInSight();
-      await picture.tap({ position: { x: 500, y: 400 } });
-      expect((await picture.boundingBox()).width).toBeLessThanOrEqual(viewport.width);
       await page.locator('#Button5').tap();
       await expect(page.locator('#Panel3')).toBeHidden();
       await expectShowsControls(page, true);

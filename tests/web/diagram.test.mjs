@@ -16,7 +16,11 @@ const kExample = { magnetfeld: 630, dispersion: 239, gradient: 'ein', target: 65
 function expectedSentence(settings, axis) {
   const rows = programTable(settings, axis).slice(1).map((row) => row.split(','));
   const position = axis === 'magnetfeld' ? settings.magnetfeld : settings.dispersion;
-  const words = (value) => (axis === 'magnetfeld' ? `Feldskala ${value}` : `Geschwindigkeitsdispersion ${value} %`);
+  // The sentence writes the value as the axis's labels do: the field scale as the table has
+  // it, the dispersion with one decimal, where the table has as many as keep its rows apart.
+  const words = (cell) => (axis === 'magnetfeld'
+    ? `Feldskala ${cell.replace('.', ',')}`
+    : `Geschwindigkeitsdispersion ${Number(cell).toFixed(1).replace('.', ',')} %`);
   const width = (cell) => (cell === '' ? 'kein Treffer' : `${cell} Pixel`);
   const widest = (column) => {
     let best = null;
@@ -25,10 +29,10 @@ function expectedSentence(settings, axis) {
         best = row;
       }
     }
-    return best ? `${best[column]} Pixel bei ${words(best[1].replace('.', ','))}` : 'kein Treffer';
+    return best ? `${best[column]} Pixel bei ${words(best[1])}` : 'kein Treffer';
   };
   const row = rows.find((candidate) => Number(candidate[0]) === position);
-  return `Fleckbreite bei ${words(row[1].replace('.', ','))}: mit Gradient ${width(row[3])}, ohne Gradient `
+  return `Fleckbreite bei ${words(row[1])}: mit Gradient ${width(row[3])}, ohne Gradient `
     + `${width(row[5])}. Größte Fleckbreite entlang der Achse: mit Gradient ${widest(3)}, ohne Gradient ${widest(5)}.`;
 }
 
@@ -115,7 +119,7 @@ test('saves the table the program writes', async ({ page, openPage }) => {
     tables[kind] = (await readFile(await (await download).path())).toString('utf8');
   }
   expect(tables.komma).toBe(`${programTable(kExample, 'dispersion').join('\n')}\n`);
-  expect(tables.semikolon).toContain('\n239;8,0;5;6;5;31\n');
+  expect(tables.semikolon).toContain('\n239;7,97;5;6;5;31\n');
 });
 
 // The curves come from a worker with a core of its own; where no worker starts, or its core

@@ -1,7 +1,7 @@
 """Writes the web page in its two forms.
 
-Usage: make_page.py --source src/web --layout tform1.ui --texts interface_texts.json --info-picture info.png
-                    --packed-info-picture packed.png --single-core core.js --page-script page.js
+Usage: make_page.py --source src/web --layout tform1.ui --texts interface_texts.json
+                    --info-sketches info_sketches.svg --single-core core.js --page-script page.js
                     --styles STYLES [--icon icon-N.png ...] --output DIR
 
 The page's script is the page's modules bundled into one classic script, and STYLES holds its
@@ -9,14 +9,15 @@ style sheets minified (esbuild does both before). The core stays a classic scrip
 so that the page can read its text.
 
 - DIR/umlenkmagnet.html: one self-contained file for file://, with the style, the core
-  (its WebAssembly inside its JavaScript), the page's script and the info picture inlined,
-  the picture's pixels packed anew to take less room (pack_picture.py).
-- DIR/index.html with the style sheets, the scripts and info.png beside it, for serving; it loads
+  (its WebAssembly inside its JavaScript) and the page's script inlined.
+- DIR/index.html with the style sheets and the scripts beside it, for serving; it loads
   umlenkmagnet-core.js, which the build puts into DIR with its umlenkmagnet-core.wasm. It
   also has a web app manifest with the icons and a service worker, so that it can be
   installed and works offline after the first visit.
 
-The template page.html holds three markers: <!--STYLE-->, <!--SCRIPTS--> and INFO_PICTURE.
+The template page.html holds two markers, <!--STYLE--> and <!--SCRIPTS-->, and the info
+panel's sketches where it says <!--SKETCH:NAME-->: the SVG element of that id in
+info_sketches.svg, which the info picture's generator writes with the picture.
 It and the manifest take their texts where they say {{KIND:NAME}}: {{caption:Label1}} is a
 control's caption in the window's layout (the form's is its title), {{text:copyPicture}} one
 of the core's interface texts, {{page:close}} one of the page's own texts (page_texts.json),
@@ -30,7 +31,6 @@ The page's menu and its help dialogs stand where the template says <!--MENU--> a
 """
 
 import argparse
-import base64
 import html
 import json
 import os
@@ -40,7 +40,10 @@ import shutil
 from menu_markup import aria_keys, markup
 from window_layout import WindowLayout
 
-MARKERS = ("<!--STYLE-->", "<!--SCRIPTS-->", "INFO_PICTURE")
+MARKERS = ("<!--STYLE-->", "<!--SCRIPTS-->")
+SKETCH_MARKER = re.compile(r"<!--SKETCH:([A-Za-z0-9]+)-->")
+# Each sketch stands on a line of its own in the generator's file.
+SKETCH = re.compile(r'^<svg id="([A-Za-z0-9]+)" (.*</svg>)$', re.MULTILINE)
 # The page's style sheets and scripts, in the order the page takes them. The layout's comes
 # from the window's; the compact arrangements, which are the page's own, come after it.
 STYLES = ("page.css", "arrangements.css")
@@ -129,11 +132,25 @@ def with_markup(template, core_texts, close):
     return template
 
 
-def filled(template, style, scripts, picture):
+def filled(template, style, scripts):
     for marker in MARKERS:
         if template.count(marker) != 1:
             raise ValueError(f"page.html must hold {marker} exactly once")
-    return template.replace("<!--STYLE-->", style).replace("<!--SCRIPTS-->", scripts).replace("INFO_PICTURE", picture)
+    return template.replace("<!--STYLE-->", style).replace("<!--SCRIPTS-->", scripts)
+
+
+def with_sketches(template, sketches_svg):
+    """The template with each sketch inlined where it names it, as a drawing that screen
+    readers pass over: the caption beside it says what it shows."""
+    sketches = {name: rest for name, rest in SKETCH.findall(sketches_svg)}
+    wanted = SKETCH_MARKER.findall(template)
+    if sorted(wanted) != sorted(sketches):
+        raise ValueError(f"page.html names the sketches {wanted}, the generator wrote {sorted(sketches)}")
+
+    def sketch(match):
+        return '<svg aria-hidden="true" ' + sketches[match.group(1)]
+
+    return SKETCH_MARKER.sub(sketch, template)
 
 
 def main():
@@ -141,8 +158,7 @@ def main():
     parser.add_argument("--source", required=True)
     parser.add_argument("--layout", required=True, help="the window's layout, tform1.ui")
     parser.add_argument("--texts", required=True, help="the core's interface texts as JSON")
-    parser.add_argument("--info-picture", required=True)
-    parser.add_argument("--packed-info-picture", required=True, help="the same pixels packed to be inlined")
+    parser.add_argument("--info-sketches", required=True, help="the info panel's sketches as SVG")
     parser.add_argument("--single-core", required=True)
     parser.add_argument("--page-script", required=True, help="the page's modules bundled into one classic script")
     parser.add_argument("--styles", required=True, help="the folder of the page's style sheets, minified")
@@ -158,7 +174,9 @@ def main():
     with open(arguments.texts, encoding="utf-8") as file:
         core_texts = json.load(file)
     texts = PageTexts(layout, core_texts, json.loads(source(PAGE_TEXTS)))
-    template = with_markup(texts.fill(source("page.html"), html.escape), core_texts, texts("page", "close"))
+    with open(arguments.info_sketches, encoding="utf-8") as file:
+        template = with_sketches(texts.fill(source("page.html"), html.escape), file.read())
+    template = with_markup(template, core_texts, texts("page", "close"))
     # The drawing area's size, for the arrangements that scale it in its proportions.
     sizes = core_texts["sizes"]
     layout_style = (f":root {{\n  --drawing-area-width: {sizes['drawingAreaWidth']};\n"
@@ -172,13 +190,11 @@ def main():
     with open(arguments.single_core, encoding="utf-8") as file:
         core = file.read()
     core_id = f' id="{CORE_SCRIPT_ID}"'
-    with open(arguments.packed_info_picture, "rb") as file:
-        picture = "data:image/png;base64," + base64.b64encode(file.read()).decode("ascii")
 
     output = arguments.output
     write_replacing(os.path.join(output, "umlenkmagnet.html"),
                     filled(template, "<style>\n" + style + "</style>",
-                           inline_script(core, core_id) + "\n" + inline_script(script), picture))
+                           inline_script(core, core_id) + "\n" + inline_script(script)))
     for name in STYLES:
         copy_replacing(os.path.join(arguments.styles, name), os.path.join(output, name))
     copy_replacing(os.path.join(arguments.source, INSTALL_SCRIPT), os.path.join(output, INSTALL_SCRIPT))
@@ -186,7 +202,6 @@ def main():
     write_replacing(os.path.join(output, LAYOUT_STYLE), layout_style)
     write_replacing(os.path.join(output, MANIFEST),
                     texts.fill(source(MANIFEST), lambda text: json.dumps(text, ensure_ascii=False)[1:-1]))
-    copy_replacing(arguments.info_picture, os.path.join(output, "info.png"))
     icons = tuple(os.path.basename(icon) for icon in arguments.icon)
     for icon in arguments.icon:
         copy_replacing(icon, os.path.join(output, os.path.basename(icon)))
@@ -196,8 +211,8 @@ def main():
     served_scripts = SERVED_CORE[:1] + (PAGE_SCRIPT, INSTALL_SCRIPT)
     scripts = "\n".join(f'<script{core_id if name == SERVED_CORE[0] else ""} src="{name}"></script>'
                         for name in served_scripts)
-    write_replacing(os.path.join(output, "index.html"), filled(template, links, scripts, "info.png"))
-    files = ("./", "index.html") + ALL_STYLES + served_scripts + SERVED_CORE[1:] + ("info.png", MANIFEST) + icons
+    write_replacing(os.path.join(output, "index.html"), filled(template, links, scripts))
+    files = ("./", "index.html") + ALL_STYLES + served_scripts + SERVED_CORE[1:] + (MANIFEST,) + icons
     worker = source(SERVICE_WORKER)
     if worker.count("PAGE_FILES") != 1:
         raise ValueError(f"{SERVICE_WORKER} must hold PAGE_FILES exactly once")

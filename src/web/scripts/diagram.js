@@ -9,7 +9,7 @@ import { byId, setText } from './shared.js';
 // worker where one starts, and lays them out; the computation, the painting and the panel's
 // place each have a file of their own. The page creates it once the core is loaded and tells
 // it what the diagram needs of the page: the settings by name, the controls' settings, the
-// decimal separator, the drawing area and the layout, and what to call when the layout or
+// decimal separator, the drawing area, and what to call when the layout or
 // the address must follow.
 export function createDiagram(core, edition, page) {
   const panel = byId('diagramPanel');
@@ -24,7 +24,7 @@ export function createDiagram(core, edition, page) {
   };
   const paint = makeDiagramPainter(core, canvasElement);
   const panelPlace = makePanelPlace({
-    panel, canvasElement, closeButton, drawingArea: page.drawingArea, layout: page.layout, controls: byId('Panel2'),
+    panel, canvasElement, closeButton, drawingArea: page.drawingArea, controls: byId('Panel2'),
   });
   const computation = makeComputation(core, edition, scheduleRedraw);
 
@@ -116,18 +116,13 @@ export function createDiagram(core, edition, page) {
       closeButton.click();
     }
   });
-  // The settings' panel grows and shrinks with the lines of the read-out at the target, which
-  // moves the place beneath the controls where the diagram stands in the compact arrangements.
-  new ResizeObserver(() => {
-    if (!panel.hidden) {
-      page.layoutChanged();
-    }
-  }).observe(byId('Panel1'));
-
   return {
     show,
     close,
     follow,
+    setAside: panelPlace.setAside,
+    fitsAlongside: panelPlace.fitsAlongside,
+    settleCompact: panelPlace.settleCompact,
     layoutRoom: panelPlace.layoutRoom,
     placePanel: panelPlace.placePanel,
     // The info panel covers everything, the diagram too, which then leaves the layout the

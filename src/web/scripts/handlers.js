@@ -5,18 +5,18 @@ import { showHelp } from './help_dialogs.js';
 import { closeMenu, menuItemText } from './menu.js';
 import { coverMenuItems } from './menu_items.js';
 import { noticeShown, showNotice } from './notice.js';
-import { showReadout } from './painting.js';
+import { savedPicture, showReadout } from './painting.js';
 import { Button1Click, modelChanged, showStartState } from './run.js';
 import { makeScrollBar } from './scroll_bars.js';
 import { scrollBarOf } from './settings.js';
 import { byId } from './shared.js';
 import { page } from './state.js';
+import { showStatusNotice } from './status_notice.js';
 import pageTexts from '../page_texts.json';
 
 // The handlers of the controls, under the window's names, and of the drawing area's menu.
 // As in the window, every handler that changes a setting ends with a click on "Start".
 const simulation = byId('simulation');
-const PaintBox1 = byId('PaintBox1');
 const Panel3 = byId('Panel3');
 const RadioButton1 = byId('RadioButton1');
 const RadioButton2 = byId('RadioButton2');
@@ -76,20 +76,11 @@ function Button2Click() {
 
 function Button5Click() {
   Panel3.hidden = true;
-  Panel3.removeAttribute('data-zoomed');
   simulation.inert = false;
   page.diagram.cover(false);
   coverMenuItems(false);
   Button1.click();
   Button2.focus();
-}
-
-// On a phone the info picture is shown small; a tap shows it at its own size, to scroll
-// through, and another tap fits it again.
-function Image3Click() {
-  if (document.documentElement.dataset.arrangement !== 'window') {
-    Panel3.toggleAttribute('data-zoomed');
-  }
 }
 
 // Where the browser can show the page full screen, "Vollbild" switches it on and off. A
@@ -111,14 +102,15 @@ export const menuActions = {
       }
       // Where ClipboardItem is missing (Firefox before 127), the check above says so instead.
       // eslint-disable-next-line compat/compat
-      await navigator.clipboard.write([new ClipboardItem({ 'image/png': canvasPng(PaintBox1) })]);
+      await navigator.clipboard.write([new ClipboardItem({ 'image/png': canvasPng(savedPicture()) })]);
+      showStatusNotice(pageTexts.pictureCopied);
     } catch (refusal) {
       const savePicture = menuItemText('savePicture');
       showNotice([pageTexts.clipboardRefused.replace('%1', savePicture)]);
     }
   },
   async savePicture() {
-    download(await canvasPng(PaintBox1), proposedFileName(page.core.SavedOutput.Picture));
+    download(await canvasPng(savedPicture()), proposedFileName(page.core.SavedOutput.Picture));
   },
   saveTracks() {
     showCsvKinds();
@@ -167,9 +159,8 @@ export function setUpHandlers() {
   Button3.addEventListener('click', Button3Click);
   Button2.addEventListener('click', Button2Click);
   Button5.addEventListener('click', Button5Click);
-  byId('Image3').addEventListener('click', Image3Click);
   // Escape returns from the info panel wherever the focus is, also after a click on its
-  // picture, which leaves it on the page's body; otherwise it closes a notice shown.
+  // text, which leaves it on the page's body; otherwise it closes a notice shown.
   document.addEventListener('keydown', (event) => {
     // The menu takes its own Escape first.
     if (event.key !== 'Escape' || event.defaultPrevented) {

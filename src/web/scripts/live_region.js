@@ -16,3 +16,16 @@ export function speakWhenStill() {
 export function silence() {
   trackSentence.textContent = '';
 }
+
+// Says a short text between the tracks' sentences, which the next run's takes the place of.
+export function sayAside(text) {
+  trackSentence.textContent = text;
+}
+
+// Leaves the live region empty where it still holds this text, as at start, so that no stale
+// confirmation stands there; taking a text away says nothing.
+export function takeBack(text) {
+  if (trackSentence.textContent === text) {
+    trackSentence.textContent = '';
+  }
+}

@@ -13,6 +13,8 @@ import { modelChanged, showStartState } from './run.js';
 import { controlSettings, showSettings } from './settings.js';
 import { byId, cssColour } from './shared.js';
 import { page } from './state.js';
+import { addTextLayer } from './text_layer.js';
+import { setUpWorksheet } from './worksheet.js';
 import pageTexts from '../page_texts.json';
 
 // The web edition's page. As in the window, the controls are the settings, and every
@@ -75,12 +77,12 @@ function start(core) {
   setUpMenu(menuActions);
   setUpPageMenu(menuActions);
   setUpHelpDialogs();
+  setUpWorksheet();
   page.diagram = createDiagram(core, edition, {
     settingNamed: page.settingNamed,
     controlSettings,
     decimalSeparator: () => page.decimalSeparator,
     drawingArea: PaintBox1,
-    layout: Form1,
     layoutChanged: fitToViewport,
     addressChanged: addressFollowsControls,
   });
@@ -91,10 +93,6 @@ function start(core) {
   Form1.removeAttribute('aria-busy');
   document.documentElement.dataset.state = 'ready';
   window.umlenkmagnet.readyAt = performance.now();
-  // The info picture is left out of the start, which it would slow down. Once the page is
-  // ready it loads, so that the first "Info" shows it at once: a lazy picture in a hidden
-  // panel would otherwise load only when shown, and some engines show it blank meanwhile.
-  setTimeout(() => byId('Image3').setAttribute('loading', 'eager'));
 }
 
 function showLoadFailure(error) {
@@ -109,6 +107,7 @@ function showLoadFailure(error) {
 window.umlenkmagnet = { core: null, edition: null, readyAt: 0 };
 performance.mark('umlenkmagnet-script');
 addPictureView();
+addTextLayer();
 fitToViewport();
 window.addEventListener('resize', fitToViewport);
 createUmlenkmagnetCore().then((loaded) => {

@@ -25,6 +25,8 @@ export const page = {
   lastAddressWrite: -Infinity,
   addressTimer: 0,
   sentenceTimer: 0,
+  // The timer that takes a confirmation away; it goes by itself, also after a reset.
+  statusTimer: 0,
   // Where the focus goes back to when the menu or the CSV dialog closes.
   focusBeforeMenu: null,
 

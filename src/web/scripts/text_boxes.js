@@ -8,7 +8,7 @@ import { byId, cssColour, kFontFamilies } from './shared.js';
 // not set again: WebKit sets text slowly on the graphics card of a machine without one.
 const PaintBox1 = byId('PaintBox1');
 
-function useFont(context, pixelSize) {
+export function useFont(context, pixelSize) {
   context.font = `${pixelSize}px ${kFontFamilies}`;
   if ('fontStretch' in context) {
     context.fontStretch = 'semi-condensed';
@@ -56,6 +56,37 @@ export class TextBoxCanvas {
     PaintBox1.after(this.element);
     this.context = this.element.getContext('2d');
     this.shown = null;
+    // The rectangle that the last box's ink reached, with the box.
+    this.reach = null;
+  }
+
+  // The box with each line that is wider than the width given broken after a phrase, where
+  // the separator stands: the line's continuations follow it, without its sample line.
+  wrapped(box, width, separator) {
+    const { context } = this;
+    useFont(context, box.fontPixels);
+    const room = width - box.textIndent;
+    const lines = [];
+    const sampleColours = [];
+    box.lines.forEach((line, index) => {
+      const [first, ...phrases] = line.split(separator);
+      const pieces = [first];
+      for (const phrase of phrases) {
+        const joined = `${pieces.at(-1)}${separator}${phrase}`;
+        if (context.measureText(joined).width <= room) {
+          pieces[pieces.length - 1] = joined;
+        } else {
+          pieces.push(phrase);
+        }
+      }
+      pieces.forEach((piece, pieceIndex) => {
+        lines.push(piece);
+        if (index < box.sampleColours.length) {
+          sampleColours.push(pieceIndex === 0 ? box.sampleColours[index] : null);
+        }
+      });
+    });
+    return { ...box, lines, sampleColours };
   }
 
   // Sets the box over the drawing area's context: its lines at the core's place and size,
@@ -105,7 +136,7 @@ export class TextBoxCanvas {
         context.fillStyle = cssColour(box.background);
         context.fillRect(x, lineTop, rect.width, lineHeight);
       }
-      if (index < box.sampleColours.length) {
+      if (index < box.sampleColours.length && box.sampleColours[index] !== null) {
         context.fillStyle = cssColour(box.sampleColours[index]);
         context.fillRect(x, lineTop + Math.floor((lineHeight - box.sampleThickness) / 2), box.sampleLength,
           box.sampleThickness);
@@ -115,6 +146,7 @@ export class TextBoxCanvas {
     });
     drawingArea.drawImage(this.element, 0, 0, width, height, reach.left, reach.top, width, height);
     this.shown = inStrips ? { ...rect, look, lines: [...box.lines] } : null;
+    this.reach = reach;
     return rect;
   }
 }

@@ -69,22 +69,48 @@ function pageState() {
   };
 }
 
-// Whether the info picture, still hidden, has loaded within a few seconds.
-function infoPictureLoaded() {
-  const picture = document.getElementById('Image3');
-  const giveUp = performance.now() + 10_000;
-  return new Promise((resolve) => {
-    const look = () => {
-      if (picture.complete && picture.naturalWidth > 0) {
-        resolve(true);
-      } else if (performance.now() > giveUp) {
-        resolve(false);
-      } else {
-        setTimeout(look, 50);
-      }
-    };
-    look();
-  });
+// The explanation that "Info" shows: its title, the headings of its two pairs of sketches
+// and the labels of each pair, in the words of the window's info picture.
+const kInfoTitle = 'Umlenkmagnet (270°) mit ansteigendem Feldgradienten';
+const kInfoHeadings = ['Dipolmagnet mit homogenem Magnetfeld:', 'Dipolmagnet mit linear ansteigender Flussdichte'];
+const kInfoLabels = ['Aufsicht', 'Seitenansicht', 'Aufsicht', 'Seitenansicht'];
+// Phones held either way, where the explanation reflows at a reader's size.
+const kPhones = [{ width: 390, height: 844 }, { width: 844, height: 390 }];
+const kSmallestReadingSize = 14;
+
+// Runs in the page once the info panel shows: its text as a reader gets it, the smallest
+// size on the screen that any of it is set in, what scrolls sideways, and each sketch's
+// drawing and label.
+function infoFacts() {
+  const info = document.getElementById('Image3');
+  const root = document.documentElement;
+  // The explanation may be shown scaled with the window's layout.
+  const shownScale = info.getBoundingClientRect().width / info.offsetWidth;
+  const texts = [...info.querySelectorAll('h2, h3, p, figcaption')];
+  return {
+    text: info.innerText,
+    paragraphs: info.querySelectorAll('p').length,
+    smallestSize: Math.min(...texts.map((element) => parseFloat(getComputedStyle(element).fontSize) * shownScale)),
+    sideways: [root, document.getElementById('Panel3'), info].filter((element) => element.scrollWidth > element.clientWidth)
+      .map((element) => element.id || 'the page'),
+    sketches: [...info.querySelectorAll('figure')].map((figure) => {
+      const drawing = figure.querySelector('svg');
+      const box = drawing ? drawing.getBoundingClientRect() : { width: 0, height: 0 };
+      return {
+        drawn: drawing !== null && drawing.querySelectorAll('path').length > 0 && box.width > 0 && box.height > 0,
+        label: figure.querySelector('figcaption').textContent,
+      };
+    }),
+  };
+}
+
+function expectExplanation(facts, what) {
+  for (const text of [kInfoTitle, ...kInfoHeadings, ...kInfoLabels]) {
+    assert.ok(facts.text.includes(text), `${what}: the explanation says "${text}" as text`);
+  }
+  assert.equal(facts.paragraphs, 3, `${what}: three paragraphs`);
+  assert.deepEqual(facts.sketches, kInfoLabels.map((label) => ({ drawn: true, label })), `${what}: four sketches, drawn and labelled`);
+  assert.deepEqual(facts.sideways, [], `${what}: nothing scrolls sideways`);
 }
 
 function boxOf(id) {
@@ -342,6 +368,95 @@ function holdComparisonAndSwitchGradient() {
   });
 }
 
+// Phones and tablets held either way, each also at the height that a browser's toolbars
+// leave it, and the sizes of the cases above: an iPad (with Safari's toolbars), an iPhone, a
+// small Android phone, a larger tablet, and windows without touch.
+const kEveryScreen = [
+  { width: 768, height: 1024, touch: true },
+  { width: 768, height: 954, touch: true },
+  { width: 1024, height: 768, touch: true },
+  { width: 1024, height: 698, touch: true },
+  { width: 390, height: 844, touch: true },
+  { width: 390, height: 664, touch: true },
+  { width: 844, height: 390, touch: true },
+  { width: 844, height: 340, touch: true },
+  { width: 360, height: 640, touch: true },
+  { width: 360, height: 560, touch: true },
+  { width: 1180, height: 820, touch: true },
+  ...kWindows.map(({ width, height }) => ({ width, height, touch: false })),
+  { width: 1000, height: 700, touch: false },
+];
+// WCAG 2.5.5: a target for a finger takes at least this many pixels either way.
+const kTouchTarget = 44;
+const kDiagramControls = ['diagramAxis', 'diagramSavePicture', 'diagramSaveData', 'diagramCsvKind', 'diagramClose'];
+
+// Runs in the page: the boxes of the controls given, against the viewport, and how the page
+// is arranged.
+function controlBoxes(ids) {
+  const root = document.documentElement;
+  const panel = document.getElementById('diagramPanel');
+  return {
+    arrangement: root.dataset.arrangement,
+    diagramPlace: panel.hidden ? null : panel.dataset.place,
+    coarse: matchMedia('(pointer: coarse)').matches,
+    viewport: { width: root.clientWidth, height: root.clientHeight },
+    scrollWidth: root.scrollWidth,
+    scrollY: window.scrollY,
+    boxes: ids.map((id) => {
+      const box = document.getElementById(id).getBoundingClientRect();
+      return { id, left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: box.width, height: box.height };
+    }),
+  };
+}
+
+// Each box wholly in the viewport, and where the pointer is a finger at least a finger's size.
+function expectInViewAndFingerSized(facts, what, { inView = true } = {}) {
+  const { width, height } = facts.viewport;
+  assert.ok(facts.scrollWidth <= width, `${what}: no sideways scroll`);
+  for (const box of facts.boxes) {
+    const inside = box.left >= -0.5 && box.right <= width + 0.5 && box.top >= -0.5 && box.bottom <= height + 0.5;
+    if (inView) {
+      assert.ok(inside, `${what}: ${box.id} at (${box.left}, ${box.top}) to (${box.right}, ${box.bottom}) lies in the ${width} × ${height} viewport`);
+    }
+    if (facts.coarse) {
+      assert.ok(box.width >= kTouchTarget - 0.01 && box.height >= kTouchTarget - 0.01,
+        `${what}: ${box.id} takes ${box.width} × ${box.height} pixels under a finger`);
+    }
+  }
+}
+
+// How long the target's bar's thumb is on the screen, in the page's pixels: the rows along
+// the bar's middle that show its light fill, cut from a screenshot of the whole viewport,
+// and its border about them.
+async function thumbLength(engine) {
+  const box = await engine.evaluate(boxOf, 'ScrollBar3');
+  const shot = PNG.sync.read(await engine.screenshot());
+  const scale = shot.width / box.viewportWidth;
+  const x = Math.round((box.x + box.width / 2) * scale);
+  let rows = 0;
+  for (let y = Math.ceil(box.y * scale); y < Math.floor((box.y + box.height) * scale); ++y) {
+    const at = (y * shot.width + x) * 4;
+    rows += shot.data[at] >= 238 && shot.data[at + 1] >= 238 && shot.data[at + 2] >= 238 ? 1 : 0;
+  }
+  return rows / scale + 2;
+}
+
+// Resolves once the page has handed a download over, which it may do after encoding a picture.
+function downloadCaught() {
+  return new Promise((resolve) => {
+    const look = () => (window.caughtDownloads.length > 0 ? resolve() : setTimeout(look, 20));
+    look();
+  });
+}
+
+// The picture that "Bild speichern …" saves, as RGBA pixels.
+async function savedPicturePixels(engine) {
+  await engine.evaluate(catchDownloads);
+  await chooseFromMenu(engine, 'Bild speichern');
+  await engine.evaluate(downloadCaught);
+  return PNG.sync.read(await pageBytes(engine, lastDownload));
+}
+
 // ---- The cases ------------------------------------------------------------------------
 
 export const kCases = [
@@ -467,10 +582,9 @@ export const kCases = [
     },
   },
   {
-    name: 'the info panel shows its picture at once and shields the controls it covers',
+    name: 'the info panel shields the controls it covers',
     async run(engine) {
       await open(engine);
-      assert.equal(await engine.evaluate(infoPictureLoaded), true, 'the info picture loads before "Info" is pressed');
       await clickAt(engine, 'Button2');
       assert.equal((await engine.evaluate(pageState)).infoShown, true);
       const bar = await engine.evaluate(boxOf, 'ScrollBar1');
@@ -484,6 +598,29 @@ export const kCases = [
       assert.equal(state.infoShown, false);
       assert.equal(state.focused, 'Button2');
       await expectShows(engine, true, 'after "Zurück"');
+    },
+  },
+  {
+    name: 'Info explains as text with four drawn sketches, on a phone at a reader\'s size without sideways scroll',
+    async run(engine) {
+      try {
+        await open(engine);
+        await clickAt(engine, 'Button2');
+        expectExplanation(await engine.evaluate(infoFacts), 'in the window\'s layout');
+        for (const { width, height } of kPhones) {
+          const what = `${width} × ${height}`;
+          await engine.resize(width, height, true);
+          await open(engine);
+          await clickAt(engine, 'Button2');
+          const facts = await engine.evaluate(infoFacts);
+          expectExplanation(facts, what);
+          assert.ok(facts.smallestSize >= kSmallestReadingSize, `${what}: the smallest text is ${facts.smallestSize} px`);
+          const back = await engine.evaluate(coverings, 'Button5');
+          assert.deepEqual(back.reachable, ['Button5'], `${what}: "Zurück" in view and on top`);
+        }
+      } finally {
+        await engine.resize(1280, 800);
+      }
     },
   },
   {
@@ -640,6 +777,79 @@ export const kCases = [
         'the saved tracks equal --bahnen with --vergleich gradient:ein');
       await chooseFromMenu(engine, 'Vergleich löschen');
       assert.equal((await engine.evaluate(pageState)).comparisonShown, false);
+    },
+  },
+  {
+    name: 'on every screen of a class, every control is in view and finger-sized at start, after "Beispiel" and with the diagram open, in one arrangement',
+    async run(engine) {
+      try {
+        for (const { width, height, touch } of kEveryScreen) {
+          await engine.resize(width, height, touch);
+          await open(engine);
+          let facts = await engine.evaluate(controlBoxes, kControls);
+          const what = `${width} × ${height}${touch ? ' with touch' : ''} (${facts.viewport.width} × ${facts.viewport.height}, ${facts.arrangement})`;
+          const { arrangement: shownArrangement } = facts;
+          if (touch && engine.name === 'chromium') {
+            assert.equal(facts.coarse, true, `${what}: the pointer is a finger`);
+          }
+          expectInViewAndFingerSized(facts, `${what}, at start`);
+          if (facts.coarse) {
+            const thumb = await thumbLength(engine);
+            assert.ok(thumb >= kTouchTarget - 0.5, `${what}: the target's thumb is ${thumb} pixels long`);
+          }
+          await clickAt(engine, 'Button4');
+          assert.equal((await engine.evaluate(pageState)).values.magnetfeld, 630, `${what}: "Beispiel" set the example`);
+          expectInViewAndFingerSized(await engine.evaluate(controlBoxes, kControls), `${what}, after "Beispiel"`);
+          await chooseFromMenu(engine, 'Diagramm');
+          facts = await engine.evaluate(controlBoxes, kControls);
+          assert.notEqual(facts.diagramPlace, null, `${what}: the diagram is open`);
+          assert.equal(facts.arrangement, shownArrangement, `${what}: the diagram opens in the arrangement the screen has`);
+          expectInViewAndFingerSized(facts, `${what}, with the diagram open ${facts.diagramPlace}`);
+          assert.equal(facts.scrollY, 0, `${what}: opening the diagram scrolls the controls nowhere`);
+          // Where the diagram follows below the controls, the page scrolls to its controls.
+          const diagram = await engine.evaluate(controlBoxes, kDiagramControls);
+          expectInViewAndFingerSized(diagram, `${what}, the diagram's controls`, { inView: facts.diagramPlace !== 'under' });
+          await engine.evaluate(() => document.getElementById('diagramClose').click());
+          facts = await engine.evaluate(controlBoxes, kControls);
+          assert.equal(facts.diagramPlace, null, `${what}: the diagram closed`);
+          assert.equal(facts.arrangement, shownArrangement, `${what}: the arrangement stays as the diagram closes`);
+          expectInViewAndFingerSized(facts, `${what}, with the diagram closed`);
+        }
+      } finally {
+        await engine.resize(1280, 800);
+      }
+    },
+  },
+  {
+    name: 'on a phone the legend is set at 11 screen pixels at least, and the saved picture keeps the core\'s legend',
+    async run(engine) {
+      const lesson = '?magnetfeld=630&dispersion=239&vergleich=gradient:aus';
+      const legendFacts = () => {
+        const drawingArea = document.getElementById('PaintBox1');
+        const [x, y, width, height] = drawingArea.dataset.legendBox.split(',').map(Number);
+        const scale = drawingArea.getBoundingClientRect().width / drawingArea.width;
+        return {
+          fontPixels: Number(drawingArea.dataset.legendFont), scale, right: x + width, bottom: y + height, areaWidth: drawingArea.width,
+        };
+      };
+      try {
+        await open(engine, lesson);
+        const whole = await engine.evaluate(legendFacts);
+        assert.ok(whole.scale >= 1, `the window's layout shows the drawing area whole, at ${whole.scale}`);
+        const fullSize = await savedPicturePixels(engine);
+        await engine.resize(390, 664, true);
+        await open(engine, lesson);
+        const phone = await engine.evaluate(legendFacts);
+        assert.ok(phone.scale < 0.7, `on a phone the drawing area is shown smaller, at ${phone.scale}`);
+        assert.ok(phone.fontPixels * phone.scale >= 11 - 0.5, `the legend's text is ${phone.fontPixels * phone.scale} pixels high`);
+        assert.ok(phone.right <= phone.areaWidth, 'the legend stays within the drawing area');
+        assert.ok(phone.bottom > whole.bottom, 'the legend is larger on the phone');
+        const saved = await savedPicturePixels(engine);
+        assert.deepEqual([saved.width, saved.height], [fullSize.width, fullSize.height]);
+        assert.ok(Buffer.compare(saved.data, fullSize.data) === 0, 'the picture saved on the phone equals the one saved at full size');
+      } finally {
+        await engine.resize(1280, 800);
+      }
     },
   },
 ];

@@ -1,0 +1,92 @@
+#include "diagram_host.h"
+
+#include "diagram_panel.h"
+#include "layout_zoom.h"
+#include "qt_text.h"
+#include "setting_controls.h"
+#include "ui_tform1.h"
+#include "words/interface_texts.h"
+
+#include <QAction>
+#include <QLabel>
+
+namespace umlenkmagnet {
+
+DiagramHost::DiagramHost(QWidget* form, const Ui::TForm1& ui, const SettingControls& controls,
+                         const FieldMap& fieldMap, SaveFlow& saves, LayoutZoom& zoom)
+    : QObject(form)
+    , m_form(form)
+    , m_ui(ui)
+    , m_controls(controls)
+    , m_fieldMap(fieldMap)
+    , m_saves(saves)
+    , m_zoom(zoom)
+    , m_action(new QAction(qtText(kOpenDiagramText.text), form))
+{
+    m_action->setCheckable(true);
+    m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(m_action, &QAction::triggered, this, &DiagramHost::toggle);
+}
+
+DiagramHost::~DiagramHost()
+{
+    delete m_panel;
+}
+
+void DiagramHost::open()
+{
+    if (m_panel == nullptr) {
+        // The axes are named by their scroll bars' captions.
+        const auto caption = [this](Setting axis) { return m_controls.find(axis)->caption->text(); };
+        m_panel = new DiagramPanel(
+            m_fieldMap, {{Setting::Dispersion, caption(Setting::Dispersion)}, {Setting::FieldScale, caption(Setting::FieldScale)}},
+            m_saves, m_form);
+        // The panel takes the colours of the settings panel, its caption those of the settings' captions.
+        QPalette colours = m_ui.Panel1->palette();
+        colours.setBrush(QPalette::WindowText, m_ui.Label1->palette().windowText());
+        m_panel->setPalette(colours);
+        m_panel->hide();
+        m_zoom.setPanel(m_panel, m_panel->needs());
+    }
+    m_panel->show();
+    emit opened();
+    m_action->setChecked(true);
+}
+
+void DiagramHost::close()
+{
+    if (m_panel != nullptr) {
+        m_panel->hide();
+    }
+    m_action->setChecked(false);
+}
+
+bool DiagramHost::shown() const
+{
+    return m_panel != nullptr && m_panel->isVisibleTo(m_form);
+}
+
+void DiagramHost::follow(const TracerSettings& settings, const std::optional<TracerSettings>& comparison)
+{
+    if (shown()) {
+        m_panel->follow(settings, comparison);
+    }
+}
+
+void DiagramHost::setReachable(bool reachable)
+{
+    if (m_panel != nullptr) {
+        m_panel->setEnabled(reachable);
+    }
+}
+
+void DiagramHost::toggle()
+{
+    // While the info panel covers the layout, the diagram stays as it is, as the drawing area's menu does.
+    if (!m_ui.Panel3->isVisibleTo(m_form)) {
+        shown() ? close() : open();
+    }
+    m_action->setChecked(shown());
+}
+
+} // namespace umlenkmagnet
