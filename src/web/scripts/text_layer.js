@@ -152,9 +152,13 @@ export function fitTextLayer(shownBox) {
   // The drawing area's layout pixels for each pixel of the viewport: the window's layout is
   // shown scaled.
   const layoutPixels = shownBox.width > 0 ? PaintBox1.offsetWidth / shownBox.width : 1;
+  // The layer is placed from the box it shares with the drawing area, whose offsets the
+  // browser rounds to whole pixels where the drawing area stands at a fraction of one.
+  const parent = PaintBox1.offsetParent;
+  const origin = parent.getBoundingClientRect();
   Object.assign(layer.style, {
-    left: `${PaintBox1.offsetLeft + (left / ratio - shownLeft) * layoutPixels}px`,
-    top: `${PaintBox1.offsetTop + (top / ratio - shownTop) * layoutPixels}px`,
+    left: `${(left / ratio - window.scrollX - origin.left) * layoutPixels - parent.clientLeft}px`,
+    top: `${(top / ratio - window.scrollY - origin.top) * layoutPixels - parent.clientTop}px`,
     width: `${(layer.width / ratio) * layoutPixels}px`,
     height: `${(layer.height / ratio) * layoutPixels}px`,
   });

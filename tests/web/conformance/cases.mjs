@@ -616,7 +616,8 @@ export const kCases = [
           expectExplanation(facts, what);
           assert.ok(facts.smallestSize >= kSmallestReadingSize, `${what}: the smallest text is ${facts.smallestSize} px`);
           const back = await engine.evaluate(coverings, 'Button5');
-          assert.deepEqual(back.reachable, ['Button5'], `${what}: "Zurück" in view and on top`);
+          assert.deepEqual(back.reachable, ['Button5', 'menuButton'],
+            `${what}: "Zurück" in view and on top, and the menu button, which stands outside the layout`);
         }
       } finally {
         await engine.resize(1280, 800);
