@@ -153,8 +153,13 @@ export function fitTextLayer(shownBox) {
   // shown scaled.
   const layoutPixels = shownBox.width > 0 ? PaintBox1.offsetWidth / shownBox.width : 1;
   // The layer is placed from the box it shares with the drawing area, whose offsets the
-  // browser rounds to whole pixels where the drawing area stands at a fraction of one.
+  // browser rounds to whole pixels where the drawing area stands at a fraction of one. On
+  // paper, where the worksheet stands instead, neither is shown, and the layer stays empty.
   const parent = PaintBox1.offsetParent;
+  if (!parent) {
+    scaleX = 0;
+    return;
+  }
   const origin = parent.getBoundingClientRect();
   Object.assign(layer.style, {
     left: `${(left / ratio - window.scrollX - origin.left) * layoutPixels - parent.clientLeft}px`,
