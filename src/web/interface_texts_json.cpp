@@ -1,24 +1,29 @@
-// Writes the core's interface texts, "Die Physik dahinter" and the sizes of the drawing area
-// and the diagram as JSON, for the build step that makes the page, which fills them in where
-// its template names them. The build runs it under Node.js. "Die Physik dahinter" is written
-// here rather than in the page, so that its text lies in the page once instead of in the
-// core's WebAssembly: its figures stand with kDecimalPlaceholder for the decimal separator,
-// which the page puts in.
+// Writes the core's interface texts, "Die Physik dahinter", the sizes of the drawing area and
+// the diagram, the menus with their keys, the list of the page's keys, what "Über
+// Umlenkmagnet" says and the lesson's steps as JSON, for the build step that makes the page,
+// which fills them in where its template names them. The build runs it under Node.js. "Die
+// Physik dahinter" is written here rather than in the page, so that its text lies in the page
+// once instead of in the core's WebAssembly: its figures stand with kDecimalPlaceholder for
+// the decimal separator, which the page puts in.
 //
 // Usage: interface_texts_json FILE
 
 #include "diagram/diagram_drawing.h"
 #include "embedded_picture.h"
 #include "simulation/field_map.h"
+#include "words/about.h"
+#include "words/guide.h"
 #include "words/interface_texts.h"
 #include "words/physics_text.h"
 #include "words/physics_texts.h"
+#include "words/menu_tree.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -30,7 +35,7 @@ using umlenkmagnet::TextSection;
 constexpr std::string_view kDecimalPlaceholder = "\x01";
 
 // A JSON string: quotes, backslashes and control characters escaped; UTF-8 as it is.
-std::string quoted(std::string_view text)
+std::string jsonString(std::string_view text)
 {
     std::string json = "\"";
     for (const char c : text) {
@@ -48,13 +53,78 @@ std::string quoted(std::string_view text)
     return json + '"';
 }
 
+// A JSON array of the strings that each element gives.
+template <typename Elements, typename Text>
+std::string arrayJson(const Elements& elements, Text text)
+{
+    std::string json = "[";
+    const char* separator = "";
+    for (const auto& element : elements) {
+        json += separator + jsonString(text(element));
+        separator = ", ";
+    }
+    return json + "]";
+}
+
+// The menus as the page offers them: each item by its text's name, which names its handler in
+// the page, with its text, its keys in the portable notation and as a German keyboard names
+// them, and whether it acts on the simulation.
+std::string menusJson()
+{
+    using umlenkmagnet::FrontEnd;
+    std::string json = "[";
+    const char* menuSeparator = "\n";
+    for (const umlenkmagnet::Menu& menu : umlenkmagnet::menuTree()) {
+        json += menuSeparator + std::string("    {\"title\": ") + jsonString(menu.title.text) + ", \"items\": [";
+        const char* separator = "\n";
+        for (const umlenkmagnet::MenuItem& item : menu.items) {
+            if (!umlenkmagnet::offeredIn(item.place, FrontEnd::Page)) {
+                continue;
+            }
+            json += separator + std::string("      {\"action\": ") + jsonString(item.text.name) + ", \"text\": "
+                + jsonString(item.text.text) + ", \"keys\": " + jsonString(item.keys) + ", \"keysText\": "
+                + jsonString(umlenkmagnet::keysText(item.keys))
+                + ", \"actsOnSimulation\": " + (item.actsOnSimulation ? "true" : "false") + "}";
+            separator = ",\n";
+        }
+        json += "]}";
+        menuSeparator = ",\n";
+    }
+    return json + "\n  ]";
+}
+
+// The lesson's numbered steps, then the guide's closing notes on them.
+std::string stepsAndNotes()
+{
+    std::vector<std::string_view> paragraphs(umlenkmagnet::guideLessonSteps().begin(), umlenkmagnet::guideLessonSteps().end());
+    paragraphs.insert(paragraphs.end(), umlenkmagnet::guideLessonNotes().begin(), umlenkmagnet::guideLessonNotes().end());
+    return arrayJson(paragraphs, [](std::string_view text) { return text; });
+}
+
+// What the help menu's dialogs show: the page's keys, what "Über Umlenkmagnet" says, and the
+// lesson's steps followed by the guide's closing notes.
+std::string helpJson()
+{
+    std::string json = "  \"shortcuts\": [";
+    const char* separator = "\n";
+    for (const umlenkmagnet::ShortcutLine& line : umlenkmagnet::shortcutLines(umlenkmagnet::FrontEnd::Page)) {
+        json += separator + std::string("    {\"keys\": ") + jsonString(line.keys) + ", \"meaning\": " + jsonString(line.meaning) + "}";
+        separator = ",\n";
+    }
+    const auto same = [](const auto& text) { return std::string(text); };
+    return json + "\n  ],\n  \"about\": " + arrayJson(umlenkmagnet::aboutLines(), same) + ",\n  \"guide\": {\"heading\": "
+        + jsonString(umlenkmagnet::guideLessonHeading())
+        + ", \"stepCount\": " + std::to_string(umlenkmagnet::guideLessonSteps().size())
+        + ",\n    \"steps\": " + stepsAndNotes() + "}";
+}
+
 std::string textsJson()
 {
     std::string json = "{\n  \"texts\": {";
     const char* separator = "\n";
     // "Die Physik dahinter" names its menu item and its dialog; its text stands with the physics' own.
     const auto addText = [&json, &separator](const InterfaceText& text) {
-        json += separator + std::string("    ") + quoted(text.name) + ": " + quoted(text.text);
+        json += separator + std::string("    ") + jsonString(text.name) + ": " + jsonString(text.text);
         separator = ",\n";
     };
     for (const InterfaceText& text : umlenkmagnet::kInterfaceTexts) {
@@ -64,18 +134,18 @@ std::string textsJson()
     json += "\n  },\n  \"accessible\": [";
     separator = "\n";
     for (const AccessibleText& text : umlenkmagnet::kAccessibleTexts) {
-        json += separator + std::string("    {\"control\": ") + quoted(text.control) + ", \"name\": " + quoted(text.name)
-            + ", \"description\": " + quoted(text.description) + "}";
+        json += separator + std::string("    {\"control\": ") + jsonString(text.control) + ", \"name\": " + jsonString(text.name)
+            + ", \"description\": " + jsonString(text.description) + "}";
         separator = ",\n";
     }
     json += "\n  ],\n  \"physics\": [";
     separator = "\n";
     const umlenkmagnet::FieldMap gradientMap(umlenkmagnet::decodePicture(umlenkmagnet::kGradientFieldMap));
     for (const TextSection& section : umlenkmagnet::physicsSections(gradientMap, kDecimalPlaceholder)) {
-        json += separator + std::string("    {\"heading\": ") + quoted(std::string_view(section.heading)) + ", \"paragraphs\": [";
+        json += separator + std::string("    {\"heading\": ") + jsonString(section.heading) + ", \"paragraphs\": [";
         const char* paragraphSeparator = "";
         for (const std::string& paragraph : section.paragraphs) {
-            json += paragraphSeparator + quoted(std::string_view(paragraph));
+            json += paragraphSeparator + jsonString(paragraph);
             paragraphSeparator = ", ";
         }
         json += "]}";
@@ -85,7 +155,8 @@ std::string textsJson()
     json += "\n  ],\n  \"sizes\": {\"drawingAreaWidth\": " + std::to_string(umlenkmagnet::kMapWidth)
         + ", \"drawingAreaHeight\": " + std::to_string(umlenkmagnet::kMapHeight)
         + ", \"diagramWidth\": " + std::to_string(umlenkmagnet::kDiagramWidth)
-        + ", \"diagramHeight\": " + std::to_string(umlenkmagnet::kDiagramHeight) + "}";
+        + ", \"diagramHeight\": " + std::to_string(umlenkmagnet::kDiagramHeight) + "},\n  \"menus\": " + menusJson()
+        + ",\n" + helpJson();
     return json + "\n}\n";
 }
 

@@ -64,8 +64,8 @@ function windowControls(layoutFile) {
 }
 
 test('each control stands where the window\'s layout puts it, with the layout\'s caption', async ({ openInContext }) => {
-  // At this size the layout is shown at its own scale.
-  const page = await openInContext({ viewport: { width: 1009, height: 697 }, locale: 'de-DE' });
+  // At this size the layout is shown at its own scale, beside the menu button's strip.
+  const page = await openInContext({ viewport: { width: 1100, height: 697 }, locale: 'de-DE' });
   await page.getByRole('button', { name: 'Info' }).click();
   const { title, controls } = await page.evaluate(windowControls, kWindowLayout);
   const shown = await page.evaluate((elements) => {

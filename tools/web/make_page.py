@@ -21,10 +21,13 @@ info_sketches.svg, which the info picture's generator writes with the picture.
 It and the manifest take their texts where they say {{KIND:NAME}}: {{caption:Label1}} is a
 control's caption in the window's layout (the form's is its title), {{text:copyPicture}} one
 of the core's interface texts, {{page:close}} one of the page's own texts (page_texts.json),
-{{size:drawingAreaWidth}} one of the core's sizes, and {{name:PaintBox1}} and
+{{size:drawingAreaWidth}} one of the core's sizes, {{keys:copyPicture}} and
+{{ariaKeys:copyPicture}} the keys of a menu item, as a German keyboard and as ARIA name them, and {{name:PaintBox1}} and
 {{description:PaintBox1}} what screen readers say about a control, from the core's table,
 which the build writes as JSON with its texts and sizes.
 The window's layout also gives the style sheet layout.css, which places the controls.
+The page's menu and its help dialogs stand where the template says <!--MENU--> and
+<!--HELP_DIALOGS-->, made from the core's menus and lines (menu_markup.py).
 """
 
 import argparse
@@ -34,6 +37,7 @@ import os
 import re
 import shutil
 
+from menu_markup import aria_keys, markup
 from window_layout import WindowLayout
 
 MARKERS = ("<!--STYLE-->", "<!--SCRIPTS-->")
@@ -62,7 +66,7 @@ def inline_script(text, attributes=""):
     return f"<script{attributes}>\n" + text.replace("</script", "<\\/script") + "\n</script>"
 
 
-TEXT_MARKER = re.compile(r"\{\{(caption|text|name|description|page|size|physics):([A-Za-z0-9]+)\}\}")
+TEXT_MARKER = re.compile(r"\{\{(caption|text|name|description|page|size|physics|keys|ariaKeys):([A-Za-z0-9]+)\}\}")
 # The page's own texts, which no other front end shows.
 PAGE_TEXTS = "page_texts.json"
 
@@ -78,6 +82,7 @@ class PageTexts:
         self.physics = texts["physics"]
         self.page_texts = page_texts
         self.accessible = {entry["control"]: entry for entry in texts["accessible"]}
+        self.items = {item["action"]: item for menu in texts["menus"] for item in menu["items"]}
 
     def __call__(self, kind, name):
         if kind == "caption":
@@ -91,6 +96,10 @@ class PageTexts:
         if kind == "physics":
             # "Die Physik dahinter" as the core wrote it, for the page's dialog to read.
             return json.dumps(self.physics, ensure_ascii=False, separators=(",", ":"))
+        if kind == "keys":
+            return self.items[name]["keysText"]
+        if kind == "ariaKeys":
+            return aria_keys(self.items[name]["keys"])
         text = self.accessible[name][kind]
         if not text:
             raise KeyError(f"the core gives {name} no {kind}")
@@ -117,6 +126,14 @@ def copy_replacing(source, path):
     temporary = path + ".part"
     shutil.copyfile(source, temporary)
     os.replace(temporary, path)
+
+
+def with_markup(template, core_texts, close):
+    for marker, text in markup(core_texts, close).items():
+        if template.count(marker) != 1:
+            raise ValueError(f"page.html must hold {marker} exactly once")
+        template = template.replace(marker, text)
+    return template
 
 
 def filled(template, style, scripts):
@@ -163,6 +180,7 @@ def main():
     texts = PageTexts(layout, core_texts, json.loads(source(PAGE_TEXTS)))
     with open(arguments.info_sketches, encoding="utf-8") as file:
         template = with_sketches(texts.fill(source("page.html"), html.escape), file.read())
+    template = with_markup(template, core_texts, texts("page", "close"))
     # The drawing area's size, for the arrangements that scale it in its proportions.
     sizes = core_texts["sizes"]
     layout_style = (f":root {{\n  --drawing-area-width: {sizes['drawingAreaWidth']};\n"

@@ -6,6 +6,7 @@ import { fitTextLayer } from './text_layer.js';
 
 const Form1 = byId('Form1');
 const PaintBox1 = byId('PaintBox1');
+const menuBar = byId('menuBar');
 const Panel1 = byId('Panel1');
 const Panel2 = byId('Panel2');
 
@@ -17,6 +18,16 @@ const Panel2 = byId('Panel2');
 const kSmallestWindowLayoutScale = 0.6;
 const kSmallestLayoutScaleBesideDiagram = 0.55;
 const coarsePointer = matchMedia('(pointer: coarse)');
+
+// The menu button stands in the viewport's top left corner, outside the layout, and keeps a
+// strip along the top or the left edge to itself: upright the top, where the page scrolls on,
+// across the left, beside the drawing area's height, and for the window's layout the edge
+// that leaves it the larger scale, which is the edge where the viewport has room to spare.
+function besideMenuStrip(side, viewportWidth, viewportHeight) {
+  return side === 'top'
+    ? { left: 0, top: menuBar.offsetHeight, width: viewportWidth, height: viewportHeight - menuBar.offsetHeight }
+    : { left: menuBar.offsetWidth, top: 0, width: viewportWidth - menuBar.offsetWidth, height: viewportHeight };
+}
 
 // The compact arrangements' margin about their parts and the gap between them
 // (arrangements.css), and the width that the column of controls beside the drawing area
@@ -84,8 +95,8 @@ function fitCompact(arrangement, viewportWidth, viewportHeight, alongsideDiagram
 // viewport shrinks while a pinch enlarges the page, which must not fit it anew. Held
 // upright, under a finger, or where the whole layout would be shown too small, a compact
 // arrangement (arrangements.css) takes over; otherwise the whole layout scales to the
-// viewport, keeping its proportions, and stands in its middle. The arrangement follows the
-// screen alone: an open diagram finds its place within it.
+// viewport beside the menu button, keeping its proportions, and stands in the middle of that
+// room. The arrangement follows the screen alone: an open diagram finds its place within it.
 export function fitToViewport() {
   // The diagram's panel or the electrons', which take the same places and show one at a time.
   const diagram = [page.diagram, page.electrons].find((panel) => panel && panel.isShown());
@@ -99,23 +110,32 @@ export function fitToViewport() {
   const style = getComputedStyle(root);
   const width = Number(style.getPropertyValue('--layout-width'));
   const height = Number(style.getPropertyValue('--layout-height'));
-  const windowScale = Math.min(viewportWidth / width, viewportHeight / height);
+  const scaleIn = (room) => Math.min(room.width / width, room.height / height);
+  const beside = (side) => besideMenuStrip(side, viewportWidth, viewportHeight);
+  const windowSide = scaleIn(beside('top')) >= scaleIn(beside('left')) ? 'top' : 'left';
+  const windowScale = scaleIn(beside(windowSide));
   let arrangement = 'window';
   if (viewportHeight > viewportWidth) {
     arrangement = 'upright';
   } else if (coarsePointer.matches || windowScale < kSmallestWindowLayoutScale) {
     arrangement = 'across';
   }
+  // The arrangement keeps its strip free: the window's layout is fitted into the rest, and the
+  // compact arrangements flow beside it (arrangements.css), counted from where #Form1 begins.
+  const free = beside({ window: windowSide, upright: 'top', across: 'left' }[arrangement]);
   root.dataset.arrangement = arrangement;
+  root.style.setProperty('--menu-strip-left', `${free.left}px`);
+  root.style.setProperty('--menu-strip-top', `${free.top}px`);
   root.style.setProperty('--fit-width', `${viewportWidth}px`);
   root.style.setProperty('--fit-height', `${viewportHeight}px`);
   let layoutBox = null;
   let drawingRoom = null;
   if (arrangement === 'window') {
     delete root.dataset.buttons;
-    const room = diagramShown
-      ? diagram.layoutRoom(width, height, viewportWidth, viewportHeight, kSmallestLayoutScaleBesideDiagram)
-      : { left: 0, top: 0, width: viewportWidth, height: viewportHeight };
+    const shared = diagramShown
+      ? diagram.layoutRoom(width, height, free.width, free.height, kSmallestLayoutScaleBesideDiagram)
+      : { left: 0, top: 0, width: free.width, height: free.height };
+    const room = { ...shared, left: shared.left + free.left, top: shared.top + free.top };
     const scale = Math.min(room.width / width, room.height / height);
     const left = room.left + (room.width - width * scale) / 2;
     const top = room.top + (room.height - height * scale) / 2;

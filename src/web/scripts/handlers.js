@@ -1,7 +1,9 @@
 import { writeAddress } from './address.js';
 import { showCsvKinds } from './csv_kinds.js';
 import { canvasPng, download, proposedFileName } from './downloads.js';
+import { showHelp } from './help_dialogs.js';
 import { closeMenu, menuItemText } from './menu.js';
+import { coverMenuItems } from './menu_items.js';
 import { noticeShown, showNotice } from './notice.js';
 import { savedPicture, showReadout } from './painting.js';
 import { physicsActions } from './physics_views.js';
@@ -70,6 +72,7 @@ function Button2Click() {
   simulation.inert = true;
   page.diagram.cover(true);
   page.electrons.cover(true);
+  coverMenuItems(true);
   Button5.focus();
 }
 
@@ -78,11 +81,22 @@ function Button5Click() {
   simulation.inert = false;
   page.diagram.cover(false);
   page.electrons.cover(false);
+  coverMenuItems(false);
   Button1.click();
   Button2.focus();
 }
 
-// The handlers of the menu's items, each under its item's data-action.
+// Where the browser can show the page full screen, "Vollbild" switches it on and off. A
+// browser may still refuse, as it may any full screen, and the page then stays as it is.
+function toggleFullScreen() {
+  // Where these are missing (Safari before 16.4), fullscreenEnabled is too, and the item is left out.
+  // eslint-disable-next-line compat/compat
+  const change = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
+  change.catch(() => {});
+}
+
+// The handlers of the menus' items, each under its item's data-action: the core's text names
+// the item's action.
 export const menuActions = {
   async copyPicture() {
     try {
@@ -115,6 +129,16 @@ export const menuActions = {
     page.diagram.show(page.diagram.axis());
   },
   ...physicsActions,
+  print() {
+    window.print();
+  },
+  fullScreen: toggleFullScreen,
+  info() {
+    Button2.click();
+  },
+  guide: () => showHelp('guide'),
+  shortcuts: () => showHelp('shortcuts'),
+  about: () => showHelp('about'),
 };
 
 // The scroll bars, in the order of the page: each bar's element, the setting it holds by the

@@ -1,9 +1,10 @@
+import { enabledItems, onMenuKey } from './menu_items.js';
+import { placeMenu, seenWithin } from './menu_place.js';
 import { byId } from './shared.js';
 import { page } from './state.js';
 
 // The drawing area's menu, opened by a right click, a long press, the menu key or Shift+F10,
-// and worked with the arrow keys. Ctrl+S and Ctrl+C choose its first two items directly.
-// What the items do, the page's handlers give it.
+// and worked with the arrow keys. What the items do, the page's handlers give it.
 const Form1 = byId('Form1');
 const PaintBox1 = byId('PaintBox1');
 const Panel3 = byId('Panel3');
@@ -12,13 +13,6 @@ const menu = byId('drawingAreaMenu');
 // A touch held this long opens the drawing area's menu, as a right click does.
 const kLongPress = 600;
 const kLongPressSlack = 10;
-
-// Makes the menu's items that the states name, by their actions, available or not.
-export function enableMenuItems(states) {
-  for (const [action, enabled] of Object.entries(states)) {
-    menu.querySelector(`[data-action="${action}"]`).disabled = !enabled;
-  }
-}
 
 // The text of an item, without its shortcut.
 export function menuItemText(action) {
@@ -29,16 +23,15 @@ function menuItems() {
   return [...menu.querySelectorAll('[role^="menuitem"]:not(:disabled)')];
 }
 
-// Opens the menu at a point of the page's viewport, kept inside the layout.
+// Opens the menu at a point of the page's viewport, kept inside the layout where it is seen.
 function openMenu(clientX, clientY) {
-  const stage = Form1.getBoundingClientRect();
   page.focusBeforeMenu = document.activeElement;
   menu.hidden = false;
-  const x = (clientX - stage.left) / page.layoutScale;
-  const y = (clientY - stage.top) / page.layoutScale;
-  menu.style.left = `${Math.max(0, Math.min(x, Form1.offsetWidth - menu.offsetWidth))}px`;
-  menu.style.top = `${Math.max(0, Math.min(y, Form1.offsetHeight - menu.offsetHeight))}px`;
-  menuItems()[0].focus();
+  const point = {
+    left: clientX, right: clientX, top: clientY, bottom: clientY,
+  };
+  placeMenu(menu, point, seenWithin(Form1.getBoundingClientRect()), page.layoutScale);
+  enabledItems(menu)[0].focus();
 }
 
 function openMenuAtCanvasCentre() {
@@ -54,19 +47,6 @@ export function closeMenu(restoreFocus) {
   const focus = page.focusBeforeMenu;
   if (restoreFocus && focus && focus.isConnected) {
     focus.focus();
-  }
-}
-
-function onMenuKey(event) {
-  const items = menuItems();
-  const at = items.indexOf(document.activeElement);
-  const moves = { ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: items.length - 1 };
-  if (event.key in moves) {
-    items[(moves[event.key] + items.length) % items.length].focus();
-    event.preventDefault();
-  } else if (event.key === 'Escape' || event.key === 'Tab') {
-    closeMenu(true);
-    event.preventDefault();
   }
 }
 
@@ -106,18 +86,9 @@ export function setUpMenu(actions) {
     if (!Panel3.hidden) {
       return;
     }
-    const menuKey = event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey);
-    const command = (event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey;
-    if (menuKey) {
+    if (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey)) {
       event.preventDefault();
       openMenuAtCanvasCentre();
-    } else if (command && event.key.toLowerCase() === 's') {
-      event.preventDefault();
-      actions.savePicture();
-    } else if (command && event.key.toLowerCase() === 'c' && window.getSelection().isCollapsed) {
-      // Selected text, such as a notice's, is copied as usual.
-      event.preventDefault();
-      actions.copyPicture();
     }
   });
   // The menu key also asks the browser for its own menu; the drawing area's stands instead.
@@ -131,7 +102,7 @@ export function setUpMenu(actions) {
       closeMenu(false);
     }
   });
-  menu.addEventListener('keydown', onMenuKey);
+  menu.addEventListener('keydown', (event) => onMenuKey(menu, event, closeMenu));
   menu.addEventListener('click', (event) => {
     const item = event.target.closest('[role^="menuitem"]');
     if (item && !item.disabled) {

@@ -1,6 +1,6 @@
 import { addressFollowsControls } from './address.js';
 import { silence, speakWhenStill } from './live_region.js';
-import { enableMenuItems } from './menu.js';
+import { enableMenuItems } from './menu_items.js';
 import { showNotice } from './notice.js';
 import { paintChanges, showReadout } from './painting.js';
 import { physicsFollows } from './physics_views.js';

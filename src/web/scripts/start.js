@@ -3,8 +3,10 @@ import { setUpCsvKinds } from './csv_kinds.js';
 import { createDiagram } from './diagram.js';
 import { fitToViewport } from './fit.js';
 import { menuActions, setUpHandlers } from './handlers.js';
+import { setUpHelpDialogs } from './help_dialogs.js';
 import { setUpMenu } from './menu.js';
 import { setUpNotice, showNotice } from './notice.js';
+import { setUpPageMenu } from './page_menu.js';
 import { showReadout } from './painting.js';
 import { addPictureView } from './picture_view.js';
 import { setUpPhysicsViews } from './physics_views.js';
@@ -74,6 +76,8 @@ function start(core) {
   setUpNotice();
   setUpCsvKinds();
   setUpMenu(menuActions);
+  setUpPageMenu(menuActions);
+  setUpHelpDialogs();
   setUpWorksheet();
   page.diagram = createDiagram(core, edition, {
     settingNamed: page.settingNamed,

@@ -328,6 +328,33 @@ function coverings(inSight) {
   };
 }
 
+// Runs in the page: where the menu button and the menus lie against the viewport, whether
+// they are open, and which item has the focus.
+function menuFacts() {
+  const root = document.documentElement;
+  const byId = (id) => document.getElementById(id);
+  const inView = (element) => {
+    const box = element.getBoundingClientRect();
+    return box.width > 0 && box.left >= -0.5 && box.top >= -0.5 && box.right <= root.clientWidth + 0.5
+      && box.bottom <= root.clientHeight + 0.5;
+  };
+  const button = byId('menuButton').getBoundingClientRect();
+  const focused = document.activeElement;
+  return {
+    viewport: [root.clientWidth, root.clientHeight],
+    buttonInView: inView(byId('menuButton')),
+    buttonCentre: { x: button.left + button.width / 2, y: button.top + button.height / 2 },
+    expanded: byId('menuButton').getAttribute('aria-expanded'),
+    pageMenu: byId('pageMenu').hidden ? 'closed' : inView(byId('pageMenu')) && 'in view',
+    drawingAreaMenu: byId('drawingAreaMenu').hidden ? 'closed' : inView(byId('drawingAreaMenu')) && 'in view',
+    focused: focused.dataset.action || focused.id,
+    focusedInView: inView(focused),
+  };
+}
+
+// The phones, tablets and desktops at which the menus must lie inside the viewport.
+const kMenuScreens = [...kScreens.filter((screen) => !screen.frame), { width: 1280, height: 800 }, { width: 1024, height: 768 }];
+
 // Runs in the page, or in the page in its frame: holds the tracks shown for comparison, as the
 // menu's item does, and switches the gradient off, which adds the comparison's lines to the
 // read-out at the target, so that the controls grow. Resolves once the page has shown it.
@@ -589,7 +616,8 @@ export const kCases = [
           expectExplanation(facts, what);
           assert.ok(facts.smallestSize >= kSmallestReadingSize, `${what}: the smallest text is ${facts.smallestSize} px`);
           const back = await engine.evaluate(coverings, 'Button5');
-          assert.deepEqual(back.reachable, ['Button5'], `${what}: "Zurück" in view and on top`);
+          assert.deepEqual(back.reachable, ['Button5', 'menuButton'],
+            `${what}: "Zurück" in view and on top, and the menu button, which stands outside the layout`);
         }
       } finally {
         await engine.resize(1280, 800);
@@ -653,7 +681,8 @@ export const kCases = [
             await engine.click(open.Button2.x, open.Button2.y);
             const info = await engine.evaluate(coverings, 'Button5');
             assert.equal(info.infoShown, true, `${what}: "Info" shows the info panel`);
-            assert.deepEqual(info.reachable, ['Button5'], `${what}: the info panel covers all but "Zurück"`);
+            assert.deepEqual(info.reachable, ['Button5', 'menuButton'],
+              `${what}: the info panel covers all but "Zurück" and the menu button, which stands outside the layout`);
             await engine.click(info.Button5.x, info.Button5.y);
             const back = await engine.evaluate(coverings, 'Button2');
             assert.equal(back.infoShown, false, `${what}: "Zurück" returns`);
@@ -673,6 +702,47 @@ export const kCases = [
             }
           } finally {
             await framed?.close();
+          }
+        }
+      } finally {
+        await engine.resize(1280, 800);
+      }
+    },
+  },
+  {
+    name: 'the menu button and the menus it and the drawing area open lie inside the viewport, opened by pointer and by keyboard',
+    async run(engine) {
+      try {
+        for (const { width, height, touch = false } of kMenuScreens) {
+          await engine.resize(width, height, touch);
+          // With the diagram open, which takes room from the layout, the menu button stays in view.
+          await engine.open(pageAddress('file', kLesson));
+          let facts = await engine.evaluate(menuFacts);
+          const what = `${width} × ${height} (${facts.viewport.join(' × ')})`;
+          assert.equal(facts.buttonInView, true, `${what}: the menu button in view`);
+          await engine.click(facts.buttonCentre.x, facts.buttonCentre.y);
+          facts = await engine.evaluate(menuFacts);
+          assert.deepEqual([facts.pageMenu, facts.expanded, facts.focused], ['in view', 'true', 'savePicture'], `${what}: opened by pointer`);
+          await engine.press(null, ['End']);
+          facts = await engine.evaluate(menuFacts);
+          assert.deepEqual([facts.focused, facts.focusedInView], ['about', true], `${what}: the last item in view`);
+          await engine.press(null, ['Escape']);
+          facts = await engine.evaluate(menuFacts);
+          assert.deepEqual([facts.pageMenu, facts.expanded, facts.focused], ['closed', 'false', 'menuButton'], `${what}: Escape closes it`);
+          await engine.press('menuButton', ['ArrowUp']);
+          facts = await engine.evaluate(menuFacts);
+          assert.deepEqual([facts.pageMenu, facts.focused, facts.focusedInView], ['in view', 'about', true], `${what}: opened by keyboard`);
+          await engine.press(null, ['Escape']);
+          // The drawing area's menu, opened near its middle and near its far corner, with a
+          // comparison's lines, which make the controls and so the page taller. WebKit gives a
+          // right click near the right edge of a page that scrolls to its scroll bar.
+          await open(engine, '?magnetfeld=630&dispersion=239&vergleich=gradient:aus');
+          for (const [x, y] of [[0.5, 0.5], [0.9, 0.97]]) {
+            await clickAt(engine, 'PaintBox1', x, y, 'right');
+            facts = await engine.evaluate(menuFacts);
+            assert.equal(facts.drawingAreaMenu, 'in view', `${what}: the drawing area's menu opened at ${x}, ${y}`);
+            await engine.press(null, ['Escape']);
+            assert.equal((await engine.evaluate(menuFacts)).drawingAreaMenu, 'closed', `${what}: Escape closes it`);
           }
         }
       } finally {

@@ -2,7 +2,8 @@
 // calls that the conformance cases use:
 //   open(address)          navigate and wait until the page shows its state
 //   evaluate(fn, argument) run fn(argument) in the page, awaiting a promise it returns
-//   press(id, keys)        focus the element with this id and press these keys in turn
+//   press(id, keys)        focus the element with this id and press these keys in turn;
+//                          with no id, press them where the focus is
 //   click(x, y, button)    a mouse click at a point of the viewport ('left' or 'right')
 //   screenshot()           the viewport as PNG bytes
 //   resize(width, height, touch)
@@ -41,7 +42,9 @@ function pageAdapter({ name, version, browser, page, waitUntilReady, resize }) {
     },
     evaluate: (fn, argument) => page.evaluate(fn, argument),
     async press(id, keys) {
-      await page.focus(`#${id}`);
+      if (id) {
+        await page.focus(`#${id}`);
+      }
       for (const key of keys) {
         await page.keyboard.press(key);
       }
@@ -185,7 +188,9 @@ async function webkit() {
     },
     evaluate,
     async press(id, pressed) {
-      await driver.executeScript('document.getElementById(arguments[0]).focus()', id);
+      if (id) {
+        await driver.executeScript('document.getElementById(arguments[0]).focus()', id);
+      }
       for (const key of pressed) {
         await driver.actions().sendKeys(keys[key] ?? key).perform();
       }
