@@ -162,6 +162,8 @@ async function chooseFromMenu(engine, item) {
   const box = await engine.evaluate((name) => {
     const found = [...document.querySelectorAll('#drawingAreaMenu [role="menuitem"]')]
       .find((element) => element.textContent.startsWith(name));
+    // A menu taller than the room scrolls within itself, as a user scrolls it to the item.
+    found.scrollIntoView({ block: 'nearest' });
     const rect = found.getBoundingClientRect();
     return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2, shown: !found.closest('[role="menu"]').hidden };
   }, item);
