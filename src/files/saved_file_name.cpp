@@ -45,8 +45,16 @@ std::string composedName(std::string name, const TracerSettings& settings, std::
 
 std::string proposedFileName(SavedOutput kind, const TracerSettings& settings, const TracerSettings* comparison)
 {
-    const bool picture = kind == SavedOutput::Picture;
-    return composedName(picture ? "bild" : "bahnen", settings, std::nullopt, comparison, picture);
+    switch (kind) {
+    case SavedOutput::Picture:
+        return composedName("bild", settings, std::nullopt, comparison, true);
+    case SavedOutput::Tracks:
+        return composedName("bahnen", settings, std::nullopt, comparison, false);
+    case SavedOutput::Electrons:
+        // The table holds the live tracks' electrons alone, whatever comparison is held.
+        return composedName("elektronen", settings, std::nullopt, nullptr, false);
+    }
+    return {};
 }
 
 std::string proposedFileName(SavedDiagram kind, Setting axis, const TracerSettings& settings,

@@ -6,8 +6,9 @@
 
 namespace umlenkmagnet {
 
-// What a front end saves on request: the drawing area as PNG or the tracks as CSV.
-enum class SavedOutput { Picture, Tracks };
+// What a front end saves on request: the drawing area as PNG, the tracks or the electrons'
+// table as CSV.
+enum class SavedOutput { Picture, Tracks, Electrons };
 
 // What the diagram saves: its picture as PNG or its table as CSV.
 enum class SavedDiagram { Picture, Data };

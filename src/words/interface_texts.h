@@ -96,6 +96,33 @@ inline constexpr std::string_view kProgramLicence =
     "Lizenz: GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later)";
 inline constexpr std::string_view kProgramWarranty = "Ohne jede Gewährleistung.";
 
+// The physics shown on top of the tracks: the electrons' table and its file, the field probe,
+// the electrons' motion and the scales under the table.
+inline constexpr InterfaceText kElectronsText{"electrons", "Elektronen"};
+inline constexpr InterfaceText kMotionText{"motion", "Bewegung"};
+inline constexpr InterfaceText kProbeText{"probe", "Feldsonde"};
+inline constexpr InterfaceText kSaveElectronsText{"saveElectrons", "Elektronen speichern …"};
+// The title of the question which kind of CSV the electrons' table is saved as.
+inline constexpr InterfaceText kSaveElectronsTitleText{"saveElectronsTitle", "Elektronen speichern"};
+// The motion's bar: its buttons, the name of its choice of speed and its time read-out, in
+// which %1 stands for the nanoseconds since the start.
+inline constexpr InterfaceText kPlayText{"play", "Abspielen"};
+inline constexpr InterfaceText kPauseText{"pause", "Pause"};
+inline constexpr InterfaceText kStepBackText{"stepBack", "Schritt zurück"};
+inline constexpr InterfaceText kStepForwardText{"stepForward", "Schritt vor"};
+inline constexpr InterfaceText kMotionSpeedText{"motionSpeed", "Tempo"};
+inline constexpr InterfaceText kMotionTimeText{"motionTime", "t = %1 ns"};
+// The speeds the motion can be played at, slowest first, as kMotionSpeedFactors gives them.
+inline constexpr InterfaceText kMotionSpeedTexts[] = {
+    {"quarterSpeed", "¼×"},
+    {"halfSpeed", "½×"},
+    {"normalSpeed", "1×"},
+};
+// The scales under the electrons' table: the bar of one centimetre in the picture's scale and
+// the bar of the map's greys with the field they stand for.
+inline constexpr InterfaceText kScaleBarText{"scaleBar", "1 cm"};
+inline constexpr InterfaceText kColourBarText{"colourBar", "Feld der Karte"};
+
 /// The texts above, for the page's build step.
 inline constexpr InterfaceText kInterfaceTexts[] = {
     kCopyPictureText, kSavePictureText,    kSaveTracksText, kHoldComparisonText,  kClearComparisonText,
@@ -107,6 +134,9 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
     kMenuBarKeyText, kDrawingAreaMenuKeyText, kCloseInfoKeyText, kNextControlKeyText, kScrollBarStepKeyText,
     kScrollBarPageKeyText, kScrollBarEndKeyText, kPressButtonKeyText, kArrowKeysText, kPageKeysText,
     kHomeEndKeysText, kTabKeysText, kPressKeysText, kMenuKeysText,
+    kElectronsText, kMotionText, kProbeText, kSaveElectronsText, kSaveElectronsTitleText, kPlayText, kPauseText,
+    kStepBackText, kStepForwardText, kMotionSpeedText, kMotionTimeText, kMotionSpeedTexts[0], kMotionSpeedTexts[1],
+    kMotionSpeedTexts[2], kScaleBarText, kColourBarText,
 };
 
 /// What screen readers say about a control, named as the window's layout and the page name
