@@ -8,6 +8,7 @@
 #include "words/interface_texts.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 
 namespace umlenkmagnet {
@@ -47,6 +48,7 @@ void DiagramHost::open()
         m_panel->setPalette(colours);
         m_panel->hide();
         m_zoom.setPanel(m_panel, m_panel->needs());
+        m_panel->installEventFilter(this);
     }
     m_panel->show();
     emit opened();
@@ -78,6 +80,15 @@ void DiagramHost::setReachable(bool reachable)
     if (m_panel != nullptr) {
         m_panel->setEnabled(reachable);
     }
+}
+
+bool DiagramHost::eventFilter(QObject* watched, QEvent* event)
+{
+    // Another panel that takes the diagram's place hides it; the entry's tick follows.
+    if (watched == m_panel && event->type() == QEvent::Hide) {
+        m_action->setChecked(false);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void DiagramHost::toggle()

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <vector>
+
 class QScrollBar;
 class QWidget;
 
@@ -15,7 +17,8 @@ class ScaledLayout;
 // Shows a form's layout as large as the chosen zoom and the window allow. Where even the
 // smallest readable factor does not fit, the layout is shown at that factor and the window
 // scrolls, following the controls reached with Tab. While a panel of the form shows, the
-// window is split between the layout and the panel, so that neither covers the other.
+// window is split between the layout and the panel, so that neither covers the other. The
+// form's panels take turns in that place: showing one hides the one shown before.
 class LayoutZoom : public QObject {
     Q_OBJECT
 
@@ -32,9 +35,10 @@ public:
     /// The factor the layout would be shown at with the given zoom, in the window as it is now.
     double factorAt(double zoom) const;
 
-    /// Places the panel beside or below the layout whenever it shows, and fits the layout
-    /// into the room it leaves; while it is hidden the layout has the whole window. The panel
-    /// keeps the layout's margin from the window's edges, whatever the needs' gap says.
+    /// Places the panel beside or below the layout whenever it shows, in place of any other
+    /// panel given here, and fits the layout into the room it leaves; while none shows the
+    /// layout has the whole window. The panel keeps the layout's margin from the window's
+    /// edges, whatever the needs' gap says. Given again, the panel takes the new needs.
     void setPanel(QWidget* panel, const PanelNeeds& needs);
 
     /// Chooses a zoom and fits the layout again.
@@ -51,6 +55,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Panel {
+        QPointer<QWidget> widget;
+        PanelNeeds needs;
+    };
+
+    const Panel* shownPanel() const;
     PanelPlacement placement(double zoom) const;
     void fit();
     void place();
@@ -62,8 +72,7 @@ private:
     double m_zoom = 1.0;
     double m_factor = 1.0;
     QSize m_room;  // the part of the window the layout is fitted into
-    QPointer<QWidget> m_panel;
-    PanelNeeds m_needs;
+    std::vector<Panel> m_panels;
 };
 
 } // namespace umlenkmagnet

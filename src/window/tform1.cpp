@@ -5,9 +5,14 @@
 #include "diagram_host.h"
 #include "diagram_panel.h"
 #include "drawing_area_menu.h"
+#include "electrons_view.h"
+#include "field_probe_view.h"
 #include "layout_font.h"
 #include "lesson_printout.h"
 #include "measurement_labels.h"
+#include "motion_bar.h"
+#include "motion_view.h"
+#include "physics_help.h"
 #include "picture/colour.h"
 #include "scaled_layout.h"
 #include "scroll_bar_accessible.h"
@@ -59,6 +64,13 @@ TForm1::TForm1(QWidget* parent)
     for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}) {
         label->adjustSize();
     }
+    // The motion's bar is a part of the layout, placed and scaled with the controls.
+    m_motion = new MotionView(this, ui->PaintBox1);
+    QPalette barColours = ui->Panel1->palette();
+    barColours.setBrush(QPalette::WindowText, ui->Label1->palette().windowText());
+    m_motion->bar().setPalette(barColours);
+    // It lies over the drawing area and its labels, beneath the panels and the info panel.
+    m_motion->bar().stackUnder(ui->Panel1);
     m_layout = std::make_unique<ScaledLayout>(this);
     setGeometry(boundsWithin(kRestoredBounds, screen()->availableGeometry(), kWindowFrameAllowance));
     m_output = std::make_unique<WindowOutput>(this, m_model, *ui->Label5, m_saveFlow);
@@ -114,7 +126,19 @@ void TForm1::setUpMenu()
     m_diagram = std::make_unique<DiagramHost>(this, *ui, *m_controls, m_model.fieldMap(), m_saveFlow,
                                               m_zoom->layoutZoom());
     m_menu->addGroup({m_diagram->action()});
+    setUpPhysics();
     connectMenu();
+}
+
+// The physics shown on top of the tracks, reached from their own group of the drawing area's menu.
+void TForm1::setUpPhysics()
+{
+    const auto settings = [this] { return settingsFromControls(); };
+    m_probe = new FieldProbeView(ui->PaintBox1, m_model.fieldMap(), settings);
+    m_electrons = new ElectronsView(this, m_model, settings, m_zoom->layoutZoom(), *m_output);
+    m_physics = new PhysicsHelp(this, m_model.fieldMap());
+    m_menu->addGroup({m_electrons->showAction(), m_probe->action(), m_motion->action(), m_physics->action(),
+                      m_electrons->saveAction()});
 }
 
 void TForm1::connectMenu()
@@ -167,6 +191,7 @@ void TForm1::showStart(const StartRequest& request)
     m_measurements->showReadout();
     showMeasurements();
     followInDiagram();
+    followInPhysics();
 }
 
 void TForm1::start()
@@ -243,6 +268,18 @@ void TForm1::Button1Click()
     ui->PaintBox1->repaintChanges(m_model.run(settingsFromControls()));
     showMeasurements();
     followInDiagram();
+    followInPhysics();
+}
+
+// The electrons' table, the probe and the motion follow every run; the motion stops and
+// starts again from the start of the new tracks.
+void TForm1::followInPhysics()
+{
+    m_electrons->follow();
+    m_probe->refresh();
+    if (m_model.shownSettings()) {
+        m_motion->follow(m_model.shownTracks(), *m_model.shownSettings());
+    }
 }
 
 // The diagram computes on its own thread; the tracks are shown before it starts. It shows
@@ -389,6 +426,9 @@ void TForm1::shieldCoveredControls(bool shielded)
     // The diagram beside the info panel is out of reach as well, so that Escape and the
     // keys go to the info panel alone.
     m_diagram->setReachable(!shielded);
+    // So are the motion's bar and the probe's cross over the drawing area.
+    m_motion->bar().setEnabled(!shielded);
+    m_probe->setReachable(!shielded);
 }
 
 } // namespace umlenkmagnet

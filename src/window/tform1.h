@@ -25,7 +25,11 @@ namespace umlenkmagnet {
 class DiagramHost;
 class DiagramPanel;
 class DrawingAreaMenu;
+class ElectronsView;
+class FieldProbeView;
 class MeasurementLabels;
+class MotionView;
+class PhysicsHelp;
 class ScaledLayout;
 class SettingControls;
 class WindowOutput;
@@ -135,10 +139,23 @@ public:
     /// The factor the layout is shown at: the zoom, or less where the window is too small for it.
     double shownScale() const;
 
+    /// "Elektronen" and "Elektronen speichern …": the electrons' panel and its file.
+    ElectronsView& electrons() const { return *m_electrons; }
+
+    /// "Feldsonde": the probe over the drawing area.
+    FieldProbeView& probe() const { return *m_probe; }
+
+    /// "Bewegung": the motion's bar and its dots.
+    MotionView& motion() const { return *m_motion; }
+
+    /// "Die Physik dahinter".
+    PhysicsHelp& physics() const { return *m_physics; }
+
 private:
     void applyFonts();
     void connectHandlers();
     void setUpMenu();
+    void setUpPhysics();
     void connectMenu();
     void setUpKeyboard();
     TracerSettings settingsFromControls() const;
@@ -147,6 +164,7 @@ private:
     void placeTarget();
     void showMeasurements();
     void followInDiagram();
+    void followInPhysics();
     void shieldCoveredControls(bool shielded);
 
     void Button1Click();
@@ -170,6 +188,10 @@ private:
     SettingControls* m_controls = nullptr;
     DrawingAreaMenu* m_menu = nullptr;
     WindowZoom* m_zoom = nullptr;
+    MotionView* m_motion = nullptr;
+    FieldProbeView* m_probe = nullptr;
+    ElectronsView* m_electrons = nullptr;
+    PhysicsHelp* m_physics = nullptr;
     // The diagram's worker traces through the model's field map: it stops before the model
     // goes, where the form's children would go only after it.
     std::unique_ptr<DiagramHost> m_diagram;

@@ -1,0 +1,134 @@
+#include "electrons_panel.h"
+
+#include "electron_scales.h"
+#include "qt_text.h"
+#include "words/electron_table_text.h"
+#include "words/interface_texts.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace umlenkmagnet {
+
+namespace {
+
+constexpr int kMargin = 8;
+
+} // namespace
+
+ElectronsPanel::ElectronsPanel(QWidget* parent)
+    : QFrame(parent)
+    , m_table(new QTableWidget(kParticleCount, kElectronColumnCount, this))
+    , m_footer(new QLabel(this))
+    , m_scales(new ElectronScales(this))
+{
+    setObjectName(QStringLiteral("ElectronsPanel"));
+    // A raised panel like the window's own, whose colours the window gives it.
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setAutoFillBackground(true);
+    // The panel keeps the desktop's font, whatever size the window's layout is shown at.
+    QFont font = QApplication::font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(font);
+    setAccessibleName(qtText(kElectronsText.text));
+
+    m_table->setObjectName(QStringLiteral("ElectronTable"));
+    m_table->setAccessibleName(qtText(kElectronsText.text));
+    QStringList headings;
+    for (const std::string& heading : electronColumnHeadings()) {
+        headings << qtText(heading);
+    }
+    m_table->setHorizontalHeaderLabels(headings);
+    // The first column numbers the rows; the table is read, not edited.
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setWordWrap(false);
+    m_footer->setObjectName(QStringLiteral("ElectronFooter"));
+    m_footer->setTextFormat(Qt::PlainText);
+    m_footer->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_footer);
+    layout->addWidget(m_scales);
+    // The columns take the width of their widest cell: a track that leaves the picture
+    // says so in the end's column.
+    ElectronTable widest;
+    for (ElectronRow& row : widest.rows) {
+        row.number = kParticleCount;
+    }
+    fillRows(widest);
+}
+
+void ElectronsPanel::fillRows(const std::optional<ElectronTable>& table)
+{
+    const std::string separator = decimalSeparatorOf();
+    for (int row = 0; row < kParticleCount; ++row) {
+        const auto index = static_cast<std::size_t>(row);
+        ElectronCells cells;
+        if (table) {
+            cells = electronCells(table->rows.at(index), separator);
+        }
+        for (int column = 0; column < static_cast<int>(kElectronColumnCount); ++column) {
+            QTableWidgetItem* item = m_table->item(row, column);
+            if (item == nullptr) {
+                item = new QTableWidgetItem;
+                // Figures line up on the right, the number and a track's words as well.
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                m_table->setItem(row, column, item);
+            }
+            item->setText(qtText(cells.at(static_cast<std::size_t>(column))));
+        }
+    }
+    m_table->resizeColumnsToContents();
+}
+
+void ElectronsPanel::showTable(const std::optional<ElectronTable>& table, const std::vector<FieldScaleStop>& stops,
+                               double pixelsPerMapPixel)
+{
+    fillRows(table);
+    QStringList lines;
+    if (table) {
+        for (const std::string& line : electronTableFooter(*table, decimalSeparatorOf())) {
+            lines << qtText(line);
+        }
+    }
+    m_footer->setText(lines.join(QLatin1Char('\n')));
+    m_scales->setFieldScale(stops);
+    m_scales->setPixelsPerMapPixel(pixelsPerMapPixel);
+}
+
+QSize ElectronsPanel::tableSize() const
+{
+    int width = 2 * m_table->frameWidth();
+    for (int column = 0; column < m_table->columnCount(); ++column) {
+        width += m_table->columnWidth(column);
+    }
+    int height = 2 * m_table->frameWidth() + m_table->horizontalHeader()->sizeHint().height();
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        height += m_table->rowHeight(row);
+    }
+    return {width, height};
+}
+
+PanelNeeds ElectronsPanel::needs() const
+{
+    // The table is the panel's drawing; the figures and the scales stand beneath it in either
+    // place, and the panel shows them whole at its smallest.
+    const QSize table = tableSize();
+    const int footerHeight = 3 * m_footer->fontMetrics().height();
+    const QSize scales = m_scales->sizeHint();
+    const QSize chrome(2 * (kMargin + frameWidth()),
+                       2 * (kMargin + frameWidth()) + footerHeight + scales.height() + 2 * layout()->spacing());
+    const QSize minimum(std::max(scales.width(), table.width() / 2) + chrome.width(), table.height() / 2 + chrome.height());
+    const PanelShape shape{chrome, minimum};
+    return {table, shape, shape, 0};
+}
+
+} // namespace umlenkmagnet
