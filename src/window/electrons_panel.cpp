@@ -48,15 +48,22 @@ ElectronsPanel::ElectronsPanel(QWidget* parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setWordWrap(false);
+    // The table is as large as its cells; the panel is never smaller, so it needs no scroll bars.
+    m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_footer->setObjectName(QStringLiteral("ElectronFooter"));
     m_footer->setTextFormat(Qt::PlainText);
     m_footer->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    layout->addWidget(m_table, 1);
+    layout->addWidget(m_table);
     layout->addWidget(m_footer);
     layout->addWidget(m_scales);
+    // In a larger room than the table needs, what stands under it follows it at the top.
+    layout->addStretch(1);
     // The columns take the width of their widest cell: a track that leaves the picture
     // says so in the end's column.
     ElectronTable widest;
@@ -87,6 +94,7 @@ void ElectronsPanel::fillRows(const std::optional<ElectronTable>& table)
         }
     }
     m_table->resizeColumnsToContents();
+    m_table->resizeRowsToContents();
 }
 
 void ElectronsPanel::showTable(const std::optional<ElectronTable>& table, const std::vector<FieldScaleStop>& stops,
@@ -119,16 +127,18 @@ QSize ElectronsPanel::tableSize() const
 
 PanelNeeds ElectronsPanel::needs() const
 {
-    // The table is the panel's drawing; the figures and the scales stand beneath it in either
-    // place, and the panel shows them whole at its smallest.
-    const QSize table = tableSize();
+    // The table's text does not scale as a drawing does: the panel needs the whole table with
+    // the figures and the scales beneath it in either place, and takes whatever room the
+    // layout leaves beyond that. Its drawing is a point, so that the layout keeps its zoom.
     const int footerHeight = 3 * m_footer->fontMetrics().height();
     const QSize scales = m_scales->sizeHint();
-    const QSize chrome(2 * (kMargin + frameWidth()),
-                       2 * (kMargin + frameWidth()) + footerHeight + scales.height() + 2 * layout()->spacing());
-    const QSize minimum(std::max(scales.width(), table.width() / 2) + chrome.width(), table.height() / 2 + chrome.height());
-    const PanelShape shape{chrome, minimum};
-    return {table, shape, shape, 0};
+    const int spacing = layout()->spacing();
+    const int frame = 2 * (kMargin + frameWidth());
+    const QSize table = tableSize();
+    const QSize minimum(std::max(scales.width(), table.width()) + frame,
+                        table.height() + spacing + footerHeight + spacing + scales.height() + frame);
+    const PanelShape shape{QSize(0, 0), minimum};
+    return {QSize(1, 1), shape, shape, 0};
 }
 
 } // namespace umlenkmagnet
