@@ -3,6 +3,7 @@
 // Answering the window's modal dialogs from a test, as the user would.
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
@@ -37,6 +38,13 @@ inline void type(QFileDialog* dialog, const QString& name)
     auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QVERIFY(field != nullptr);
     field->setText(name);
+}
+
+// What a save wrote to the file; empty where there is none.
+inline QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Accepts the file dialog as its "Speichern" button does; QFileDialog hides accept().

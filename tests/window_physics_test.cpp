@@ -59,12 +59,6 @@ QRect onForm(const QWidget& form, const QWidget& widget)
     return {widget.mapTo(&form, QPoint()), widget.size()};
 }
 
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class WindowPhysicsTest : public QObject {

@@ -53,11 +53,6 @@ void press(const QList<QKeyCombination>& keys)
     }
 }
 
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 

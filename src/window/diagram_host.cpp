@@ -2,6 +2,7 @@
 
 #include "diagram_panel.h"
 #include "layout_zoom.h"
+#include "panel_look.h"
 #include "qt_text.h"
 #include "setting_controls.h"
 #include "ui_tform1.h"
@@ -43,9 +44,7 @@ void DiagramHost::open()
             m_fieldMap, {{Setting::Dispersion, caption(Setting::Dispersion)}, {Setting::FieldScale, caption(Setting::FieldScale)}},
             m_saves, m_form);
         // The panel takes the colours of the settings panel, its caption those of the settings' captions.
-        QPalette colours = m_ui.Panel1->palette();
-        colours.setBrush(QPalette::WindowText, m_ui.Label1->palette().windowText());
-        m_panel->setPalette(colours);
+        m_panel->setPalette(settingsPanelColours(*m_form));
         m_panel->hide();
         m_zoom.setPanel(m_panel, m_panel->needs());
         m_panel->installEventFilter(this);

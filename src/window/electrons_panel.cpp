@@ -1,11 +1,11 @@
 #include "electrons_panel.h"
 
 #include "electron_scales.h"
+#include "panel_look.h"
 #include "qt_text.h"
 #include "words/electron_table_text.h"
 #include "words/interface_texts.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -27,13 +27,7 @@ ElectronsPanel::ElectronsPanel(QWidget* parent)
 {
     setObjectName(QStringLiteral("ElectronsPanel"));
     // A raised panel like the window's own, whose colours the window gives it.
-    setFrameShape(QFrame::Panel);
-    setFrameShadow(QFrame::Raised);
-    setAutoFillBackground(true);
-    // The panel keeps the desktop's font, whatever size the window's layout is shown at.
-    QFont font = QApplication::font();
-    font.setResolveMask(QFont::AllPropertiesResolved);
-    setFont(font);
+    lookLikeTheWindowsPanels(*this);
     setAccessibleName(qtText(kElectronsText.text));
 
     m_table->setObjectName(QStringLiteral("ElectronTable"));

@@ -2,6 +2,7 @@
 
 #include "electrons_panel.h"
 #include "layout_zoom.h"
+#include "panel_look.h"
 #include "qt_text.h"
 #include "simulation/field_scale.h"
 #include "simulation/simulation_model.h"
@@ -42,11 +43,7 @@ void ElectronsView::setShown(bool shown)
     if (shown && m_panel == nullptr) {
         m_panel = new ElectronsPanel(m_form);
         // The panel takes the colours of the settings panel, as the diagram's does.
-        const auto* settingsPanel = m_form->findChild<QWidget*>(QStringLiteral("Panel1"));
-        const auto* caption = m_form->findChild<QWidget*>(QStringLiteral("Label1"));
-        QPalette colours = settingsPanel->palette();
-        colours.setBrush(QPalette::WindowText, caption->palette().windowText());
-        m_panel->setPalette(colours);
+        m_panel->setPalette(settingsPanelColours(*m_form));
         m_panel->hide();
         m_zoom.setPanel(m_panel, m_panel->needs());
         m_panel->installEventFilter(this);

@@ -35,7 +35,8 @@ MotionBar::MotionBar(QWidget* form)
 {
     setObjectName(QStringLiteral("MotionBar"));
     setAccessibleName(qtText(kMotionText.text));
-    // A raised panel like the window's own, whose colours the window gives it.
+    // A raised panel like the window's own, whose colours the window gives it; its controls
+    // take the layout's font, which the window's zoom scales.
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);

@@ -12,6 +12,7 @@
 #include "measurement_labels.h"
 #include "motion_bar.h"
 #include "motion_view.h"
+#include "panel_look.h"
 #include "physics_help.h"
 #include "picture/colour.h"
 #include "scaled_layout.h"
@@ -66,9 +67,7 @@ TForm1::TForm1(QWidget* parent)
     }
     // The motion's bar is a part of the layout, placed and scaled with the controls.
     m_motion = new MotionView(this, ui->PaintBox1);
-    QPalette barColours = ui->Panel1->palette();
-    barColours.setBrush(QPalette::WindowText, ui->Label1->palette().windowText());
-    m_motion->bar().setPalette(barColours);
+    m_motion->bar().setPalette(settingsPanelColours(*this));
     // It lies over the drawing area and its labels, beneath the panels and the info panel.
     m_motion->bar().stackUnder(ui->Panel1);
     m_layout = std::make_unique<ScaledLayout>(this);
