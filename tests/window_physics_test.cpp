@@ -187,13 +187,19 @@ void WindowPhysicsTest::screenReaderReadsATable()
     QVERIFY(cells != nullptr);
     QCOMPARE(cells->rowCount(), kParticleCount);
     QCOMPARE(cells->columnCount(), static_cast<int>(kElectronColumnCount));
-    // Each cell names its column's heading, as a screen reader says it.
     QAccessibleInterface* cell = cells->cellAt(0, 3);
     QVERIFY(cell != nullptr);
     QCOMPARE(cell->text(QAccessible::Name), table.item(0, 3)->text());
-    const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
-    QCOMPARE(headers.size(), 1);
-    QCOMPARE(headers.constFirst()->text(QAccessible::Name), QStringLiteral("T (MeV)"));
+    // The columns' headers are the table's own, as a screen reader names each column.
+    QStringList headers;
+    for (int child = 0; child < accessible->childCount(); ++child) {
+        QAccessibleInterface* part = accessible->child(child);
+        if (part != nullptr && part->role() == QAccessible::ColumnHeader) {
+            headers << part->text(QAccessible::Name);
+        }
+    }
+    const ElectronCells headings = electronColumnHeadings();
+    QCOMPARE(headers, qtLines({headings.begin(), headings.end()}));
 }
 
 void WindowPhysicsTest::electronsAreSavedInBothKindsOfCsv_data()
