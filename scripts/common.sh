@@ -17,20 +17,23 @@ TEST_LIBRARY_PACKAGES=(libgtest-dev libbenchmark-dev)
 # What running the tests needs besides: a real X server with a window manager, the
 # packaging tools and Debian's checks of a package (lintian, hardening-check in devscripts,
 # man for the manual page), clang for the fuzzer, German and English word lists, by which a test
-# finds German texts outside the text tables, and poppler's tools, which read the printed PDF.
+# finds German texts outside the text tables, poppler's tools, which read the printed PDF, and
+# the accessibility bus with Python's AT-SPI client, through which a test reads the window as
+# a screen reader does.
 TEST_PACKAGES=(
     "${TEST_LIBRARY_PACKAGES[@]}"
     xvfb xdotool x11-utils openbox poppler-utils
     dpkg-dev file appstream desktop-file-utils lintian devscripts man-db
     clang libclang-rt-14-dev
     python3 time
+    at-spi2-core python3-pyatspi dbus-daemon
     wngerman wamerican
 )
 
 # What building the web edition needs: emscripten compiles the core, Java runs the Closure
 # Compiler (an npm package) that shrinks its JavaScript, esbuild (an npm package) bundles
-# the page's scripts, Python writes the page, and Zopfli packs its info picture.
-WEB_PACKAGES=(build-essential cmake emscripten default-jre-headless python3 zopfli)
+# the page's scripts and Python writes the page.
+WEB_PACKAGES=(build-essential cmake emscripten default-jre-headless python3)
 
 # What the browser tests need besides: the three engines (WebKit through its WebDriver in
 # an X server), fonts for stable text, and a German locale for the engines that take their

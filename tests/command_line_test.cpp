@@ -148,17 +148,17 @@ void CommandLineTest::rejectsBadInput_data()
                                        << "Unbekannte Option »--farbe«. Erlaubt: --magnetfeld";
     QTest::newRow("unbekannte kurze Option") << QStringList{"-x", "--bahnen", file} << 2 << "Unbekannte Option »-x«";
     QTest::newRow("Wert fehlt am Ende") << QStringList{"--bahnen", file, "--magnetfeld"} << 2
-                                        << "magnetfeld: Wert fehlt. Erlaubt: eine ganze Zahl von 0 bis 2000.";
+                                        << "magnetfeld: Wert fehlt. Erlaubt: eine ganze Zahl von 0 bis 2000 oder ein angezeigter Wert von 0,000 bis 2,000.";
     QTest::newRow("Wert fehlt vor Option") << QStringList{"--dispersion", "--bahnen", file} << 2
-                                           << "dispersion: Wert fehlt. Erlaubt: eine ganze Zahl von 0 bis 300.";
+                                           << "dispersion: Wert fehlt. Erlaubt: eine ganze Zahl von 0 bis 300 oder ein angezeigter Wert von 0,0 % bis 10,0 %.";
     QTest::newRow("leerer Wert") << QStringList{"--magnetfeld=", "--bahnen", file} << 2 << "magnetfeld: Wert fehlt";
     QTest::newRow("leerer Pfad") << QStringList{"--bahnen", ""} << 2 << "bahnen: Wert fehlt. Erlaubt: ein Dateiname";
     QTest::newRow("keine Zahl") << QStringList{"--magnetfeld", "abc", "--bahnen", file} << 2
-                                << "magnetfeld »abc«: keine ganze Zahl. Erlaubt: eine ganze Zahl von 0 bis 2000.";
+                                << "magnetfeld »abc«: keine Zahl. Erlaubt: eine ganze Zahl von 0 bis 2000 oder ein angezeigter Wert von 0,000 bis 2,000.";
     QTest::newRow("zwei Vorzeichen") << QStringList{"--dispersion", "+-5", "--bahnen", file} << 2
-                                     << "dispersion »+-5«: keine ganze Zahl";
+                                     << "dispersion »+-5«: keine Zahl";
     QTest::newRow("Leerzeichen davor") << QStringList{"--dispersion", " 5", "--bahnen", file} << 2
-                                       << "dispersion » 5«: keine ganze Zahl";
+                                       << "dispersion » 5«: keine Zahl";
     QTest::newRow("Buchstabe danach") << QStringList{"--target", "500x", "--bahnen", file} << 2
                                       << "target »500x«: keine ganze Zahl";
     QTest::newRow("unter dem Bereich") << QStringList{"--target", "399", "--bahnen", file} << 2
@@ -168,19 +168,19 @@ void CommandLineTest::rejectsBadInput_data()
                                       << "magnetfeld »2001«: außerhalb des erlaubten Bereichs";
     QTest::newRow("negativ") << QStringList{"--dispersion", "-1", "--bahnen", file} << 2
                              << "dispersion »-1«: außerhalb des erlaubten Bereichs. "
-                                "Erlaubt: eine ganze Zahl von 0 bis 300.";
+                                "Erlaubt: eine ganze Zahl von 0 bis 300 oder ein angezeigter Wert von 0,0 % bis 10,0 %.";
     QTest::newRow("riesige Zahl") << QStringList{"--magnetfeld", "99999999999999999999", "--bahnen", file} << 2
                                   << "magnetfeld »99999999999999999999«: außerhalb des erlaubten Bereichs";
     QTest::newRow("riesige negative Zahl") << QStringList{"--target", "-99999999999999999999", "--bahnen", file} << 2
                                            << "target »-99999999999999999999«: außerhalb des erlaubten Bereichs";
     QTest::newRow("Leerzeichen danach") << QStringList{"--dispersion", "5 ", "--bahnen", file} << 2
-                                        << "dispersion »5 «: keine ganze Zahl";
+                                        << "dispersion »5 «: keine Zahl";
     QTest::newRow("Exponent") << QStringList{"--magnetfeld", "1e3", "--bahnen", file} << 2
-                              << "magnetfeld »1e3«: keine ganze Zahl";
+                              << "magnetfeld »1e3«: keine Zahl";
     QTest::newRow("Ziffer voller Breite") << QStringList{"--target", "５００", "--bahnen", file} << 2
                                           << "target »５００«: keine ganze Zahl";
     QTest::newRow("Steuerzeichen im Wert") << QStringList{"--magnetfeld", "5\n\x1b[31m", "--bahnen", file} << 2
-                                           << "magnetfeld »5\\u000A\\u001B[31m«: keine ganze Zahl";
+                                           << "magnetfeld »5\\u000A\\u001B[31m«: keine Zahl";
     QTest::newRow("Gradient vielleicht") << QStringList{"--gradient", "vielleicht", "--bahnen", file} << 2
                                          << "gradient »vielleicht«: unbekannter Wert. Erlaubt: »ein« oder »aus«.";
     QTest::newRow("Vergleich ohne Paar") << QStringList{"--vergleich", "aus", "--bahnen", file} << 2
@@ -339,6 +339,19 @@ void CommandLineTest::readsValuesAsTheAddressDoes()
     if (!axis.isEmpty()) {
         QCOMPARE(QString::fromStdString(std::string(settingName(commandLine.diagramAxis))), axis);
     }
+    const QJsonObject task = expected.value(QStringLiteral("task")).toObject();
+    QCOMPARE(commandLine.task.has_value(), !task.isEmpty());
+    if (commandLine.task) {
+        QStringList free;
+        for (const Setting setting : commandLine.task->free) {
+            free << QString::fromStdString(std::string(settingName(setting)));
+        }
+        QCOMPARE(free.join(QLatin1Char(',')), task.value(QStringLiteral("free")).toVariant().toStringList().join(QLatin1Char(',')));
+        QVERIFY(commandLine.task->start == commandLine.settings);
+        QCOMPARE(commandLine.task->goal.minimumHits, task.value(QStringLiteral("minimumHits")).toInt());
+        QCOMPARE(commandLine.task->goal.widestSpot.value_or(-1), task.value(QStringLiteral("widestSpot")).toInt(-1));
+        QCOMPARE(QString::fromStdString(commandLine.task->question), task.value(QStringLiteral("question")).toString());
+    }
 }
 
 // Every fault is named, each on its own line: the command line's own (the options, then
@@ -353,15 +366,15 @@ void CommandLineTest::reportsEveryFault()
     const QStringList lines = QString::fromUtf8(outcome.standardError).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QString unknownOption =
         QStringLiteral("Unbekannte Option »--farbe«. Erlaubt: --magnetfeld, --dispersion, --gradient, --target, "
-                       "--vergleich, --bild, --bahnen, --elektronen, --diagramm, --diagramm-daten, --achse, --semikolon und "
-                       "--hilfe.");
+                       "--vergleich, --bild, --bahnen, --elektronen, --diagramm, --diagramm-daten, --achse, --semikolon, "
+                       "--frei, --ziel, --frage, --aufgabe-link, --code-pruefen und --hilfe.");
     const QStringList expected{
         unknownOption,
         "--hilfe nimmt keinen Wert.",
         "bahnen: Wert fehlt. Erlaubt: ein Dateiname oder »-« für die Standardausgabe.",
         "bild »-«: ein Bild kann nicht auf die Standardausgabe geschrieben werden. Erlaubt: ein Dateiname.",
-        "magnetfeld »abc«: keine ganze Zahl. Erlaubt: eine ganze Zahl von 0 bis 2000.",
-        "dispersion »999«: außerhalb des erlaubten Bereichs. Erlaubt: eine ganze Zahl von 0 bis 300.",
+        "magnetfeld »abc«: keine Zahl. Erlaubt: eine ganze Zahl von 0 bis 2000 oder ein angezeigter Wert von 0,000 bis 2,000.",
+        "dispersion »999«: außerhalb des erlaubten Bereichs. Erlaubt: eine ganze Zahl von 0 bis 300 oder ein angezeigter Wert von 0,0 % bis 10,0 %.",
     };
     QCOMPARE(lines.size(), expected.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -659,7 +672,8 @@ void CommandLineTest::printsGermanHelp()
     for (const char* name : {"--magnetfeld", "--dispersion", "--gradient", "--target", "--bild", "--bahnen", "--elektronen",
                              "--semikolon",
                              "-h,",
-                             "--hilfe", "0 bis 2000", "0 bis 300", "400 bis 660", "»ein« oder »aus«"}) {
+                             "--hilfe", "0 bis 2000", "0 bis 300", "400 bis 660", "»ein« oder »aus«", "--frei NAMEN",
+                             "--aufgabe-link BASIS", "--code-pruefen CODE", "3 wenn ein Code ungültig ist"}) {
         QVERIFY2(help.contains(QString::fromUtf8(name)), name);
     }
 }

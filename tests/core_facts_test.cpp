@@ -10,6 +10,7 @@
 #include "words/decimals.h"
 #include "words/legend.h"
 #include "words/readout.h"
+#include "words/setting_value.h"
 
 #include <gtest/gtest.h>
 
@@ -192,19 +193,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{Setting::FieldScale, "2001", false, 0, "außerhalb des erlaubten Bereichs"},
                       ParseCase{Setting::FieldScale, "-1", false, 0, "außerhalb des erlaubten Bereichs"},
                       ParseCase{Setting::FieldScale, "99999999999999999999", false, 0, "außerhalb des erlaubten Bereichs"},
-                      ParseCase{Setting::FieldScale, "6e2", false, 0, "keine ganze Zahl"},
-                      ParseCase{Setting::FieldScale, " 630", false, 0, "keine ganze Zahl"},
+                      ParseCase{Setting::FieldScale, "6e2", false, 0, "keine Zahl"},
+                      ParseCase{Setting::FieldScale, " 630", false, 0, "keine Zahl"},
                       ParseCase{Setting::FieldScale, "+630", true, 630, ""},
                       ParseCase{Setting::TargetTop, "+500", true, 500, ""},
-                      ParseCase{Setting::FieldScale, "+-630", false, 0, "keine ganze Zahl"},
-                      ParseCase{Setting::FieldScale, "++630", false, 0, "keine ganze Zahl"},
-                      ParseCase{Setting::FieldScale, "+", false, 0, "keine ganze Zahl"},
+                      ParseCase{Setting::FieldScale, "+-630", false, 0, "keine Zahl"},
+                      ParseCase{Setting::FieldScale, "++630", false, 0, "keine Zahl"},
+                      ParseCase{Setting::FieldScale, "+", false, 0, "keine Zahl"},
                       ParseCase{Setting::FieldScale, "+2001", false, 0, "außerhalb des erlaubten Bereichs"},
                       ParseCase{Setting::FieldScale, "", false, 0, "Wert fehlt"},
                       ParseCase{Setting::Dispersion, "300", true, 300, ""},
                       ParseCase{Setting::Dispersion, "301", false, 0, "außerhalb des erlaubten Bereichs"},
                       ParseCase{Setting::TargetTop, "399", false, 0, "außerhalb des erlaubten Bereichs"},
                       ParseCase{Setting::TargetTop, "660", true, 660, ""},
+                      // The target's top is shown as a whole number, so it takes no decimals.
+                      ParseCase{Setting::TargetTop, "650,0", false, 0, "keine ganze Zahl"},
+                      ParseCase{Setting::TargetTop, "6e2", false, 0, "keine ganze Zahl"},
                       ParseCase{Setting::Gradient, "ein", true, 1, ""},
                       ParseCase{Setting::Gradient, "aus", true, 0, ""},
                       ParseCase{Setting::Gradient, "AUS", true, 0, ""},
@@ -215,10 +219,79 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{Setting::Gradient, "+ein", false, 0, "unbekannter Wert"},
                       ParseCase{Setting::Gradient, "\xc3\x84US", false, 0, "unbekannter Wert"}));
 
+// The values beside the scroll bars are read as the positions they are exactly, or as the
+// one position they are when rounded as written; a value between two positions names both.
+INSTANTIATE_TEST_SUITE_P(
+    DisplayValues, SettingText,
+    ::testing::Values(ParseCase{Setting::FieldScale, "0,630", true, 630, ""},
+                      ParseCase{Setting::FieldScale, "0.630", true, 630, ""},
+                      ParseCase{Setting::FieldScale, "+0,63", true, 630, ""},
+                      ParseCase{Setting::FieldScale, "0,6", true, 600, ""},
+                      ParseCase{Setting::FieldScale, "2.000", true, 2000, ""},
+                      ParseCase{Setting::FieldScale, "00,000", true, 0, ""},
+                      ParseCase{Setting::FieldScale, "2,001", false, 0, "außerhalb des erlaubten Bereichs"},
+                      ParseCase{Setting::FieldScale, "6.5", false, 0, "außerhalb des erlaubten Bereichs"},
+                      ParseCase{Setting::FieldScale, "-0,001", false, 0, "außerhalb des erlaubten Bereichs"},
+                      ParseCase{Setting::FieldScale, "99999999999999999999,5", false, 0, "außerhalb des erlaubten Bereichs"},
+                      ParseCase{Setting::FieldScale, "0,6305", false, 0,
+                                "keine Stellung hat diesen Wert; er liegt zwischen 0,630 (630) und 0,631 (631)"},
+                      ParseCase{Setting::FieldScale, "0.6305", false, 0,
+                                "keine Stellung hat diesen Wert; er liegt zwischen 0.630 (630) und 0.631 (631)"},
+                      ParseCase{Setting::FieldScale, "0,6300000001", false, 0, "mehr als 9 Stellen nach dem Komma"},
+                      ParseCase{Setting::FieldScale, "0,630%", false, 0, "keine Zahl"},
+                      ParseCase{Setting::FieldScale, "0,", false, 0, "keine Zahl"},
+                      ParseCase{Setting::FieldScale, ",630", false, 0, "keine Zahl"},
+                      ParseCase{Setting::FieldScale, "0,6,3", false, 0, "keine Zahl"},
+                      ParseCase{Setting::FieldScale, "0 ,630", false, 0, "keine Zahl"},
+                      // 8,0 % is what the screen writes for 239, 240 and 241; only 240's is exactly 8 %.
+                      ParseCase{Setting::Dispersion, "8,0%", true, 240, ""},
+                      ParseCase{Setting::Dispersion, "8.0", true, 240, ""},
+                      ParseCase{Setting::Dispersion, "8,0 %", true, 240, ""},
+                      ParseCase{Setting::Dispersion, "8 %", true, 240, ""},
+                      ParseCase{Setting::Dispersion, "8", true, 8, ""},
+                      ParseCase{Setting::Dispersion, "8,03 %", true, 241, ""},
+                      ParseCase{Setting::Dispersion, "8,07", true, 242, ""},
+                      ParseCase{Setting::Dispersion, "0,03 %", true, 1, ""},
+                      ParseCase{Setting::Dispersion, "0,0 %", true, 0, ""},
+                      ParseCase{Setting::Dispersion, "10,0 %", true, 300, ""},
+                      ParseCase{Setting::Dispersion, "10,1 %", false, 0, "außerhalb des erlaubten Bereichs"},
+                      ParseCase{Setting::Dispersion, "8,05 %", false, 0,
+                                "keine Stellung hat diesen Wert; er liegt zwischen 8,03 % (241) und 8,07 % (242)"},
+                      ParseCase{Setting::Dispersion, "8.05%", false, 0,
+                                "keine Stellung hat diesen Wert; er liegt zwischen 8.03 % (241) und 8.07 % (242)"},
+                      ParseCase{Setting::Dispersion, "8,01 %", false, 0,
+                                "keine Stellung hat diesen Wert; er liegt zwischen 8,0 % (240) und 8,03 % (241)"},
+                      ParseCase{Setting::Dispersion, "8,0 % ", false, 0, "keine Zahl"},
+                      ParseCase{Setting::Dispersion, "8,0 %%", false, 0, "keine Zahl"},
+                      ParseCase{Setting::Dispersion, "%", false, 0, "keine Zahl"}));
+
+// What the screen writes beside a scroll bar is read as a position whose value is written
+// so too (the screen writes 0 % as "monoenergetisch"), and every position written with
+// enough decimals is read as itself.
+TEST(SettingText, DisplayValuesReadBackToTheirPositions)
+{
+    for (const Setting setting : {Setting::FieldScale, Setting::Dispersion}) {
+        const SettingFacts& facts = settingFacts(setting);
+        const std::string suffix = facts.form == ValueForm::SpeedStep ? " %" : "";
+        for (int position = facts.range->min + 1; position <= facts.range->max; ++position) {
+            for (const char* separator : {",", "."}) {
+                const std::string shown = scrollBarValueText(setting, position, separator);
+                const SettingValue read = parseSettingValue(setting, shown);
+                ASSERT_TRUE(read.ok) << shown << ": " << read.reason;
+                EXPECT_EQ(fixedDecimals(displayNumber(setting, read.value), facts.decimals, separator) + suffix, shown);
+                const std::string precise = fixedDecimals(displayNumber(setting, position), 4, separator) + suffix;
+                EXPECT_EQ(parseSettingValue(setting, precise).value, position) << precise;
+            }
+        }
+    }
+}
+
 TEST(SettingNames, DescribeTheirValuesAndWriteThemBack)
 {
-    EXPECT_EQ(allowedValues(Setting::FieldScale), "eine ganze Zahl von 0 bis 2000");
-    EXPECT_EQ(allowedValues(Setting::Dispersion), "eine ganze Zahl von 0 bis 300");
+    EXPECT_EQ(allowedValues(Setting::FieldScale),
+              "eine ganze Zahl von 0 bis 2000 oder ein angezeigter Wert von 0,000 bis 2,000");
+    EXPECT_EQ(allowedValues(Setting::Dispersion),
+              "eine ganze Zahl von 0 bis 300 oder ein angezeigter Wert von 0,0 % bis 10,0 %");
     EXPECT_EQ(allowedValues(Setting::TargetTop), "eine ganze Zahl von 400 bis 660");
     EXPECT_EQ(allowedValues(Setting::Gradient), "»ein« oder »aus«");
 
@@ -254,6 +327,37 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{Setting::Dispersion, 0, ",", "monoenergetisch"},
                       ValueCase{Setting::Dispersion, 300, ".", "10.0 %"}, ValueCase{Setting::TargetTop, 650, ",", "650"},
                       ValueCase{Setting::TargetTop, 400, ".", "400"}));
+
+// A screen reader's value is the number of the text beside the scroll bar, to its last digit,
+// at every position; the position nearest to that number shows the same number, and one step
+// of the number moves to the next.
+TEST(ScrollBarNumber, IsTheNumberOfTheTextAtEveryPosition)
+{
+    for (const Setting setting : {Setting::FieldScale, Setting::Dispersion, Setting::TargetTop}) {
+        const SettingFacts& facts = settingFacts(setting);
+        for (int position = facts.range->min; position <= facts.range->max; ++position) {
+            const double number = scrollBarValueNumber(setting, position);
+            std::string text = scrollBarValueText(setting, position, ".");
+            if (text == kMonoenergeticText) {
+                text = "0.0";
+            }
+            const std::string written = fixedDecimals(number, facts.decimals, ".");
+            ASSERT_EQ(text.substr(0, written.size()), written) << settingName(setting) << " at " << position;
+            const int near = scrollBarPositionNear(setting, number);
+            EXPECT_EQ(scrollBarValueNumber(setting, near), number) << settingName(setting) << " at " << position;
+            const int next = scrollBarPositionNear(setting, number + scrollBarNumberStep(setting));
+            if (next <= facts.range->max) {
+                EXPECT_GT(scrollBarValueNumber(setting, next), number) << settingName(setting) << " at " << position;
+            }
+        }
+    }
+    EXPECT_EQ(scrollBarValueNumber(Setting::FieldScale, 630), 0.630);
+    EXPECT_EQ(scrollBarValueNumber(Setting::Dispersion, 239), 8.0);
+    EXPECT_EQ(scrollBarValueNumber(Setting::TargetTop, 650), 650.0);
+    EXPECT_EQ(scrollBarPositionNear(Setting::Dispersion, 8.1), 243);
+    EXPECT_EQ(scrollBarNumberStep(Setting::FieldScale), 0.001);
+    EXPECT_EQ(scrollBarNumberStep(Setting::TargetTop), 1.0);
+}
 
 // The rows of the settings' table follow the values of Setting, which is the order in
 // which faults, the legend, the caption and file names name the settings.
@@ -329,9 +433,9 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, SettingsTable,
     ::testing::Values(
         FactsCase{Setting::FieldScale, "magnetfeld", "Feld", SettingRange{0, 2000, 615, 1, 10}, 630, 615,
-                  "eine ganze Zahl von 0 bis 2000", "615", "0,000", "2,000", "Feld 0,615"},
+                  "eine ganze Zahl von 0 bis 2000 oder ein angezeigter Wert von 0,000 bis 2,000", "615", "0,000", "2,000", "Feld 0,615"},
         FactsCase{Setting::Dispersion, "dispersion", "Dispersion", SettingRange{0, 300, 0, 3, 3}, 239, 0,
-                  "eine ganze Zahl von 0 bis 300", "0", "monoenergetisch", "10,0 %", "Dispersion monoenergetisch"},
+                  "eine ganze Zahl von 0 bis 300 oder ein angezeigter Wert von 0,0 % bis 10,0 %", "0", "monoenergetisch", "10,0 %", "Dispersion monoenergetisch"},
         FactsCase{Setting::Gradient, "gradient", "Gradient", std::nullopt, std::nullopt, 1, "»ein« oder »aus«", "ein",
                   "aus", "ein", "Gradient ein"},
         FactsCase{Setting::TargetTop, "target", "Target", SettingRange{400, 660, 650, 1, 1}, std::nullopt, 650,

@@ -4,6 +4,7 @@
 // settings, and the read-out, the target and the shown field map follow the controls.
 
 #include "colour_image.h"
+#include "form_control.h"
 #include "simulation/beam_tracer.h"
 #include "simulation/field_map.h"
 #include "simulation/settings.h"
@@ -270,7 +271,7 @@ ControlState EventStormTest::controlState() const
 
 TracerSettings EventStormTest::settingsFromControls() const
 {
-    const QRect target = control<QWidget>("Shape1")->geometry();
+    const QRect target = clientGeometry(*m_form, control<QWidget>("Shape1"));
     return TracerSettings{m_bars[0]->value(), m_bars[1]->value(), control<QAbstractButton>("RadioButton1")->isChecked(),
                           TargetRect{target.left(), target.top(), target.width(), target.height()}};
 }
@@ -420,7 +421,7 @@ QString EventStormTest::controlsViolation(const ControlState& expected) const
         || control<QWidget>("Image2")->isVisibleTo(m_form.get()) == actual.gradientOn) {
         return QStringLiteral("the shown field map does not follow the radio buttons");
     }
-    if (control<QWidget>("Shape1")->geometry() != kTargetAtTop0.translated(0, actual.positions[2])) {
+    if (clientGeometry(*m_form, control<QWidget>("Shape1")) != kTargetAtTop0.translated(0, actual.positions[2])) {
         return QStringLiteral("the target is not where ScrollBar3 puts it");
     }
     const QString expectedReadout = QString::fromStdString(dispersionReadout(
@@ -451,7 +452,7 @@ QString EventStormTest::tracksViolation()
 QString EventStormTest::shownTracksViolation()
 {
     const QImage image = m_form->drawingAreaImage();
-    const QRect readout = control<QLabel>("Label5")->geometry().translated(-kDrawingAreaOffset, -kDrawingAreaOffset);
+    const QRect readout = clientGeometry(*m_form, control<QLabel>("Label5")).translated(-kDrawingAreaOffset, -kDrawingAreaOffset);
     for (const Track& track : m_form->lastTracks()) {
         for (const Pixel& p : track.points) {
             const QPoint point(p.x, p.y);

@@ -2,6 +2,8 @@
 
 // Finding the window's controls by the names the layout gives them.
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
@@ -15,4 +17,17 @@ T* control(const QWidget& form, const char* name)
         qFatal("the window has no control %s", name);
     }
     return widget;
+}
+
+/// The height of the form's menu bar, below which its client area begins.
+inline int menuBarHeight(const QWidget& form)
+{
+    return control(form, "MenuBar")->geometry().bottom() + 1;
+}
+
+/// Where a widget lies in the form's client area, below the menu bar, from whose top left
+/// the layout's coordinates count.
+inline QRect clientGeometry(const QWidget& form, const QWidget* widget)
+{
+    return {widget->mapTo(&form, QPoint()) - QPoint(0, menuBarHeight(form)), widget->size()};
 }

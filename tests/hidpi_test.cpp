@@ -3,6 +3,7 @@
 // the field map keeps its hard pixel edges and every track pixel fills its block of device
 // pixels exactly. Saved and copied pictures stay those of the command line, byte for byte.
 #include "colour_image.h"
+#include "form_control.h"
 #include "picture_png.h"
 #include "program_run.h"
 #include "simulation/beam_tracer.h"
@@ -86,8 +87,8 @@ void HiDpiTest::pixelForPixel()
     QFETCH(double, zoom);
     QFETCH(int, scale);
     TForm1& form = *m_form;
-    // Room for the layout at the zoom.
-    form.setGeometry(QRect(kRestoredPosition, QSize(1009, 697) * zoom));
+    // Room for the layout at the zoom below the menu bar.
+    form.setGeometry(QRect(kRestoredPosition, QSize(1009, 697) * zoom + QSize(0, menuBarHeight(form))));
     form.zoomTo(zoom);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -31,11 +31,16 @@ constexpr QRgb kBlue = qRgb(0, 0, 255);
 // The arrow drawn in the field map, left of the start of the tracks, is blue as well.
 constexpr int kArrowEnd = 45;
 
-// Where the control lies in the window.
+// Where the control lies in the window's client area, below the menu bar.
 QRect inWindow(const TForm1& form, const char* name)
 {
-    const QWidget* widget = control(form, name);
-    return {widget->mapTo(&form, QPoint()), widget->size()};
+    return clientGeometry(form, control(form, name));
+}
+
+// The window's client area, in its own coordinates.
+QRect clientArea(const TForm1& form)
+{
+    return {QPoint(), form.size() - QSize(0, menuBarHeight(form))};
 }
 
 // A rectangle of the layout at 1:1 as the factor places it, to within a pixel.
@@ -135,9 +140,10 @@ void LayoutScaleTest::cleanup()
     m_form.reset();
 }
 
+// The size is the client area's, below the menu bar.
 void LayoutScaleTest::show(QSize size, double zoom)
 {
-    m_form->resize(size);
+    m_form->resize(size + QSize(0, menuBarHeight(*m_form)));
     m_form->zoomTo(zoom);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -265,7 +271,7 @@ void LayoutScaleTest::wholeLayoutShown()
     for (const auto& row : rows) {
         const QRect shown = inWindow(form, row.name);
         QVERIFY2(placedAt(shown, row.layout, factor), row.name);
-        QVERIFY2(form.rect().contains(shown), row.name);
+        QVERIFY2(clientArea(form).contains(shown), row.name);
     }
     QVERIFY(!control(form, "WindowScrollBarH")->isVisible());
     QVERIFY(!control(form, "WindowScrollBarV")->isVisible());

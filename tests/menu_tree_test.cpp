@@ -115,6 +115,25 @@ TEST(Guide, GivesTheLessonsStepsAsPlainText)
     }
 }
 
+// The steps are the guide's numbered items alone; what follows the list comes after them.
+TEST(Guide, KeepsTheClosingNotesApartFromTheSteps)
+{
+    EXPECT_EQ(guideLessonSteps().size(), 5u);
+    EXPECT_TRUE(guideLessonSteps().back().starts_with("Selbst probieren.")) << guideLessonSteps().back();
+    const std::span<const std::string_view> notes = guideLessonNotes();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_TRUE(notes.front().starts_with("Ende beendet das Programm")) << notes.front();
+}
+
+// The window binds each item's further key beside its own; the list of keys names the first.
+TEST(MenuTree, ListsAnItemsFirstKeyAlone)
+{
+    EXPECT_EQ(menuItem(MenuCommand::Larger).moreKeys, "Ctrl+=");
+    for (const ShortcutLine& line : shortcutLines(FrontEnd::Window)) {
+        EXPECT_EQ(line.keys.find('='), std::string::npos) << line.keys;
+    }
+}
+
 } // namespace
 
 namespace {

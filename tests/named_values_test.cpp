@@ -3,6 +3,7 @@
 
 #include "words/named_values.h"
 #include "words/printable_text.h"
+#include "words/setting_value.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ TEST_P(NamedValuesFaults, AreListedOncePerFaultInTheOrderOfTheNames)
     EXPECT_EQ(readNamedValues(GetParam().values).faults, GetParam().faults);
 }
 
-const std::string kNames = "magnetfeld, dispersion, gradient, target, vergleich und achse";
+const std::string kNames = "magnetfeld, dispersion, gradient, target, vergleich, achse, frei, ziel und frage";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NamedValuesFaults,
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A name that the address may carry but no one reads, in the order given, after the known ones.
         ReadingCase{"unknownNames",
                     {{"farbe", "rot"}, {"magnetfeld", "x"}, {"Magnetfeld", "630"}, {"farbe", "blau"}},
-                    {"magnetfeld »x«: keine ganze Zahl. Erlaubt: eine ganze Zahl von 0 bis 2000.",
+                    {"magnetfeld »x«: keine Zahl. Erlaubt: eine ganze Zahl von 0 bis 2000 oder ein angezeigter Wert von 0,000 bis 2,000.",
                      "Unbekannter Name »farbe«. Erlaubt: " + kNames + ".",
                      "Unbekannter Name »Magnetfeld«. Erlaubt: " + kNames + "."}},
         ReadingCase{"repeatedComparisonAndAxis",
@@ -109,7 +110,8 @@ TEST(NamedValues, ReadEverySettingOfTheTableUnderItsName)
 TEST(NamedValues, NameTheSettingsFirstAndThenTheOthers)
 {
     EXPECT_EQ(valueNames(), (std::vector<std::string_view>{"magnetfeld", "dispersion", "gradient", "target",
-                                                            kComparisonName, kDiagramAxisName}));
+                                                            kComparisonName, kDiagramAxisName, "frei", "ziel",
+                                                            "frage"}));
     EXPECT_EQ(allowedValuesOf(kDiagramAxisName), "»magnetfeld« oder »dispersion«");
     EXPECT_EQ(allowedValuesOf(kComparisonName),
               "Paare name:wert, durch Kommas getrennt, mit den Namen magnetfeld, dispersion, gradient und target");

@@ -8,6 +8,7 @@
 #include "picture/drawing_area_picture.h"
 #include "simulation/simulation_model.h"
 #include "simulation/spot.h"
+#include "words/spot_text.h"
 #include "words/legend.h"
 #include "words/readout.h"
 #include "words/track_sentence.h"
@@ -400,4 +401,23 @@ TEST(SimulationModel, SaysWhereTheShownAndTheHeldTracksEnd)
     model.clearComparison();
     model.run(exampleSettings());
     EXPECT_EQ(trackSentence(model), example);
+}
+
+// A screen reader reads the label "Am Target" as one line: each part under its heading,
+// the held comparison's after the live tracks', the heading alone before the first run.
+TEST(SimulationModel, ReadsTheReadOutAtTheTargetAsOneLine)
+{
+    SimulationModel model = makeModel();
+    EXPECT_EQ(spokenReadout(model.spotReadout()), "Am Target");
+    model.run(exampleSettings());
+    EXPECT_EQ(spokenReadout(model.spotReadout()), "Am Target: 5 von 5 Teilchen, x = 368 bis 373, Fleckbreite: 6 px");
+    model.holdShownTracks();
+    TracerSettings uniform = exampleSettings();
+    uniform.gradientOn = false;
+    model.run(uniform);
+    const std::string live = spotLine(measureSpot(model.shownTracks()));
+    EXPECT_EQ(spokenReadout(model.spotReadout()),
+              "Am Target: " + live + ". Vergleich: 5 von 5 Teilchen, x = 368 bis 373, Fleckbreite: 6 px");
+    EXPECT_EQ(spokenReadout({"Am Target", {"kein Teilchen trifft das Target"}, "Vergleich", {"1 von 5 Teilchen", "x = 400"}}),
+              "Am Target: kein Teilchen trifft das Target. Vergleich: 1 von 5 Teilchen, x = 400");
 }

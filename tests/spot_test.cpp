@@ -5,6 +5,7 @@
 #include "picture/held_target.h"
 #include "simulation/beam_tracer.h"
 #include "simulation/spot.h"
+#include "words/spot_text.h"
 #include "test_maps.h"
 #include "words/comparison_text.h"
 #include "words/legend.h"

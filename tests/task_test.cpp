@@ -5,6 +5,7 @@
 #include "simulation/task.h"
 #include "test_maps.h"
 #include "words/address_text.h"
+#include "words/setting_value.h"
 #include "words/task_link.h"
 #include "words/task_values.h"
 

@@ -104,9 +104,9 @@ QImage activeLook(QWidget& window)
 }
 
 // Where the form shows a drawing-area pixel at 1:1.
-QPoint onForm(QPoint p)
+QPoint onForm(const QWidget& form, QPoint p)
 {
-    return p + QPoint(kDrawingAreaOffset, kDrawingAreaOffset);
+    return p + QPoint(kDrawingAreaOffset, kDrawingAreaOffset + menuBarHeight(form));
 }
 
 } // namespace
@@ -202,7 +202,7 @@ void WindowComparisonTest::staysThroughInfoAndRepaints()
 
     const QImage shown = m_form->grab().toImage();
     for (const QPoint p : held) {
-        QCOMPARE(shown.pixel(onForm(p)), kOrange);
+        QCOMPARE(shown.pixel(onForm(*m_form, p)), kOrange);
     }
     QVERIFY(m_form->spotReadout().contains(QStringLiteral("Vergleich")));
 }

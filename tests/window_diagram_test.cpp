@@ -7,6 +7,7 @@
 #include "diagram/diagram_curves.h"
 #include "diagram_panel.h"
 #include "form_control.h"
+#include "layout_factor.h"
 #include "picture/colour.h"
 #include "program_run.h"
 #include "settings_of.h"
@@ -15,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
@@ -27,6 +29,9 @@
 using namespace umlenkmagnet;
 
 namespace {
+
+// The layout's smallest text at 1:1, the form's own.
+constexpr int kFormTextPixels = 11;
 
 // Long enough for a curve along the field on a busy machine.
 constexpr int kCurvesTimeout = 20000;
@@ -89,7 +94,10 @@ QString poppler(const QString& tool, const QStringList& arguments)
 struct PdfWords {
     QStringList words;
     bool allOnPage = true;
+    bool withinMargins = true;  // every word at least 10 mm from the page's edges
 };
+
+constexpr double kLeastMarginPoints = 10 / 25.4 * 72;
 
 PdfWords wordsOf(const QString& pdf)
 {
@@ -105,8 +113,34 @@ PdfWords wordsOf(const QString& pdf)
                          QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
         found.words << match.captured(5);
         found.allOnPage = found.allOnPage && onPage.contains(box);
+        const double margin = kLeastMarginPoints;
+        found.withinMargins = found.withinMargins && onPage.adjusted(margin, margin, -margin, -margin).contains(box);
     }
     return found;
+}
+
+// The part of the PDF's first page that holds anything printed, as a share of its width and
+// height: the box around every pixel darker than white on a picture of the page at 20 dpi.
+QRectF printedPart(const QString& pdf)
+{
+    QTemporaryDir folder;
+    const QString base = folder.filePath(QStringLiteral("seite"));
+    poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-gray"),
+                                         QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
+    const QImage page(base + QStringLiteral(".png"));
+    if (page.isNull()) {
+        return {};
+    }
+    QRect printed;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 0xF0) {
+                printed |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return {static_cast<double>(printed.left()) / page.width(), static_cast<double>(printed.top()) / page.height(),
+            static_cast<double>(printed.width()) / page.width(), static_cast<double>(printed.height()) / page.height()};
 }
 
 // How many curves (lines through more than two points) are drawn in this colour.
@@ -285,12 +319,22 @@ void WindowDiagramTest::panelBesideTheLayout()
     }
     QVERIFY(!control(*m_form, "WindowScrollBarH")->isVisible());
     QVERIFY(!control(*m_form, "WindowScrollBarV")->isVisible());
-    // The layout shrinks no further than it must; at its own size the diagram is shown at
-    // least as large as the layout, and enlarged, at least at half its size.
+    // The layout shrinks no further than it must, and never so far that its text falls below
+    // 10 pixels: the diagram gives way first. At its own size the diagram is shown at least
+    // as large as the layout where the layout is larger than that, and enlarged, at least at
+    // half its size.
     QVERIFY(m_form->shownScale() >= 0.6);
+    for (const QWidget* widget : layoutControls(*m_form)) {
+        if (qobject_cast<const QLabel*>(widget) != nullptr || qobject_cast<const QAbstractButton*>(widget) != nullptr) {
+            QVERIFY2(widget->font().pixelSize() >= 10,
+                     qPrintable(QStringLiteral("%1: %2 px").arg(widget->objectName()).arg(widget->font().pixelSize())));
+        }
+    }
     const QWidget* view = control(*diagram, "DiagramView");
     const double drawingScale = std::min(view->width() / double(kDiagramWidth), view->height() / double(kDiagramHeight));
-    QVERIFY2(drawingScale >= (zoom > 1 ? 0.5 : m_form->shownScale() - 0.01), qPrintable(QString::number(drawingScale)));
+    const bool layoutAtItsFloor = m_form->shownScale() <= readableFactor(kFormTextPixels) + 0.01;
+    QVERIFY2(drawingScale >= (zoom > 1 ? 0.5 : layoutAtItsFloor ? 0.25 : m_form->shownScale() - 0.01),
+             qPrintable(QString::number(drawingScale)));
 
     // A click on a control reruns and leaves the diagram where it is; the window stays the only one.
     auto* field = control<QScrollBar>(*m_form, "ScrollBar1");
@@ -323,11 +367,14 @@ void WindowDiagramTest::printsTheLessonOnOnePage_data()
     QTest::addColumn<QPageLayout::Orientation>("orientation");
     QTest::newRow("hochkant") << false << QPageLayout::Portrait;
     QTest::newRow("hochkant, mit Diagramm") << true << QPageLayout::Portrait;
+    QTest::newRow("quer") << false << QPageLayout::Landscape;
     QTest::newRow("quer, mit Diagramm") << true << QPageLayout::Landscape;
 }
 
-// The lesson printed to a PDF: every value of the settings, the legend, "Am Target" and
-// the shown diagram's texts are in it as text, on one A4 page, none beyond its edges.
+// The lesson printed to a PDF: the worksheet's title, the line for name and date, every
+// setting with its value, the legend, "Am Target", the notes and the shown diagram's texts
+// are in it as text, on one A4 page, none within 10 mm of its edges, and what is printed
+// covers at least 70 % of the sheet.
 void WindowDiagramTest::printsTheLessonOnOnePage()
 {
     QFETCH(bool, diagram);
@@ -341,6 +388,11 @@ void WindowDiagramTest::printsTheLessonOnOnePage()
     expected << control<QAbstractButton>(*m_form, "RadioButton2")->text();
     expected << m_form->spotReadout().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     expected << control<QLabel>(*m_form, "Label6")->text().split(QLatin1Char('\n'));
+    expected << m_form->windowTitle() << QStringLiteral("Name:") << QStringLiteral("Datum:") << QStringLiteral("Notizen");
+    for (const char* caption : {"Label1", "Label2", "Label3", "Label4"}) {
+        expected << control<QLabel>(*m_form, caption)->text() + QLatin1Char(':');
+    }
+    expected << control<QLabel>(*m_form, "Label1")->text() + QStringLiteral(": ") + m_form->shownValue(control<QScrollBar>(*m_form, "ScrollBar1"));
     if (diagram) {
         m_form->openDiagram();
         QVERIFY(curvesFollowTheForm());
@@ -363,6 +415,9 @@ void WindowDiagramTest::printsTheLessonOnOnePage()
              "not one page");
     const PdfWords words = wordsOf(pdf);
     QVERIFY(words.allOnPage);
+    QVERIFY2(words.withinMargins, "a word within 10 mm of the edge");
+    const QRectF printed = printedPart(pdf);
+    QVERIFY2(printed.width() * printed.height() >= 0.7, qPrintable(QStringLiteral("%1 x %2 of the sheet").arg(printed.width()).arg(printed.height())));
     // Words, whatever spaces the PDF's text puts between them.
     const QString text = words.words.join(QLatin1Char(' '));
     for (const QString& line : expected) {

@@ -6,9 +6,11 @@
 #include "form_control.h"
 #include "picture/colour.h"
 #include "program_run.h"
+#include "qt_text.h"
 #include "qt_translation.h"
 #include "simulation/beam_tracer.h"
 #include "tform1.h"
+#include "window_texts.h"
 #include "words/interface_texts.h"
 #include "words/readout.h"
 
@@ -539,7 +541,12 @@ void WindowExtrasTest::coreAccessibleTexts()
     if (!name.isEmpty()) {
         QCOMPARE(accessibleText(widget, QAccessible::Name), name);
     }
-    QCOMPARE(accessibleText(widget, QAccessible::Description), description);
+    // A scroll bar's description begins with its value as the screen shows it.
+    QString expected = description;
+    if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
+        expected = qtText(kValueDescriptionText).arg(m_form->shownValue(bar), description);
+    }
+    QCOMPARE(accessibleText(widget, QAccessible::Description), expected);
 }
 
 void WindowExtrasTest::germanQtTexts_data()

@@ -12,9 +12,12 @@
 #include "motion_layer.h"
 #include "motion_view.h"
 #include "physics_help.h"
+#include "physics_views.h"
 #include "qt_text.h"
 #include "settings_of.h"
 #include "simulation/electron_motion.h"
+#include "words/motion_text.h"
+#include "simulation/field_colour_bar.h"
 #include "simulation/field_probe.h"
 #include "tform1.h"
 #include "words/electron_table_text.h"
@@ -125,12 +128,12 @@ void WindowPhysicsTest::electronsPanelShowsTheCoresTable_data()
 void WindowPhysicsTest::electronsPanelShowsTheCoresTable()
 {
     QFETCH(TracerSettings, settings);
-    m_form->electrons().setShown(true);
+    m_form->physics().electrons().setShown(true);
     m_form->applySettings(settings);
-    QVERIFY(m_form->electrons().shown());
-    QVERIFY(m_form->electrons().showAction()->isChecked());
+    QVERIFY(m_form->physics().electrons().shown());
+    QVERIFY(m_form->physics().electrons().showAction()->isChecked());
     const ElectronTable expected = m_form->model().shownElectronTable().value();
-    const QTableWidget& table = m_form->electrons().panel()->table();
+    const QTableWidget& table = m_form->physics().electrons().panel()->table();
     const ElectronCells headings = electronColumnHeadings();
     QCOMPARE(table.columnCount(), static_cast<int>(headings.size()));
     QCOMPARE(table.rowCount(), kParticleCount);
@@ -146,12 +149,18 @@ void WindowPhysicsTest::electronsPanelShowsTheCoresTable()
         leaves = leaves || !expected.rows.at(row).endColumn;
     }
     QCOMPARE(leaves, QByteArray(QTest::currentDataTag()) == "verlässt das Bild");
-    QCOMPARE(m_form->electrons().panel()->footer().text(),
+    QCOMPARE(m_form->physics().electrons().panel()->footer().text(),
              qtLines(electronTableFooter(expected, ",")).join(QLatin1Char('\n')));
-    // The grey bar shows the field of the map shown: three greys with the gradient, one without.
-    QCOMPARE(m_form->electrons().panel()->scales().fieldLabels().size(), settings.gradientOn ? 3 : 1);
+    // The grey bar shows the core's field of the map shown: from its lightest to its darkest
+    // grey with the gradient, the one field without.
+    const FieldColourBar bar = fieldColourBar(m_form->model().fieldMap(), settings);
+    QStringList fields{qtText(teslaText(bar.lightestTesla, ","))};
+    if (settings.gradientOn) {
+        fields << qtText(teslaText(bar.darkestTesla, ","));
+    }
+    QCOMPARE(m_form->physics().electrons().panel()->scales().fieldLabels(), fields);
     // The centimetre is 20 map pixels, drawn at the drawing area's size.
-    QCOMPARE(m_form->electrons().panel()->scales().centimetrePixels(),
+    QCOMPARE(m_form->physics().electrons().panel()->scales().centimetrePixels(),
              qRound(20.0 * control<QWidget>(*m_form, "PaintBox1")->width() / kMapWidth));
 }
 
@@ -159,27 +168,30 @@ void WindowPhysicsTest::electronsPanelShowsTheCoresTable()
 // following its panel.
 void WindowPhysicsTest::electronsPanelTakesTheDiagramsPlace()
 {
+    // On a wide screen both panels stand beside the layout, whose text stays readable.
+    m_form->resize(1600, 900);
+    QTest::qWait(50);
     m_form->openDiagram();
     QVERIFY(m_form->diagramShown());
     const QRect diagramPlace = m_form->diagramPanel()->geometry();
-    m_form->electrons().setShown(true);
+    m_form->physics().electrons().setShown(true);
     QVERIFY(!m_form->diagramShown());
-    QVERIFY(m_form->electrons().shown());
-    QVERIFY(m_form->electrons().panel()->geometry().intersects(diagramPlace));
+    QVERIFY(m_form->physics().electrons().shown());
+    QVERIFY(m_form->physics().electrons().panel()->geometry().intersects(diagramPlace));
     m_form->openDiagram();
-    QVERIFY(!m_form->electrons().shown());
-    QVERIFY(!m_form->electrons().showAction()->isChecked());
-    m_form->electrons().toggle();
-    QVERIFY(m_form->electrons().shown());
-    m_form->electrons().toggle();
-    QVERIFY(!m_form->electrons().shown());
+    QVERIFY(!m_form->physics().electrons().shown());
+    QVERIFY(!m_form->physics().electrons().showAction()->isChecked());
+    m_form->physics().electrons().toggle();
+    QVERIFY(m_form->physics().electrons().shown());
+    m_form->physics().electrons().toggle();
+    QVERIFY(!m_form->physics().electrons().shown());
     QVERIFY(!m_form->diagramShown());
 }
 
 void WindowPhysicsTest::screenReaderReadsATable()
 {
-    m_form->electrons().setShown(true);
-    QTableWidget& table = m_form->electrons().panel()->table();
+    m_form->physics().electrons().setShown(true);
+    QTableWidget& table = m_form->physics().electrons().panel()->table();
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&table);
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->role(), QAccessible::Table);
@@ -226,8 +238,8 @@ void WindowPhysicsTest::electronsAreSavedInBothKindsOfCsv()
         type(dialog, folder.filePath(QStringLiteral("elektronen.csv")));
         accept(dialog);
     });
-    QVERIFY(m_form->electrons().saveAction()->isEnabled());
-    m_form->electrons().saveAction()->trigger();
+    QVERIFY(m_form->physics().electrons().saveAction()->isEnabled());
+    m_form->physics().electrons().saveAction()->trigger();
 
     QCOMPARE(proposed, QStringLiteral("elektronen_magnetfeld630_dispersion239_gradient-ein_target650.csv"));
     QCOMPARE(title, QStringLiteral("Elektronen speichern"));
@@ -256,7 +268,7 @@ void WindowPhysicsTest::probeShowsTheCoresLines()
     QFETCH(Pixel, pixel);
     QFETCH(bool, gradientOn);
     control<QAbstractButton>(*m_form, gradientOn ? "RadioButton1" : "RadioButton2")->click();
-    FieldProbeView& probe = m_form->probe();
+    FieldProbeView& probe = m_form->physics().probe();
     probe.setOn(true);
     probe.probeAt(pixel);
     const FieldProbe expected = probeField(m_form->fieldMap(), pixel, *m_form->model().shownSettings());
@@ -272,7 +284,7 @@ void WindowPhysicsTest::probeShowsTheCoresLines()
 
 void WindowPhysicsTest::probeFollowsThePointerAndTheArrowKeys()
 {
-    FieldProbeView& probe = m_form->probe();
+    FieldProbeView& probe = m_form->physics().probe();
     QVERIFY(!probe.isOn());
     probe.toggle();
     QVERIFY(probe.isOn());
@@ -313,7 +325,7 @@ void WindowPhysicsTest::probeLinesNeverCoverThePoint_data()
 void WindowPhysicsTest::probeLinesNeverCoverThePoint()
 {
     QFETCH(Pixel, pixel);
-    FieldProbeView& probe = m_form->probe();
+    FieldProbeView& probe = m_form->physics().probe();
     probe.setOn(true);
     probe.probeAt(pixel);
     const QRect area = control<QWidget>(*m_form, "PaintBox1")->rect();
@@ -329,7 +341,7 @@ void WindowPhysicsTest::probeLinesNeverCoverThePoint()
 // The dots stand where the core's motion puts them, and a step moves by its time.
 void WindowPhysicsTest::motionDotsAreTheCoresDots()
 {
-    MotionView& motion = m_form->motion();
+    MotionView& motion = m_form->physics().motion();
     motion.setShown(true);
     QVERIFY(motion.bar().isVisible());
     QVERIFY(!motion.playing());
@@ -349,7 +361,7 @@ void WindowPhysicsTest::motionDotsAreTheCoresDots()
         QCOMPARE(motion.time(), std::min(step * kMotionStepNanoseconds, expected.duration()));
         QVERIFY(sameDots(motion.layer().dots().value(), expected.dotsAt(motion.time())));
     }
-    QCOMPARE(motion.bar().time().text(), QStringLiteral("t = 1,00 ns"));
+    QCOMPARE(motion.bar().time().text(), QStringLiteral("1,00 ns"));
     motion.bar().stepBack().click();
     QVERIFY(qAbs(motion.time() - 0.98) < 1e-9);
     // At the end the dots stay at the tracks' ends, a step cannot pass it.
@@ -368,11 +380,11 @@ void WindowPhysicsTest::motionDotsAreTheCoresDots()
 // and sets it back to the start of the new tracks.
 void WindowPhysicsTest::motionPlaysAndARunStopsIt()
 {
-    MotionView& motion = m_form->motion();
+    MotionView& motion = m_form->physics().motion();
     motion.setShown(true);
     QCOMPARE(motion.speedFactor(), 1.0);
     motion.bar().speed().setCurrentIndex(0);
-    QCOMPARE(motion.speedFactor(), kMotionSpeedFactors[0]);
+    QCOMPARE(motion.speedFactor(), kMotionSpeeds[0].factor);
     motion.bar().play().click();
     QVERIFY(motion.playing());
     QTRY_VERIFY(motion.time() > 0.0);
@@ -405,15 +417,15 @@ void WindowPhysicsTest::motionPlaysAndARunStopsIt()
 void WindowPhysicsTest::motionLeavesThePictureAsItIs()
 {
     const QImage before = m_form->drawingAreaImage();
-    m_form->motion().setShown(true);
+    m_form->physics().motion().setShown(true);
     for (int step = 0; step < 30; ++step) {
-        m_form->motion().stepForward();
+        m_form->physics().motion().stepForward();
     }
-    QVERIFY(m_form->motion().layer().isVisible());
+    QVERIFY(m_form->physics().motion().layer().isVisible());
     QCOMPARE(m_form->drawingAreaImage(), before);
     // On the screen the dots show over the tracks.
     const QImage screen = control<QWidget>(*m_form, "PaintBox1")->grab().toImage();
-    const MotionDot dot = m_form->motion().layer().dots()->at(0);
+    const MotionDot dot = m_form->physics().motion().layer().dots()->at(0);
     const double scale = static_cast<double>(screen.width()) / kMapWidth;
     const QColor shown = screen.pixelColor(static_cast<int>((dot.pixel.x + 0.5 - MotionLayer::kDotRadius / 2) * scale),
                                            static_cast<int>((dot.pixel.y + 0.5) * scale));
@@ -422,8 +434,8 @@ void WindowPhysicsTest::motionLeavesThePictureAsItIs()
 
 void WindowPhysicsTest::physicsDialogShowsTheCoresSections()
 {
-    m_form->physics().action()->trigger();
-    QDialog* dialog = m_form->physics().dialog();
+    m_form->physics().help().action()->trigger();
+    QDialog* dialog = m_form->physics().help().dialog();
     QVERIFY(dialog != nullptr && dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Die Physik dahinter"));
     QStringList expected;
@@ -433,7 +445,7 @@ void WindowPhysicsTest::physicsDialogShowsTheCoresSections()
             expected << qtText(paragraph);
         }
     }
-    QTextBrowser* text = m_form->physics().text();
+    QTextBrowser* text = m_form->physics().help().text();
     QCOMPARE(text->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
     QVERIFY(text->font().pixelSize() >= 14);
     // The text reflows to the dialog's width: no line runs beyond it.
@@ -446,15 +458,15 @@ void WindowPhysicsTest::physicsDialogShowsTheCoresSections()
 // window's controls, at the layout's own size and smaller.
 void WindowPhysicsTest::nothingCoversAControl()
 {
-    m_form->motion().setShown(true);
-    m_form->probe().setOn(true);
-    m_form->electrons().setShown(true);
+    m_form->physics().motion().setShown(true);
+    m_form->physics().probe().setOn(true);
+    m_form->physics().electrons().setShown(true);
     for (const QSize size : {QSize(1400, 1000), QSize(1024, 768), QSize(900, 700)}) {
         m_form->resize(size);
         QTRY_COMPARE(m_form->size(), size);
         QCoreApplication::processEvents();
-        const QRect bar = onForm(*m_form, m_form->motion().bar());
-        const QRect panel = onForm(*m_form, *m_form->electrons().panel());
+        const QRect bar = onForm(*m_form, m_form->physics().motion().bar());
+        const QRect panel = onForm(*m_form, *m_form->physics().electrons().panel());
         QVERIFY(QRect(QPoint(), m_form->size()).contains(panel));
         for (const char* name : {"Panel1", "Panel2", "PaintBox1", "Shape1", "Label5"}) {
             const QRect controlRect = onForm(*m_form, *control<QWidget>(*m_form, name));
@@ -468,7 +480,7 @@ void WindowPhysicsTest::nothingCoversAControl()
         for (const Track& track : m_form->lastTracks()) {
             for (const Pixel point : track.points) {
                 const QPoint inForm = onForm(*m_form, *control<QWidget>(*m_form, "PaintBox1")).topLeft()
-                    + m_form->probe().pointOf(point);
+                    + m_form->physics().probe().pointOf(point);
                 QVERIFY(!bar.contains(inForm));
             }
         }

@@ -61,7 +61,7 @@ bool samePoints(const Tracks& actual, const Tracks& expected)
 bool tracksShown(TForm1& form)
 {
     const QImage image = form.drawingAreaImage();
-    const QRect readout = control<QLabel>(form, "Label5")->geometry().translated(-kDrawingAreaOffset, -kDrawingAreaOffset);
+    const QRect readout = clientGeometry(form, control<QLabel>(form, "Label5")).translated(-kDrawingAreaOffset, -kDrawingAreaOffset);
     for (const Track& track : form.lastTracks()) {
         for (const Pixel& p : track.points) {
             const QPoint point(p.x, p.y);
@@ -146,7 +146,7 @@ void WindowTest::startState()
     QVERIFY(!control<QFrame>(form, "Panel3")->isVisible());
     QCOMPARE(control<QLabel>(form, "Label5")->text(), QStringLiteral("monoenergetisch"));
     QVERIFY(button(form, "RadioButton1")->isChecked());
-    QCOMPARE(control<QWidget>(form, "Shape1")->y(), 650);
+    QCOMPARE(clientGeometry(form, control(form, "Shape1")).y(), 650);
     QCOMPARE(scrollBar(form, "ScrollBar1")->value(), 615);
     QCOMPARE(scrollBar(form, "ScrollBar2")->value(), 0);
 }
@@ -209,7 +209,7 @@ void WindowTest::handlers()
     QCOMPARE(button(form, "RadioButton2")->isChecked(), !gradientOn);
     QCOMPARE(control<QLabel>(form, "Image1")->isVisibleTo(&form), gradientOn);
     QCOMPARE(control<QLabel>(form, "Image2")->isVisibleTo(&form), !gradientOn);
-    QCOMPARE(control<QWidget>(form, "Shape1")->geometry(), QRect(326, top, 97, 12));
+    QCOMPARE(clientGeometry(form, control(form, "Shape1")), QRect(326, top, 97, 12));
     QCOMPARE(control<QLabel>(form, "Label5")->text(), readout);
     QCOMPARE(control<QFrame>(form, "Panel3")->isVisibleTo(&form), infoShown);
     QCOMPARE(form.isVisible(), windowOpen);
@@ -314,7 +314,7 @@ void WindowTest::infoThenBack()
     QCOMPARE(scrollBar(form, "ScrollBar1")->value(), fieldScale);
     QCOMPARE(scrollBar(form, "ScrollBar2")->value(), dispersion);
     QCOMPARE(button(form, "RadioButton1")->isChecked(), gradientOn);
-    QCOMPARE(control<QWidget>(form, "Shape1")->y(), 650);
+    QCOMPARE(clientGeometry(form, control(form, "Shape1")).y(), 650);
     QVERIFY(!form.lastTracks().front().points.empty());
     QVERIFY(tracksShown(form));
 }
@@ -337,7 +337,7 @@ void WindowTest::targetFollowsScrollBar3()
 
     scrollBar(form, "ScrollBar3")->setValue(top);
 
-    QCOMPARE(control<QWidget>(form, "Shape1")->y(), top);
+    QCOMPARE(clientGeometry(form, control(form, "Shape1")).y(), top);
     for (const Track& track : form.lastTracks()) {
         QCOMPARE(track.end, TrackEnd::Target);
         QCOMPARE(track.points.back().y, lastRow);
@@ -438,20 +438,23 @@ void WindowTest::geometry()
     const QWidget* widget = control<QWidget>(form, name.toLatin1().constData());
 
     QCOMPARE(widget->parentWidget()->objectName(), parent);
+    // The form's own controls are placed in its client area, below the menu bar.
+    const QRect placed = widget->parentWidget() == &form ? clientGeometry(form, widget) : widget->geometry();
     if (widthFollowsText) {
-        QCOMPARE(widget->pos(), expected.topLeft());
+        QCOMPARE(placed.topLeft(), expected.topLeft());
         QCOMPARE(widget->size(), widget->sizeHint());
         // The layout leaves each caption room up to the panel's edge.
         QVERIFY(widget->geometry().right() < widget->parentWidget()->width() - 1);
     } else {
-        QCOMPARE(widget->geometry(), expected);
+        QCOMPARE(placed, expected);
     }
 }
 
 void WindowTest::stackingOrder()
 {
-    // The window's own scroll bars, shown only where the layout does not fit, lie above the layout.
-    const QStringList windowScrollBars{"WindowScrollBarH", "WindowScrollBarV"};
+    // The window's own scroll bars, shown only where the layout does not fit, and its menu bar
+    // above the client area lie above the layout.
+    const QStringList windowScrollBars{"WindowScrollBarH", "WindowScrollBarV", "MenuBar"};
     QStringList bottomFirst;
     for (const QObject* child : m_form->children()) {
         if (child->isWidgetType() && !windowScrollBars.contains(child->objectName())) {

@@ -164,7 +164,8 @@ void WindowUseTest::infoPanelShields()
     }
 }
 
-// "Bild kopieren" gives the drawing area's own picture, not what covers it.
+// "Bild kopieren" gives the drawing area's own picture, not what covers it; while the info
+// panel covers the drawing area, its key is out of reach as the item is.
 void WindowUseTest::copyWhileInfoShows()
 {
     TForm1& form = *m_form;
@@ -176,7 +177,9 @@ void WindowUseTest::copyWhileInfoShows()
 
     QTest::mouseClick(control<QAbstractButton>(form, "Button2"), Qt::LeftButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->image().isNull());
 
+    form.copyPicture();
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), uncovered);
 }
 

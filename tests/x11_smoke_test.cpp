@@ -1,4 +1,5 @@
-// Drives the real program in a real X server, as a user would see and click it. Runs under
+// Drives the real program in a real X server, as a user would see and click it; the layout
+// lies in the window's client area below its menu bar. Runs under
 // xvfb-run; needs xdotool, xprop and xwininfo, and openbox where a window manager is asked for.
 //
 // UMLENKMAGNET_WINDOW_MANAGER names a window manager to start first (the program then shows
@@ -8,11 +9,12 @@
 // through the X server, must draw one track and then the example's five. With
 // UMLENKMAGNET_SHOW_DIAGRAM set, Ctrl+D must then show the diagram beside or below the
 // layout, which shrinks for it and stays whole and uncovered, and a click on a slider must
-// leave the diagram in view. With UMLENKMAGNET_SHOW_PHYSICS set, the drawing area's menu,
-// opened and chosen from the keyboard, must show the electrons' panel beside or below the
-// layout, the motion's bar, whose "Abspielen" clicked moves the electrons' dots, and the
-// probe under the pointer, none of them over the button panel or the target;
-// UMLENKMAGNET_SCREENSHOT names a file to keep the screen in.
+// leave the diagram in view. With UMLENKMAGNET_FULL_SCREEN set, F11 must fill the screen with
+// the layout, to 90 % of its width or height at least, and F11 again return the window.
+// With UMLENKMAGNET_SHOW_PHYSICS set, the drawing area's menu, opened and chosen from the
+// keyboard, must show the electrons' panel beside or below the layout, the motion's bar, whose
+// "Abspielen" clicked moves the electrons' dots, and the probe under the pointer, none of them
+// over the button panel or the target; UMLENKMAGNET_SCREENSHOT names a file to keep the screen in.
 #include "picture/colour.h"
 
 #include <QGuiApplication>
@@ -41,6 +43,8 @@ constexpr QPoint kExampleCentre{736 + 24 + 41, 584 + 56 + 12};
 // A spot of the button panel between its buttons, and the panel's colour there.
 constexpr QPoint kBetweenButtons{736 + 130, 584 + 48};
 const QColor kPanelColour{0x3c, 0x3c, 0x3c};
+// The form's background, in the margin left of the drawing area and below the menu bar.
+const QColor kFormColour{0x41, 0x41, 0x41};
 const QColor kTargetColour{umlenkmagnet::redOf(umlenkmagnet::kTargetFill), umlenkmagnet::greenOf(umlenkmagnet::kTargetFill),
                            umlenkmagnet::blueOf(umlenkmagnet::kTargetFill)};
 const QColor kTrackBlue{0, 0, 255};
@@ -56,6 +60,9 @@ constexpr int kProbeFromEnd = 4;
 constexpr int kMotionFromEnd = 3;
 // The magnet, where the tracks turn; the example's five tracks cover far more of it than one.
 constexpr QRect kMagnet{8 + 300, 8, 420, 360};
+// Blue pixels of the diagram's curves beside the layout, at the least: on a projector's
+// 1024 x 768 the diagram gives way to the layout's readable text and is shown small.
+constexpr int kDiagramBlue = 60;
 // A point on the field's scroll bar right of its thumb, where a click pages the field up.
 constexpr QPoint kFieldBarRight{736 + 16 + 200, 8 + 64 + 6};
 
@@ -110,6 +117,21 @@ int countColour(const QImage& image, const QRect& area, const QColor& colour)
     return count;
 }
 
+// Pixels of a blue that a smoothly scaled blue line leaves: far more blue than red or green.
+int countBluish(const QImage& image, const QRect& area)
+{
+    constexpr int kMargin = 100;
+    int count = 0;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            count += qBlue(pixel) > qRed(pixel) + kMargin && qBlue(pixel) > qGreen(pixel) + kMargin ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 // The smallest rectangle holding every pixel of the colour.
 QRect boundsOfColour(const QImage& image, const QColor& colour)
 {
@@ -134,6 +156,7 @@ private slots:
     void wholeWindowShowsAndClicksDraw();
     void diagramBesideTheLayout();
     void physicsBesideAndOverTheLayout();
+    void fullScreenOnAProjector();
     void cleanupTestCase();
 
 private:
@@ -144,7 +167,8 @@ private:
 
     QProcess m_windowManager;
     QProcess m_program;
-    QRect m_client;
+    QRect m_client;         // below the menu bar
+    int m_barHeight = 0;
     double m_factor = 1.0;  // device pixels per layout pixel
 };
 
@@ -185,6 +209,16 @@ void X11SmokeTest::initTestCase()
         10000);
     m_client = previous;
     QTest::qWait(500);
+    // The layout's coordinates count from below the menu bar, where the form's background begins.
+    const QImage windowShot = shot();
+    int barBottom = m_client.top();
+    while (barBottom <= m_client.bottom() && windowShot.pixelColor(m_client.left() + 1, barBottom) != kFormColour) {
+        ++barBottom;
+    }
+    QVERIFY2(barBottom > m_client.top() && barBottom < m_client.top() + m_client.height() / 4, "no menu bar above the layout");
+    m_barHeight = barBottom - m_client.top();
+    qInfo("the menu bar is %d pixels high", m_barHeight);
+    m_client.setTop(barBottom);
 
     const double logical = scale.toDouble();
     const double fits = std::min(m_client.width() / logical / kLayout.width(), m_client.height() / logical / kLayout.height());
@@ -273,10 +307,11 @@ void X11SmokeTest::diagramBesideTheLayout()
     // The diagram's curves are drawn outside the layout; the layout's own tracks and
     // panels show uncovered.
     const auto blueBesideTheLayout = [&](const QImage& image) {
-        return countColour(image, m_client, kTrackBlue) - countColour(image, layout, kTrackBlue);
+        return countBluish(image, m_client) - countBluish(image, layout);
     };
-    QTRY_VERIFY_WITH_TIMEOUT(blueBesideTheLayout(shot()) > 200, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(blueBesideTheLayout(shot()) > kDiagramBlue, 20000);
     const QImage shown = shot();
+    qInfo("the diagram's curves cover %d pixels", blueBesideTheLayout(shown));
     QCOMPARE(shown.pixelColor(onScreen(kBetweenButtons)), kPanelColour);
     QVERIFY2(countColour(shown, onScreen(kMagnet), kTrackBlue) > 0, "the tracks are hidden");
 
@@ -284,7 +319,7 @@ void X11SmokeTest::diagramBesideTheLayout()
     const QPoint bar = onScreen(kFieldBarRight);
     QVERIFY(xdotool({"mousemove", QString::number(bar.x()), QString::number(bar.y()), "click", "1"}).has_value());
     QTest::qWait(1000);
-    QVERIFY2(blueBesideTheLayout(shot()) > 200, "the click hid the diagram");
+    QVERIFY2(blueBesideTheLayout(shot()) > kDiagramBlue, "the click hid the diagram");
     QCOMPARE(shot().pixelColor(onScreen(kBetweenButtons)), kPanelColour);
 }
 
@@ -348,6 +383,37 @@ void X11SmokeTest::physicsBesideAndOverTheLayout()
     QVERIFY2(countColour(shown, QRect(centre, QSize(60, 30)), Qt::white) > 200, "no probe beside the point");
     QCOMPARE(shown.pixelColor(onScreen(kBetweenButtons)), kPanelColour);
     QCOMPARE(boundsOfColour(shown, kTargetColour), targetShown);
+}
+
+// F11 shows the window on the whole screen with the layout as large as it fits below the
+// menu bar; F11 again returns the window as it was.
+void X11SmokeTest::fullScreenOnAProjector()
+{
+    if (qEnvironmentVariableIsEmpty("UMLENKMAGNET_FULL_SCREEN")) {
+        QSKIP("the full screen is tried on a projector's screen only");
+    }
+    const QRect targetBefore = boundsOfColour(shot(), kTargetColour);
+    QVERIFY(xdotool({"key", "F11"}).has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(boundsOfColour(shot(), kTargetColour).bottom() > targetBefore.bottom() + 50, 10000);
+    QTest::qWait(500);
+    const QImage full = shot();
+    // The layout's factor from where the target's far corner lies below the bar.
+    const QRect target = boundsOfColour(full, kTargetColour);
+    const double factor = (static_cast<double>(target.right() + 1) / (kTarget.right() + 1)
+                           + static_cast<double>(target.bottom() + 1 - m_barHeight) / (kTarget.bottom() + 1))
+        / 2;
+    const QSizeF layout = QSizeF(kLayout) * factor;
+    qInfo("full screen: the layout is shown at %.3f, %.0f x %.0f of %d x %d", factor, layout.width(), layout.height(),
+          full.width(), full.height());
+    QVERIFY2(layout.width() >= 0.9 * full.width() || layout.height() >= 0.9 * full.height(), "the layout fills too little");
+    QVERIFY2(layout.width() <= full.width() + 2 && layout.height() <= full.height() - m_barHeight + 2,
+             "the layout reaches beyond the screen");
+    QCOMPARE(full.pixelColor(QPoint(static_cast<int>(std::lround(kBetweenButtons.x() * factor)),
+                                    m_barHeight + static_cast<int>(std::lround(kBetweenButtons.y() * factor)))),
+             kPanelColour);
+
+    QVERIFY(xdotool({"key", "F11"}).has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(boundsOfColour(shot(), kTargetColour) == targetBefore, 10000);
 }
 
 void X11SmokeTest::cleanupTestCase()

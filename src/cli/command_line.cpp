@@ -9,6 +9,8 @@
 #include "words/message_texts.h"
 #include "words/named_values.h"
 #include "words/printable_text.h"
+#include "words/task_link.h"
+#include "words/task_values.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -27,10 +29,22 @@ namespace {
 // Room between the options and their meaning in the help.
 constexpr int kHelpColumnGap = 4;
 
+// The task's values, which the core reads, and the options that work on a task.
+bool isTaskValue(OptionKind kind)
+{
+    return kind == OptionKind::FreeSettings || kind == OptionKind::Goal || kind == OptionKind::Question;
+}
+
+bool isTaskOption(OptionKind kind)
+{
+    return isTaskValue(kind) || kind == OptionKind::TaskLink || kind == OptionKind::CodeCheck;
+}
+
 // The options whose values the core reads, as the page reads its address.
 bool readByCore(OptionKind kind)
 {
-    return kind == OptionKind::Setting || kind == OptionKind::Comparison || kind == OptionKind::DiagramAxis;
+    return kind == OptionKind::Setting || kind == OptionKind::Comparison || kind == OptionKind::DiagramAxis
+        || isTaskValue(kind);
 }
 
 // What the help says each setting's option sets, in the order of the settings' rows.
@@ -115,13 +129,23 @@ void addOptions(QCommandLineParser& parser)
     }
 }
 
+// Names listed for a message, as "--a, --b und --c".
+QString listedNames(const QStringList& names)
+{
+    std::vector<std::string> utf8;
+    for (const QString& name : names) {
+        utf8.push_back(name.toStdString());
+    }
+    return qtText(listText(std::vector<std::string_view>(utf8.begin(), utf8.end())));
+}
+
 QString knownOptionsText()
 {
-    std::vector<std::string> names;
+    QStringList names;
     for (const OptionSpec& option : commandLineOptions()) {
-        names.push_back(mainName(option).toStdString());
+        names << mainName(option);
     }
-    return qtText(listText(std::vector<std::string_view>(names.begin(), names.end())));
+    return listedNames(names);
 }
 
 QString withoutDashes(const QString& argument)
@@ -179,6 +203,7 @@ struct Reading {
     bool valueLeftOut = false;  // a value was another option, whose own value then stands alone
     bool help = false;
     bool spreadsheet = false;  // --semikolon was given
+    bool freeSettingsGiven = false;  // --frei was given, right or wrong
     QStringList faults;       // the command line's own, in the order of the options
     QStringList coreFaults;   // the core's, about the values it reads
 };
@@ -209,8 +234,8 @@ QString leftOutAsEmpty(const QString& value, Reading& reading)
     return value;
 }
 
-// The option's path; a missing one is a fault.
-QString pathOf(const OptionSpec& option, const QStringList& values, Reading& reading)
+// The option's value, a path, an address or a code; a missing one is a fault.
+QString requiredValue(const OptionSpec& option, const QStringList& values, Reading& reading)
 {
     QString value = values.isEmpty() ? QString() : leftOutAsEmpty(values.constFirst(), reading);
     if (value.isEmpty()) {
@@ -225,19 +250,25 @@ void readOwnOption(const OptionSpec& option, const QStringList& values, CommandL
 {
     switch (option.kind) {
     case OptionKind::Picture:
-        commandLine.picturePath = pathOf(option, values, reading);
+        commandLine.picturePath = requiredValue(option, values, reading);
         break;
     case OptionKind::Tracks:
-        commandLine.tracksPath = pathOf(option, values, reading);
+        commandLine.tracksPath = requiredValue(option, values, reading);
         break;
     case OptionKind::Electrons:
-        commandLine.electronsPath = pathOf(option, values, reading);
+        commandLine.electronsPath = requiredValue(option, values, reading);
         break;
     case OptionKind::Diagram:
-        commandLine.diagramPath = pathOf(option, values, reading);
+        commandLine.diagramPath = requiredValue(option, values, reading);
         break;
     case OptionKind::DiagramData:
-        commandLine.diagramDataPath = pathOf(option, values, reading);
+        commandLine.diagramDataPath = requiredValue(option, values, reading);
+        break;
+    case OptionKind::TaskLink:
+        commandLine.taskLinkBase = requiredValue(option, values, reading);
+        break;
+    case OptionKind::CodeCheck:
+        commandLine.codeToCheck = requiredValue(option, values, reading);
         break;
     case OptionKind::SpreadsheetCsv:
         commandLine.csvFormat = spreadsheetCsv(decimalSeparator);
@@ -249,6 +280,9 @@ void readOwnOption(const OptionSpec& option, const QStringList& values, CommandL
     case OptionKind::Setting:
     case OptionKind::Comparison:
     case OptionKind::DiagramAxis:
+    case OptionKind::FreeSettings:
+    case OptionKind::Goal:
+    case OptionKind::Question:
         break;
     }
 }
@@ -272,6 +306,8 @@ void readOptions(const QCommandLineParser& parser, CommandLine& commandLine, std
             values << QString();
         }
         if (readByCore(option.kind)) {
+            reading.freeSettingsGiven = reading.freeSettingsGiven
+                || (option.kind == OptionKind::FreeSettings && !values.isEmpty());
             for (const QString& value : values) {
                 named.push_back({option.names.constFirst().toStdString(), leftOutAsEmpty(value, reading).toStdString()});
             }
@@ -294,6 +330,47 @@ void readOptions(const QCommandLineParser& parser, CommandLine& commandLine, std
     commandLine.comparison = read.comparison;
     commandLine.diagramAxis = read.diagramAxis.value_or(kDefaultDiagramAxis);
     commandLine.diagramAxisGiven = read.diagramAxis.has_value();
+    commandLine.task = read.task;
+}
+
+// The task's link and the check of codes work on the settings and the task alone, one at a
+// time, and need a task; a link that cannot be made is a fault like a wrong value.
+void readTaskModes(const CommandLine& commandLine, Reading& reading)
+{
+    const std::pair<OptionKind, bool> modes[] = {{OptionKind::TaskLink, !commandLine.taskLinkBase.isEmpty()},
+                                                 {OptionKind::CodeCheck, !commandLine.codeToCheck.isEmpty()}};
+    const std::pair<OptionKind, bool> others[] = {
+        {OptionKind::CodeCheck, !commandLine.codeToCheck.isEmpty()},
+        {OptionKind::Comparison, commandLine.comparison.has_value()},
+        {OptionKind::Picture, !commandLine.picturePath.isEmpty()},
+        {OptionKind::Tracks, !commandLine.tracksPath.isEmpty()},
+        {OptionKind::Diagram, !commandLine.diagramPath.isEmpty()},
+        {OptionKind::DiagramData, !commandLine.diagramDataPath.isEmpty()},
+        {OptionKind::DiagramAxis, commandLine.diagramAxisGiven},
+    };
+    const QString taskOptions = listedNames({dashed(optionName(OptionKind::FreeSettings)),
+                                             dashed(optionName(OptionKind::Goal)),
+                                             dashed(optionName(OptionKind::Question))});
+    for (const auto& [mode, given] : modes) {
+        if (!given) {
+            continue;
+        }
+        const QString name = dashed(optionName(mode));
+        for (const auto& [other, otherGiven] : others) {
+            if (otherGiven && other != mode) {
+                reading.faults << message(kTaskModeAloneMessage).arg(name, dashed(optionName(other)), taskOptions);
+            }
+        }
+        if (!reading.freeSettingsGiven) {
+            reading.faults << message(kNeedsTaskMessage).arg(name, dashed(optionName(OptionKind::FreeSettings)));
+        }
+    }
+    if (commandLine.task && !commandLine.taskLinkBase.isEmpty()) {
+        const TaskLink link = taskLink(commandLine.taskLinkBase.toStdString(), *commandLine.task);
+        if (!link.ok) {
+            reading.coreFaults << qtText(link.fault);
+        }
+    }
 }
 
 // The pictures' paths as the window's save dialog writes them: "foto.jpg" becomes
@@ -444,6 +521,14 @@ const QList<OptionSpec>& commandLineOptions()
                    .arg(qtText(settingName(kDiagramAxes[0])), qtText(settingName(kDiagramAxes[1])),
                         qtText(settingName(kDefaultDiagramAxis)))),
         option(OptionKind::SpreadsheetCsv, {kSpreadsheetOptionName}, {}, message(kSpreadsheetMeaning)),
+        option(OptionKind::FreeSettings, {kFreeSettingsName}, kNamesValueName, message(kFreeSettingsMeaning)),
+        option(OptionKind::Goal, {kGoalName}, kConditionsValueName,
+               message(kGoalMeaning).arg(qtText(goalText(Goal{})))),
+        option(OptionKind::Question, {kQuestionName}, kTextValueName, message(kQuestionMeaning)),
+        option(OptionKind::TaskLink, {kTaskLinkOptionName}, kBaseValueName, message(kTaskLinkMeaning),
+               kWebAddressAllowed),
+        option(OptionKind::CodeCheck, {kCodeCheckOptionName}, kCodeValueName, message(kCodeCheckMeaning),
+               kCodeOrStandardInputAllowed),
         option(OptionKind::Help, {kHelpOptionName, kShortHelpOptionName, kEnglishHelpOptionName}, {},
                message(kHelpMeaning)),
     };
@@ -496,6 +581,7 @@ CommandLine parseCommandLine(const QStringList& arguments, std::string_view deci
     givePicturesTheirSuffix(commandLine);
     readOutputs(commandLine, reading);
     readSpreadsheetWithoutTable(commandLine, reading);
+    readTaskModes(commandLine, reading);
     readPositionalArguments(parser, reading);
     const QStringList faults = reading.faults + reading.coreFaults;
     if (!faults.isEmpty()) {
@@ -507,6 +593,10 @@ CommandLine parseCommandLine(const QStringList& arguments, std::string_view deci
         || !commandLine.diagramDataPath.isEmpty();
     if (reading.help) {
         commandLine.mode = StartMode::Help;
+    } else if (!commandLine.taskLinkBase.isEmpty()) {
+        commandLine.mode = StartMode::TaskLink;
+    } else if (!commandLine.codeToCheck.isEmpty()) {
+        commandLine.mode = StartMode::CodeCheck;
     } else {
         commandLine.mode = anyOutput ? StartMode::Headless : StartMode::Window;
     }
@@ -534,8 +624,8 @@ QString usageText()
         .arg(dashed(optionName(OptionKind::Picture)), dashed(optionName(OptionKind::Tracks)),
              lines([](OptionKind kind) { return kind == OptionKind::Setting || kind == OptionKind::Comparison; }),
              lines([](OptionKind kind) { return kind != OptionKind::Setting && kind != OptionKind::Comparison
-                                                   && kind != OptionKind::Help; }),
-             lines([](OptionKind kind) { return kind == OptionKind::Help; }));
+                                                   && !isTaskOption(kind) && kind != OptionKind::Help; }),
+             lines(isTaskOption), lines([](OptionKind kind) { return kind == OptionKind::Help; }));
 }
 
 QString printableText(const QString& text)

@@ -4,6 +4,7 @@
 #include "files/csv_format.h"
 #include "simulation/settings.h"
 #include "simulation/simulation_model.h"
+#include "simulation/task.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,8 @@ enum class StartMode {
     Window,    // no output asked for: open the window with the settings given
     Headless,  // one run without a window, written to the outputs asked for
     Help,      // print the usage and end
+    TaskLink,  // print the link of the task given and end
+    CodeCheck, // check pupils' codes for the task given and end
 };
 
 // The arguments of one start, checked and converted.
@@ -37,6 +40,9 @@ struct CommandLine {
     // The kind of CSV the tables are written in: commas, or with --semikolon semicolons and
     // the user's decimal separator.
     CsvFormat csvFormat = kCommaCsv;
+    std::optional<Task> task;  // --frei sets one, starting at the settings given
+    QString taskLinkBase;      // --aufgabe-link: the address the page is published at
+    QString codeToCheck;       // --code-pruefen: a code, or kStandardInputPath for one a line
 
     /// What the start asks the model to show. A run without a window always shows the tracks
     /// it writes, of the start settings where none were given.
@@ -44,7 +50,23 @@ struct CommandLine {
 };
 
 // What an option of the command line is for.
-enum class OptionKind { Setting, Comparison, Picture, Tracks, Electrons, Diagram, DiagramData, DiagramAxis, SpreadsheetCsv, Help };
+enum class OptionKind {
+    Setting,
+    Comparison,
+    Picture,
+    Tracks,
+    Electrons,
+    Diagram,
+    DiagramData,
+    DiagramAxis,
+    SpreadsheetCsv,
+    FreeSettings,
+    Goal,
+    Question,
+    TaskLink,
+    CodeCheck,
+    Help,
+};
 
 // One option of the command line. This table drives the parser, the help text and the
 // messages, so that each option is described in one place.
@@ -61,9 +83,11 @@ struct OptionSpec {
 const QList<OptionSpec>& commandLineOptions();
 
 inline constexpr char kStandardOutputPath[] = "-";
+inline constexpr char kStandardInputPath[] = "-";
 
 inline constexpr int kExitOutputFailed = 1;
 inline constexpr int kExitUsageError = 2;
+inline constexpr int kExitInvalidCode = 3;
 
 // Wrong arguments: one German line for each fault, which names the option and what it allows.
 class UsageError : public std::runtime_error {

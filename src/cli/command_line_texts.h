@@ -16,6 +16,8 @@ inline constexpr std::string_view kElectronsOptionName = "elektronen";
 inline constexpr std::string_view kDiagramOptionName = "diagramm";
 inline constexpr std::string_view kDiagramDataOptionName = "diagramm-daten";
 inline constexpr std::string_view kSpreadsheetOptionName = "semikolon";
+inline constexpr std::string_view kTaskLinkOptionName = "aufgabe-link";
+inline constexpr std::string_view kCodeCheckOptionName = "code-pruefen";
 inline constexpr std::string_view kHelpOptionName = "hilfe";
 inline constexpr std::string_view kShortHelpOptionName = "h";
 // "--help" too, as users type it by habit.
@@ -27,6 +29,11 @@ inline constexpr std::string_view kWordValueName = "W";
 inline constexpr std::string_view kPairsValueName = "PAARE";
 inline constexpr std::string_view kFileValueName = "DATEI";
 inline constexpr std::string_view kAxisValueName = "A";
+inline constexpr std::string_view kNamesValueName = "NAMEN";
+inline constexpr std::string_view kConditionsValueName = "BEDINGUNGEN";
+inline constexpr std::string_view kTextValueName = "TEXT";
+inline constexpr std::string_view kBaseValueName = "BASIS";
+inline constexpr std::string_view kCodeValueName = "CODE";
 
 // What the help says each option does.
 inline constexpr std::string_view kFieldScaleMeaning = "Magnetfeld B";
@@ -35,7 +42,8 @@ inline constexpr std::string_view kGradientMeaning = "Magnetfeldgradient";
 inline constexpr std::string_view kTargetMeaning = "Oberkante des Targets";
 inline constexpr std::string_view kComparisonMeaning =
     "Vergleichsbahnen in Orange unter den Bahnen, etwa gradient:aus oder\n"
-    "gradient:aus,magnetfeld:600; was nicht genannt ist, gilt wie oben";
+    "gradient:aus,magnetfeld:600; was nicht genannt ist, gilt wie oben;\n"
+    "angezeigte Werte mit Punkt, etwa dispersion:8.0%";
 inline constexpr std::string_view kPictureMeaning = "Zeichenfläche nach dem Durchlauf als PNG-Bild, %1 × %2";
 inline constexpr std::string_view kTracksMeaning = "Bahnpunkte als CSV; »-« schreibt sie auf die Standardausgabe";
 inline constexpr std::string_view kElectronsMeaning =
@@ -47,13 +55,24 @@ inline constexpr std::string_view kDiagramAxisMeaning = "Achse des Diagramms: %1
 inline constexpr std::string_view kSpreadsheetMeaning =
     "CSV für Tabellenkalkulation: Semikolons und das Dezimaltrennzeichen\n"
     "der Spracheinstellung (LC_ALL, LC_NUMERIC, LANG) statt Kommas";
+inline constexpr std::string_view kFreeSettingsMeaning =
+    "stellt eine Aufgabe: die Einstellungen, die frei bleiben, etwa magnetfeld;\n"
+    "die übrigen bleiben, wie oben angegeben";
+inline constexpr std::string_view kGoalMeaning = "Ziel der Aufgabe, etwa treffer:5,fleck:3 (Vorgabe %1)";
+inline constexpr std::string_view kQuestionMeaning = "Frage der Aufgabe, als Text gezeigt";
+inline constexpr std::string_view kTaskLinkMeaning =
+    "den Link der Aufgabe auf die Seite unter BASIS ausgeben, etwa\nhttps://schule.example/umlenkmagnet/";
+inline constexpr std::string_view kCodeCheckMeaning =
+    "einen Code der Aufgabe prüfen; »-« prüft einen Code je Zeile\nder Standardeingabe";
 inline constexpr std::string_view kHelpMeaning = "diese Hilfe zeigen";
-// A setting's line in the help: its meaning, its values and its value at start.
-inline constexpr std::string_view kSettingHelp = "%1, %2 (Vorgabe %3)";
+// A setting's lines in the help: its meaning and its value at start, then its values.
+inline constexpr std::string_view kSettingHelp = "%1 (Vorgabe %3):\n%2";
 
 // What the file options take.
 inline constexpr std::string_view kFileAllowed = "ein Dateiname";
 inline constexpr std::string_view kFileOrStandardOutputAllowed = "ein Dateiname oder »-« für die Standardausgabe";
+inline constexpr std::string_view kCodeOrStandardInputAllowed =
+    "ein Code wie 7K3QW-M2XPD oder »-« für einen Code je Zeile der Standardeingabe";
 
 // The command line's own faults.
 inline constexpr std::string_view kUnknownOptionMessage = "Unbekannte Option »%1«. Erlaubt: %2.";
@@ -76,8 +95,14 @@ inline constexpr std::string_view kSpreadsheetWithoutTableMessage =
 inline constexpr std::string_view kNotUtf8Message =
     "Das Argument »%1« ist kein gültiger UTF-8-Text. Erlaubt: Namen und Werte in UTF-8.";
 inline constexpr std::string_view kStandardOutputFailedMessage = "Die Standardausgabe lässt sich nicht schreiben.";
+// The task's link and the check of codes: %1 is the option, %2 what it needs or excludes.
+inline constexpr std::string_view kNeedsTaskMessage = "%1 braucht eine Aufgabe. Erlaubt: %1 zusammen mit %2.";
+inline constexpr std::string_view kTaskModeAloneMessage =
+    "%1 und %2 gehen nicht zusammen. Erlaubt: %1 nur mit den Einstellungen und %3.";
+inline constexpr std::string_view kNoCodesMessage = "Auf der Standardeingabe steht kein Code.";
 
-// The usage that --hilfe prints: the options of the settings, of the outputs and the help's own.
+// The usage that --hilfe prints: the options of the settings, of the outputs, of the tasks
+// and the help's own.
 inline constexpr std::string_view kUsageText =
     "Aufruf: umlenkmagnet [OPTIONEN]\n"
     "\n"
@@ -89,10 +114,12 @@ inline constexpr std::string_view kUsageText =
     "\n"
     "Ausgaben:\n%4"
     "\n"
-    "%5"
+    "Aufgaben:\n%5"
+    "\n"
+    "%6"
     "\n"
     "Rückgabewert: 0 bei Erfolg, 1 wenn eine Ausgabe nicht geschrieben werden\n"
-    "konnte, 2 bei falschen Angaben.\n";
+    "konnte, 2 bei falschen Angaben, 3 wenn ein Code ungültig ist.\n";
 
 // The summary of a run without a window: where each track ended, and the spots.
 inline constexpr std::string_view kTrackSummary = "Teilchen %1: %2 bei (%3, %4) nach %5 Schritten";

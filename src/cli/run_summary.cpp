@@ -4,6 +4,7 @@
 #include "qt_text.h"
 #include "simulation/held_tracks.h"
 #include "simulation/spot.h"
+#include "words/spot_text.h"
 #include "words/comparison_text.h"
 #include "words/interface_texts.h"
 

@@ -45,16 +45,12 @@ std::string composedName(std::string name, const TracerSettings& settings, std::
 
 std::string proposedFileName(SavedOutput kind, const TracerSettings& settings, const TracerSettings* comparison)
 {
-    switch (kind) {
-    case SavedOutput::Picture:
-        return composedName("bild", settings, std::nullopt, comparison, true);
-    case SavedOutput::Tracks:
-        return composedName("bahnen", settings, std::nullopt, comparison, false);
-    case SavedOutput::Electrons:
-        // The table holds the live tracks' electrons alone, whatever comparison is held.
+    const bool picture = kind == SavedOutput::Picture;
+    if (kind == SavedOutput::Electrons) {
+        // The electrons' table holds the live tracks alone, whatever comparison is held.
         return composedName("elektronen", settings, std::nullopt, nullptr, false);
     }
-    return {};
+    return composedName(picture ? "bild" : "bahnen", settings, std::nullopt, comparison, picture);
 }
 
 std::string proposedFileName(SavedDiagram kind, Setting axis, const TracerSettings& settings,

@@ -17,7 +17,8 @@ enum class SavedDiagram { Picture, Data };
 /// made with, in the words of the command line's options, such as
 /// "bild_magnetfeld630_dispersion239_gradient-ein_target650.png". With a comparison held,
 /// the name ends with the settings in which the comparison differs, as
-/// "…_target650_vergleich-gradient-aus.png" ("…_vergleich" alone where none differs).
+/// "…_target650_vergleich-gradient-aus.png" ("…_vergleich" alone where none differs), but for
+/// the electrons' table, which holds the live tracks alone.
 std::string proposedFileName(SavedOutput kind, const TracerSettings& settings,
                              const TracerSettings* comparison = nullptr);
 

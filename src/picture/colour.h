@@ -18,10 +18,10 @@ inline constexpr ColourValue kTargetOutline = colourValue(0, 0, 0);
 // stands out on the white of the button and beside the dark panels.
 inline constexpr ColourValue kCheckedMarkColour = 0xDB6E2A;
 
-// The electrons' dots of the motion: a dark magenta, apart from the live blue, the held orange
-// and the magnet's greys, under a white number.
-inline constexpr ColourValue kMotionDotColour = colourValue(0x8B, 0x00, 0x8B);
-inline constexpr ColourValue kMotionNumberColour = colourValue(0xFF, 0xFF, 0xFF);
+// The moving electrons' dots: a dark magenta, apart from the live blue and the held orange,
+// under a white number.
+inline constexpr ColourValue kMotionDotColour = colourValue(139, 0, 139);
+inline constexpr ColourValue kMotionNumberColour = kWhite;
 
 /// The contrast ratio of two colours as the Web Content Accessibility Guidelines define it,
 /// from 1 (the same brightness) to 21 (black on white); text wants at least 4.5.

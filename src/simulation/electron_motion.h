@@ -16,13 +16,6 @@ inline constexpr double kMotionStepNanoseconds = 0.02;
 // longest track, about 2 ns, then takes about 4 s, slow enough for the eye to follow.
 inline constexpr double kNanosecondsPerSecondAtNormalSpeed = 0.5;
 
-// The speeds the motion can be played at, as factors of "1×", slowest first; each front end
-// offers them under the texts of kMotionSpeedTexts.
-inline constexpr double kMotionSpeedFactors[] = {0.25, 0.5, 1.0};
-
-// The time read-out follows the steps of kMotionStepNanoseconds to the hundredth.
-inline constexpr int kMotionTimeDecimals = 2;
-
 // Where one electron is at a moment of the motion.
 struct MotionDot {
     PlanePoint plane;   // on its track, between two of its points

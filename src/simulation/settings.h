@@ -212,9 +212,6 @@ std::string listText(const std::vector<std::string_view>& names);
 /// must not be asked for: asking throws std::bad_optional_access.
 const SettingRange& settingRange(Setting setting);
 
-/// German description of the values the setting takes, such as "eine ganze Zahl von 0 bis 2000".
-std::string allowedValues(Setting setting);
-
 /// The setting's value in the given settings; the gradient is 1 for on and 0 for off.
 int settingValue(const TracerSettings& settings, Setting setting);
 
@@ -234,9 +231,5 @@ struct SettingValue {
 /// Whether two words are the same but for the case of their ASCII letters, as the words a
 /// value may be ("ein", "aus", an axis's name) are read.
 bool sameWordAnyCase(std::string_view a, std::string_view b);
-
-/// Reads a setting's value as given in an argument or an address: a whole number in the
-/// setting's range written with ASCII digits and an optional sign, or "ein"/"aus" in any case.
-SettingValue parseSettingValue(Setting setting, std::string_view text);
 
 } // namespace umlenkmagnet

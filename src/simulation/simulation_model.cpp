@@ -4,6 +4,7 @@
 #include "files/track_csv.h"
 #include "picture/colour.h"
 #include "simulation/spot.h"
+#include "words/spot_text.h"
 #include "words/interface_texts.h"
 #include "words/legend.h"
 #include "words/readout.h"

@@ -1,11 +1,18 @@
-// Writes the core's interface texts and the sizes of the drawing area and the diagram as
-// JSON, for the build step that makes the page, which fills them in where its template names them. The build runs it under Node.js.
+// Writes the core's interface texts, "Die Physik dahinter" and the sizes of the drawing area
+// and the diagram as JSON, for the build step that makes the page, which fills them in where
+// its template names them. The build runs it under Node.js. "Die Physik dahinter" is written
+// here rather than in the page, so that its text lies in the page once instead of in the
+// core's WebAssembly: its figures stand with kDecimalPlaceholder for the decimal separator,
+// which the page puts in.
 //
 // Usage: interface_texts_json FILE
 
 #include "diagram/diagram_drawing.h"
+#include "embedded_picture.h"
 #include "simulation/field_map.h"
 #include "words/interface_texts.h"
+#include "words/physics_text.h"
+#include "words/physics_texts.h"
 
 #include <cstdio>
 #include <fstream>
@@ -17,6 +24,10 @@ namespace {
 
 using umlenkmagnet::AccessibleText;
 using umlenkmagnet::InterfaceText;
+using umlenkmagnet::TextSection;
+
+// What stands in "Die Physik dahinter" for the decimal separator, which the page knows.
+constexpr std::string_view kDecimalPlaceholder = "\x01";
 
 // A JSON string: quotes, backslashes and control characters escaped; UTF-8 as it is.
 std::string quoted(std::string_view text)
@@ -41,15 +52,33 @@ std::string textsJson()
 {
     std::string json = "{\n  \"texts\": {";
     const char* separator = "\n";
-    for (const InterfaceText& text : umlenkmagnet::kInterfaceTexts) {
+    // "Die Physik dahinter" names its menu item and its dialog; its text stands with the physics' own.
+    const auto addText = [&json, &separator](const InterfaceText& text) {
         json += separator + std::string("    ") + quoted(text.name) + ": " + quoted(text.text);
         separator = ",\n";
+    };
+    for (const InterfaceText& text : umlenkmagnet::kInterfaceTexts) {
+        addText(text);
     }
+    addText(umlenkmagnet::kPhysicsText);
     json += "\n  },\n  \"accessible\": [";
     separator = "\n";
     for (const AccessibleText& text : umlenkmagnet::kAccessibleTexts) {
         json += separator + std::string("    {\"control\": ") + quoted(text.control) + ", \"name\": " + quoted(text.name)
             + ", \"description\": " + quoted(text.description) + "}";
+        separator = ",\n";
+    }
+    json += "\n  ],\n  \"physics\": [";
+    separator = "\n";
+    const umlenkmagnet::FieldMap gradientMap(umlenkmagnet::decodePicture(umlenkmagnet::kGradientFieldMap));
+    for (const TextSection& section : umlenkmagnet::physicsSections(gradientMap, kDecimalPlaceholder)) {
+        json += separator + std::string("    {\"heading\": ") + quoted(std::string_view(section.heading)) + ", \"paragraphs\": [";
+        const char* paragraphSeparator = "";
+        for (const std::string& paragraph : section.paragraphs) {
+            json += paragraphSeparator + quoted(std::string_view(paragraph));
+            paragraphSeparator = ", ";
+        }
+        json += "]}";
         separator = ",\n";
     }
     // The sizes of the drawing area and the diagram, for the page's canvases.

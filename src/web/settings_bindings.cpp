@@ -82,9 +82,29 @@ SettingRange scrollRange(Setting setting)
     return settingRange(setting);
 }
 
+/// A task as a plain object: {start, free, goal: {minimumHits, widestSpot}, question}, the
+/// free settings by their names and widestSpot undefined where the goal sets no width.
+val taskObject(const Task& task)
+{
+    std::vector<std::string> free;
+    for (const Setting setting : task.free) {
+        free.push_back(nameOf(setting));
+    }
+    val goal = val::object();
+    goal.set("minimumHits", task.goal.minimumHits);
+    goal.set("widestSpot", optionalOf(task.goal.widestSpot));
+    val object = val::object();
+    object.set("start", task.start);
+    object.set("free", arrayOf(free));
+    object.set("goal", goal);
+    object.set("question", task.question);
+    return object;
+}
+
 /// The address's parameters read as the command line reads its values: pairs is
 /// [[name, value], ...] as typed; the result is {settings, settingsGiven, comparison,
-/// diagramAxis, faults}, comparison and diagramAxis (the axis's name) undefined where none.
+/// diagramAxis, task, faults}, comparison, diagramAxis (the axis's name) and task (as
+/// taskObject gives it) undefined where none.
 val readNamedValuesOf(const val& pairs)
 {
     std::vector<NamedValue> values;
@@ -99,6 +119,7 @@ val readNamedValuesOf(const val& pairs)
     result.set("settingsGiven", read.settingsGiven);
     result.set("comparison", optionalOf(read.comparison));
     result.set("diagramAxis", read.diagramAxis ? val(nameOf(*read.diagramAxis)) : val::undefined());
+    result.set("task", read.task ? taskObject(*read.task) : val::undefined());
     result.set("faults", arrayOf(read.faults));
     return result;
 }

@@ -231,7 +231,10 @@ EMSCRIPTEN_BINDINGS(umlenkmagnet)
 
     enum_<Layer>("Layer").value("Live", Layer::Live).value("Comparison", Layer::Comparison);
     enum_<CsvKind>("CsvKind").value("Comma", CsvKind::Comma).value("Spreadsheet", CsvKind::Spreadsheet);
-    enum_<SavedOutput>("SavedOutput").value("Picture", SavedOutput::Picture).value("Tracks", SavedOutput::Tracks);
+    enum_<SavedOutput>("SavedOutput")
+        .value("Picture", SavedOutput::Picture)
+        .value("Tracks", SavedOutput::Tracks)
+        .value("Electrons", SavedOutput::Electrons);
 
     value_object<ChangedRect>("ChangedRect")
         .field("left", &ChangedRect::left)

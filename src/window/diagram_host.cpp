@@ -3,10 +3,8 @@
 #include "diagram_panel.h"
 #include "layout_zoom.h"
 #include "panel_look.h"
-#include "qt_text.h"
 #include "setting_controls.h"
 #include "ui_tform1.h"
-#include "words/interface_texts.h"
 
 #include <QAction>
 #include <QEvent>
@@ -15,7 +13,7 @@
 namespace umlenkmagnet {
 
 DiagramHost::DiagramHost(QWidget* form, const Ui::TForm1& ui, const SettingControls& controls,
-                         const FieldMap& fieldMap, SaveFlow& saves, LayoutZoom& zoom)
+                         const FieldMap& fieldMap, SaveFlow& saves, LayoutZoom& zoom, QAction* action)
     : QObject(form)
     , m_form(form)
     , m_ui(ui)
@@ -23,10 +21,9 @@ DiagramHost::DiagramHost(QWidget* form, const Ui::TForm1& ui, const SettingContr
     , m_fieldMap(fieldMap)
     , m_saves(saves)
     , m_zoom(zoom)
-    , m_action(new QAction(qtText(kOpenDiagramText.text), form))
+    , m_action(action)
 {
     m_action->setCheckable(true);
-    m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(m_action, &QAction::triggered, this, &DiagramHost::toggle);
 }
 

@@ -27,14 +27,12 @@ class DiagramHost : public QObject {
     Q_OBJECT
 
 public:
-    /// The panel will trace through the field map and save through the window's saves.
+    /// The panel will trace through the field map and save through the window's saves; the
+    /// item "Diagramm …" shows and hides it, and its tick says which.
     DiagramHost(QWidget* form, const Ui::TForm1& ui, const SettingControls& controls, const FieldMap& fieldMap,
-                SaveFlow& saves, LayoutZoom& zoom);
+                SaveFlow& saves, LayoutZoom& zoom, QAction* action);
     /// The panel's worker stops here, while the field map it traces through is still there.
     ~DiagramHost() override;
-
-    /// The entry that shows and hides the panel; its tick says which.
-    QAction* action() const { return m_action; }
 
     /// Shows the panel, made at the first time.
     void open();

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QAbstractItemView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -45,10 +46,15 @@ DiagramPanel::DiagramPanel(const FieldMap& fieldMap, const AxisCaptions& axes, S
     for (const auto& [axis, caption] : axes) {
         m_axisBox->addItem(caption, static_cast<int>(axis));
     }
+    setAccessibleName(qtText(kDiagramPanelName));
     m_axisBox->setAccessibleName(qtText(kDiagramAxisChoiceName));
+    // Qt names the box by its choice; its list of choices has the name instead.
+    m_axisBox->view()->setAccessibleName(qtText(kDiagramAxisChoiceName));
     // What the panel needs with its controls in either place; they stand above the drawing
     // until the panel's shape says otherwise.
-    m_needs = {QSize(kDiagramWidth, kDiagramHeight), shapeWith(ControlsPlace::Above), shapeWith(ControlsPlace::Beside), 0};
+    m_needs.drawing = QSize(kDiagramWidth, kDiagramHeight);
+    m_needs.column = shapeWith(ControlsPlace::Above);
+    m_needs.row = shapeWith(ControlsPlace::Beside);
     arrangeControls(ControlsPlace::Above);
 
     connect(m_axisBox, &QComboBox::currentIndexChanged, this,
@@ -114,10 +120,13 @@ void DiagramPanel::arrangeControls(ControlsPlace place)
     panel->activate();
 }
 
+// The panel's smallest size keeps the drawing at half its size; where the window's layout
+// would otherwise shrink below readable text, the panel gives way below it, down to its controls.
 PanelShape DiagramPanel::shapeWith(ControlsPlace place)
 {
     arrangeControls(place);
-    return {sizeHint() - m_view->sizeHint(), minimumSizeHint()};
+    const QSize chrome = sizeHint() - m_view->sizeHint();
+    return {chrome, (chrome + m_needs.drawing / 2).expandedTo(minimumSizeHint())};
 }
 
 // The controls stand where they leave the drawing the more room.

@@ -22,7 +22,6 @@ DiagramView::DiagramView(QWidget* parent)
     : QWidget(parent)
 {
     setAccessibleName(qtText(kDiagramViewName));
-    setMinimumSize(kDiagramWidth / 2, kDiagramHeight / 2);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The view fills every pixel itself, so the panel's background need not go beneath it first.
     setAttribute(Qt::WA_OpaquePaintEvent);

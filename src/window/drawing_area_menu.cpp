@@ -1,9 +1,6 @@
 #include "drawing_area_menu.h"
 
-#include "qt_text.h"
-#include "simulation/simulation_model.h"
-#include "window_texts.h"
-#include "words/interface_texts.h"
+#include "window_menus.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -11,8 +8,20 @@
 
 namespace umlenkmagnet {
 
-DrawingAreaMenu::DrawingAreaMenu(QWidget* form, const QWidget* drawingArea, const QWidget* readout,
-                                 const QWidget* cover)
+namespace {
+
+// The items in the groups the menu shows them in, each group after a separator.
+constexpr std::initializer_list<MenuCommand> kGroups[] = {
+    {MenuCommand::CopyPicture, MenuCommand::SavePicture, MenuCommand::SaveTracks, MenuCommand::Print},
+    {MenuCommand::HoldComparison, MenuCommand::ClearComparison},
+    {MenuCommand::Larger, MenuCommand::Smaller, MenuCommand::OriginalSize},
+    {MenuCommand::OpenDiagram},
+};
+
+} // namespace
+
+DrawingAreaMenu::DrawingAreaMenu(QWidget* form, const WindowMenus& menus, const QWidget* drawingArea,
+                                 const QWidget* readout, const QWidget* cover)
     : QObject(form)
     , m_form(form)
     , m_drawingArea(drawingArea)
@@ -21,20 +30,14 @@ DrawingAreaMenu::DrawingAreaMenu(QWidget* form, const QWidget* drawingArea, cons
     , m_menu(std::make_unique<QMenu>())
 {
     m_menu->setObjectName(QStringLiteral("drawingAreaMenu"));
-    QAction* copy = addEntry(qtText(kCopyPictureText.text), &DrawingAreaMenu::copyPictureChosen);
-    copy->setShortcut(QKeySequence::Copy);
-    QAction* savePicture = addEntry(qtText(kSavePictureText.text), &DrawingAreaMenu::savePictureChosen);
-    savePicture->setShortcut(QKeySequence::Save);
-    m_saveTracks = addEntry(qtText(kSaveTracksText.text), &DrawingAreaMenu::saveTracksChosen);
-    QAction* print = addEntry(qtText(kPrintText), &DrawingAreaMenu::printChosen);
-    print->setShortcut(QKeySequence::Print);
-    m_menu->addSeparator();
-    m_hold = addEntry(qtText(kHoldComparisonText.text), &DrawingAreaMenu::holdComparisonChosen);
-    m_clear = addEntry(qtText(kClearComparisonText.text), &DrawingAreaMenu::clearComparisonChosen);
-    // There are no tracks before the first run; every run sets the states anew.
-    setStates(MenuStates{});
-    // The shortcuts work while the menu is closed too.
-    form->addActions({copy, savePicture, print});
+    for (const std::initializer_list<MenuCommand>& group : kGroups) {
+        if (!m_menu->isEmpty()) {
+            m_menu->addSeparator();
+        }
+        for (const MenuCommand command : group) {
+            m_menu->addAction(menus.action(command));
+        }
+    }
     for (const QKeySequence& menuKey : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
         new QShortcut(menuKey, form, [this] { popup(centreOfDrawingArea()); });
     }
@@ -42,28 +45,6 @@ DrawingAreaMenu::DrawingAreaMenu(QWidget* form, const QWidget* drawingArea, cons
 }
 
 DrawingAreaMenu::~DrawingAreaMenu() = default;
-
-QAction* DrawingAreaMenu::addEntry(const QString& text, void (DrawingAreaMenu::*chosen)())
-{
-    auto* action = new QAction(text, m_form);
-    connect(action, &QAction::triggered, this, chosen);
-    m_menu->addAction(action);
-    return action;
-}
-
-void DrawingAreaMenu::addGroup(const QList<QAction*>& actions)
-{
-    m_menu->addSeparator();
-    m_menu->addActions(actions);
-    m_form->addActions(actions);
-}
-
-void DrawingAreaMenu::setStates(const MenuStates& states)
-{
-    m_saveTracks->setEnabled(states.saveTracks);
-    m_hold->setEnabled(states.holdComparison);
-    m_clear->setEnabled(states.clearComparison);
-}
 
 bool DrawingAreaMenu::eventFilter(QObject* watched, QEvent* event)
 {

@@ -2,7 +2,6 @@
 
 #include "qt_text.h"
 #include "simulation/physical_reading.h"
-#include "words/decimals.h"
 #include "words/field_probe_text.h"
 #include "words/interface_texts.h"
 
@@ -28,9 +27,9 @@ ElectronScales::ElectronScales(QWidget* parent)
     setObjectName(QStringLiteral("ElectronScales"));
 }
 
-void ElectronScales::setFieldScale(const std::vector<FieldScaleStop>& stops)
+void ElectronScales::setColourBar(const FieldColourBar& bar)
 {
-    m_stops = stops;
+    m_bar = bar;
     // A screen reader hears what the bar shows: the centimetre and the field of each grey.
     setAccessibleName(qtText(kColourBarText.text));
     const QString separator = qtText(kPhraseSeparator);
@@ -53,10 +52,13 @@ int ElectronScales::centimetrePixels() const
 
 QStringList ElectronScales::fieldLabels() const
 {
-    QStringList labels;
+    if (!m_bar) {
+        return {};
+    }
     const std::string separator = decimalSeparatorOf();
-    for (const FieldScaleStop& stop : m_stops) {
-        labels << qtText(fixedDecimals(stop.tesla, kTeslaDecimals, separator) + " T");
+    QStringList labels{qtText(teslaText(m_bar->lightestTesla, separator))};
+    if (m_bar->darkestTesla != m_bar->lightestTesla) {
+        labels << qtText(teslaText(m_bar->darkestTesla, separator));
     }
     return labels;
 }
@@ -85,21 +87,18 @@ void ElectronScales::paintEvent(QPaintEvent* /*event*/)
     painter.fillRect(QRect(0, line / 2, centimetre, kBarThickness), text);
     painter.drawText(QRect(0, line / 2 + kBarThickness, width(), line), Qt::AlignLeft | Qt::AlignTop,
                      qtText(kScaleBarText.text));
-    if (m_stops.empty()) {
+    if (!m_bar) {
         return;
     }
-    // The greys, each at its place along the bar, with the field of each beneath.
+    // The greys from the lightest to the darkest, with the field of each end beneath.
     int left = std::max(centimetre, fontMetrics().horizontalAdvance(qtText(kScaleBarText.text))) + kGap;
     const QString caption = qtText(kColourBarText.text);
     painter.drawText(QRect(left, line / 2 - line / 4, width() - left, line), Qt::AlignLeft | Qt::AlignTop, caption);
     left += fontMetrics().horizontalAdvance(caption) + kGap;
     const QRect bar(left, line / 2, kGreyBarLength, kBarThickness);
     QLinearGradient greys(bar.topLeft(), bar.topRight());
-    const auto count = static_cast<double>(m_stops.size());
-    for (std::size_t i = 0; i < m_stops.size(); ++i) {
-        const int grey = m_stops[i].grey;
-        greys.setColorAt(m_stops.size() == 1 ? 0.0 : static_cast<double>(i) / (count - 1), QColor(grey, grey, grey));
-    }
+    greys.setColorAt(0.0, QColor(m_bar->lightestGrey, m_bar->lightestGrey, m_bar->lightestGrey));
+    greys.setColorAt(1.0, QColor(m_bar->darkestGrey, m_bar->darkestGrey, m_bar->darkestGrey));
     painter.fillRect(bar, greys);
     painter.drawRect(bar.adjusted(0, 0, -1, -1));
     const QStringList labels = fieldLabels();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "simulation/field_scale.h"
+#include "simulation/field_colour_bar.h"
 
 #include <QWidget>
 
-#include <vector>
+#include <optional>
 
 namespace umlenkmagnet {
 
@@ -17,7 +17,7 @@ public:
     explicit ElectronScales(QWidget* parent = nullptr);
 
     /// Shows the map's greys with their fields, lightest first.
-    void setFieldScale(const std::vector<FieldScaleStop>& stops);
+    void setColourBar(const FieldColourBar& bar);
 
     /// The drawing area's screen pixels per map pixel, which the centimetre's bar follows.
     void setPixelsPerMapPixel(double pixels);
@@ -25,7 +25,8 @@ public:
     /// How long the centimetre's bar is drawn, in screen pixels.
     int centimetrePixels() const;
 
-    /// The field's labels under the grey bar, lightest first, as they are drawn.
+    /// The field's labels under the grey bar, lightest first, as they are drawn: one where
+    /// every grey has the same field.
     QStringList fieldLabels() const;
 
     QSize sizeHint() const override;
@@ -36,7 +37,7 @@ protected:
 private:
     int lineHeight() const;
 
-    std::vector<FieldScaleStop> m_stops;
+    std::optional<FieldColourBar> m_bar;
     double m_pixelsPerMapPixel = 1.0;
 };
 

@@ -91,7 +91,7 @@ void ElectronsPanel::fillRows(const std::optional<ElectronTable>& table)
     m_table->resizeRowsToContents();
 }
 
-void ElectronsPanel::showTable(const std::optional<ElectronTable>& table, const std::vector<FieldScaleStop>& stops,
+void ElectronsPanel::showTable(const std::optional<ElectronTable>& table, const FieldColourBar& bar,
                                double pixelsPerMapPixel)
 {
     fillRows(table);
@@ -102,7 +102,7 @@ void ElectronsPanel::showTable(const std::optional<ElectronTable>& table, const 
         }
     }
     m_footer->setText(lines.join(QLatin1Char('\n')));
-    m_scales->setFieldScale(stops);
+    m_scales->setColourBar(bar);
     m_scales->setPixelsPerMapPixel(pixelsPerMapPixel);
 }
 

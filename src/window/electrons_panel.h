@@ -2,12 +2,11 @@
 
 #include "panel_placement.h"
 #include "simulation/electron_table.h"
-#include "simulation/field_scale.h"
+#include "simulation/field_colour_bar.h"
 
 #include <QFrame>
 
 #include <optional>
-#include <vector>
 
 class QLabel;
 class QTableWidget;
@@ -27,7 +26,7 @@ public:
 
     /// Shows the table of the tracks shown, or an empty one while none are, with the map's
     /// greys and the drawing area's screen pixels per map pixel.
-    void showTable(const std::optional<ElectronTable>& table, const std::vector<FieldScaleStop>& stops,
+    void showTable(const std::optional<ElectronTable>& table, const FieldColourBar& bar,
                    double pixelsPerMapPixel);
 
     /// What the panel needs of the window: room for the whole table with what stands under it.

@@ -4,7 +4,7 @@
 #include "layout_zoom.h"
 #include "panel_look.h"
 #include "qt_text.h"
-#include "simulation/field_scale.h"
+#include "simulation/field_colour_bar.h"
 #include "simulation/simulation_model.h"
 #include "window_output.h"
 #include "words/interface_texts.h"
@@ -74,7 +74,7 @@ void ElectronsView::follow()
         return;
     }
     // The map's greys are those of the settings the controls give, as the map shown is theirs.
-    m_panel->showTable(m_model.shownElectronTable(), mapFieldScale(m_model.fieldMap(), m_settings()), m_zoom.factor());
+    m_panel->showTable(m_model.shownElectronTable(), fieldColourBar(m_model.fieldMap(), m_settings()), m_zoom.factor());
 }
 
 bool ElectronsView::eventFilter(QObject* watched, QEvent* event)

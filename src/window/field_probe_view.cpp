@@ -42,6 +42,7 @@ FieldProbeView::FieldProbeView(QWidget* drawingArea, const FieldMap& fieldMap, s
     connect(m_cross, &ProbeCross::moveAsked, this,
             [this](int dx, int dy) { probeAt(Pixel{m_pixel.x + dx, m_pixel.y + dy}); });
     m_lines->setObjectName(QStringLiteral("ProbeLines"));
+    m_lines->setAccessibleName(qtText(kProbeText.text));
     m_lines->setTextFormat(Qt::PlainText);
     m_lines->setAutoFillBackground(true);
     m_lines->setFrameShape(QFrame::Box);

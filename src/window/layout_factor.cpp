@@ -19,7 +19,7 @@ double smallerZoom(double zoom)
 double visibleLargerZoom(const ShownFactor& shownAt, double zoom)
 {
     const double larger = largerZoom(zoom);
-    return shownAt(larger) == larger ? larger : zoom;
+    return larger > zoom && shownAt(larger) == larger ? larger : zoom;
 }
 
 double visibleSmallerZoom(const ShownFactor& shownAt, double zoom)
@@ -28,6 +28,15 @@ double visibleSmallerZoom(const ShownFactor& shownAt, double zoom)
     const auto smaller = std::find_if(kZoomSteps.rbegin(), kZoomSteps.rend(),
                                       [&](double step) { return step < zoom && shownAt(step) < shown; });
     return smaller != kZoomSteps.rend() ? *smaller : kZoomSteps.front();
+}
+
+double readableFactor(int textPixels)
+{
+    // A size scaled to a half pixel less than the readable one is rounded up to it; the slack
+    // keeps the product from falling a rounding error short of that half.
+    constexpr double kHalfPixel = 0.5;
+    constexpr double kSlack = 1e-9;
+    return textPixels > 0 ? (kReadableTextPixels - kHalfPixel + kSlack) / textPixels : kSmallestFactor;
 }
 
 double shownFactor(QSize window, QSize layout, double zoom)

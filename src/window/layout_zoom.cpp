@@ -1,7 +1,9 @@
 #include "layout_zoom.h"
 
 #include "layout_factor.h"
+#include "qt_text.h"
 #include "scaled_layout.h"
+#include "window_texts.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -28,21 +30,26 @@ void setScrollRange(QScrollBar* bar, int content, int view)
 
 } // namespace
 
-LayoutZoom::LayoutZoom(QWidget* form, ScaledLayout& layout)
+LayoutZoom::LayoutZoom(QWidget* form, ScaledLayout& layout, QWidget* bar)
     : QObject(form)
     , m_form(form)
     , m_layout(layout)
+    , m_bar(bar)
     , m_horizontal(new QScrollBar(Qt::Horizontal, form))
     , m_vertical(new QScrollBar(Qt::Vertical, form))
 {
     // The window's own scroll bars stay out of the tab order, which belongs to the layout.
     for (QScrollBar* bar : {m_horizontal, m_vertical}) {
         bar->setObjectName(bar == m_horizontal ? QStringLiteral("WindowScrollBarH") : QStringLiteral("WindowScrollBarV"));
+        bar->setAccessibleName(qtText(bar == m_horizontal ? kWindowScrollBarHorizontalName : kWindowScrollBarVerticalName));
         bar->setFocusPolicy(Qt::NoFocus);
         bar->hide();
         connect(bar, &QScrollBar::valueChanged, this, &LayoutZoom::place);
     }
-    m_room = form->size();
+    if (m_bar != nullptr) {
+        m_bar->setGeometry(0, 0, form->width(), barHeight());
+    }
+    m_room = below();
     form->installEventFilter(this);
     for (QWidget* control : form->findChildren<QWidget*>()) {
         if ((control->focusPolicy() & Qt::TabFocus) != 0) {
@@ -54,6 +61,20 @@ LayoutZoom::LayoutZoom(QWidget* form, ScaledLayout& layout)
 double LayoutZoom::factorAt(double zoom) const
 {
     return shownFactor(placement(zoom).layoutRoom, m_layout.size(), zoom);
+}
+
+// The bar's height follows the window's width, where its menus need a second line.
+int LayoutZoom::barHeight() const
+{
+    if (m_bar == nullptr || m_bar->isHidden()) {
+        return 0;
+    }
+    return m_bar->hasHeightForWidth() ? m_bar->heightForWidth(m_form->width()) : m_bar->sizeHint().height();
+}
+
+QSize LayoutZoom::below() const
+{
+    return m_form->size() - QSize(0, barHeight());
 }
 
 void LayoutZoom::setPanel(QWidget* panel, const PanelNeeds& needs)
@@ -84,9 +105,9 @@ PanelPlacement LayoutZoom::placement(double zoom) const
 {
     const Panel* shown = shownPanel();
     if (shown == nullptr) {
-        return {m_form->size(), QRect()};
+        return {below(), QRect()};
     }
-    return placePanel(m_form->size(), m_layout.size(), zoom, shown->needs);
+    return placePanel(below(), m_layout.size(), zoom, shown->needs, readableFactor(m_layout.smallestTextPixels()));
 }
 
 void LayoutZoom::setZoom(double zoom)
@@ -100,7 +121,7 @@ void LayoutZoom::setZoom(double zoom)
 
 void LayoutZoom::ensureVisible(const QWidget* control)
 {
-    const QRect rect(control->mapTo(m_form, QPoint()), control->size());
+    const QRect rect(control->mapTo(m_form, QPoint()) - QPoint(0, barHeight()), control->size());
     auto scrollTo = [](QScrollBar* bar, int start, int length, int view) {
         if (!bar->isVisible()) {
             return;
@@ -113,7 +134,7 @@ void LayoutZoom::ensureVisible(const QWidget* control)
         }
     };
     const int viewWidth = m_vertical->isVisible() ? m_vertical->x() : m_room.width();
-    const int viewHeight = m_horizontal->isVisible() ? m_horizontal->y() : m_room.height();
+    const int viewHeight = m_horizontal->isVisible() ? m_horizontal->y() - barHeight() : m_room.height();
     scrollTo(m_horizontal, rect.left(), rect.width(), viewWidth);
     scrollTo(m_vertical, rect.top(), rect.height(), viewHeight);
 }
@@ -167,9 +188,13 @@ bool LayoutZoom::eventFilter(QObject* watched, QEvent* event)
 // what does not fit at it.
 void LayoutZoom::fit()
 {
+    const int top = barHeight();
+    if (m_bar != nullptr) {
+        m_bar->setGeometry(0, 0, m_form->width(), top);
+    }
     const PanelPlacement placed = placement(m_zoom);
     if (const Panel* shown = shownPanel()) {
-        shown->widget->setGeometry(placed.panel);
+        shown->widget->setGeometry(placed.panel.translated(0, top));
     }
     m_room = placed.layoutRoom;
     m_factor = shownFactor(m_room, m_layout.size(), m_zoom);
@@ -190,8 +215,8 @@ void LayoutZoom::fit()
     }
     setScrollRange(m_horizontal, content.width(), view.width());
     setScrollRange(m_vertical, content.height(), view.height());
-    m_horizontal->setGeometry(0, view.height(), view.width(), barExtent);
-    m_vertical->setGeometry(view.width(), 0, barExtent, view.height());
+    m_horizontal->setGeometry(0, top + view.height(), view.width(), barExtent);
+    m_vertical->setGeometry(view.width(), top, barExtent, view.height());
     m_horizontal->raise();
     m_vertical->raise();
     place();
@@ -200,7 +225,7 @@ void LayoutZoom::fit()
 
 void LayoutZoom::place()
 {
-    m_layout.apply(m_factor, QPoint(-m_horizontal->value(), -m_vertical->value()));
+    m_layout.apply(m_factor, QPoint(-m_horizontal->value(), barHeight() - m_vertical->value()));
 }
 
 } // namespace umlenkmagnet

@@ -14,7 +14,8 @@ namespace umlenkmagnet {
 
 class ScaledLayout;
 
-// Shows a form's layout as large as the chosen zoom and the window allow. Where even the
+// Shows a form's layout as large as the chosen zoom and the window allow, in the room beneath
+// the form's menu bar, from whose lower edge the layout's coordinates count. Where even the
 // smallest readable factor does not fit, the layout is shown at that factor and the window
 // scrolls, following the controls reached with Tab. While a panel of the form shows, the
 // window is split between the layout and the panel, so that neither covers the other. The
@@ -23,8 +24,9 @@ class LayoutZoom : public QObject {
     Q_OBJECT
 
 public:
-    /// Fits the layout into the form when it shows, and again whenever it is resized or changes screens.
-    LayoutZoom(QWidget* form, ScaledLayout& layout);
+    /// Fits the layout into the form beneath the bar when it shows, and again whenever it is
+    /// resized or changes screens.
+    LayoutZoom(QWidget* form, ScaledLayout& layout, QWidget* bar);
 
     /// The zoom the user chose; the factor shown is smaller where the window is too small for it.
     double zoom() const { return m_zoom; }
@@ -62,16 +64,19 @@ private:
 
     const Panel* shownPanel() const;
     PanelPlacement placement(double zoom) const;
+    QSize below() const;
+    int barHeight() const;
     void fit();
     void place();
 
     QWidget* m_form;
     ScaledLayout& m_layout;
+    QWidget* m_bar;
     QScrollBar* m_horizontal;
     QScrollBar* m_vertical;
     double m_zoom = 1.0;
     double m_factor = 1.0;
-    QSize m_room;  // the part of the window the layout is fitted into
+    QSize m_room;  // the part of the window beneath the bar that the layout is fitted into
     std::vector<Panel> m_panels;
 };
 

@@ -2,134 +2,124 @@
 
 #include "diagram/diagram_drawing.h"
 #include "diagram_picture.h"
+#include "qt_text.h"
 #include "simulation/field_map.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 
-#include <algorithm>
+#include <cmath>
 
 namespace umlenkmagnet {
 
 namespace {
 
-// The page in the drawing area's pixels, before it is scaled to the paper.
-constexpr int kTitlePixels = 24;
-constexpr int kTextPixels = 16;
-constexpr double kGap = 24;
-const QColor kOutline(0x80, 0x80, 0x80);
+constexpr double kMillimetresPerInch = 25.4;
+// The outline of the picture and the diagram, whose white would fade into the paper, and
+// the notes' ruled lines: grey enough to stay behind the texts, dark enough for a copier.
+const QColor kOutline(0x70, 0x70, 0x70);
+constexpr double kOutlineMillimetres = 0.25;
 
-QFont titleFont()
+// The sheet in the printer's dots: the painter's origin lies at the margins' corner.
+class SheetDots {
+public:
+    SheetDots(const QPrinter& printer, const Worksheet& sheet)
+        : m_perMillimetre(printer.resolution() / kMillimetresPerInch), m_margin(sheet.margin)
+    {
+    }
+
+    double length(double millimetres) const { return millimetres * m_perMillimetre; }
+
+    QRectF rect(const SheetBox& box) const
+    {
+        return {length(box.left - m_margin), length(box.top - m_margin), length(box.width), length(box.height)};
+    }
+
+private:
+    double m_perMillimetre;
+    double m_margin;
+};
+
+// The block's font, made smaller where a line would be wider than the block in it.
+QFont fontFor(const WorksheetBlock& block, const WorksheetLine& line, const SheetDots& dots)
 {
-    QFont font = pictureFont(kTitlePixels);
-    font.setWeight(QFont::Bold);
+    QFont font = pictureFont(static_cast<int>(std::lround(dots.length(block.fontSize))));
+    font.setStretch(QFont::Unstretched);
+    font.setBold(line.heading);
+    const double width = QFontMetricsF(font).horizontalAdvance(qtText(line.text));
+    const double room = dots.length(block.box.width);
+    if (width > room) {
+        font.setPixelSize(static_cast<int>(std::floor(font.pixelSize() * room / width)));
+    }
     return font;
 }
 
-// The settings, a blank line and the read-out at the target, as a column of lines.
-QStringList columnLines(const LessonPrintout& printout)
+void paintLines(QPainter& painter, const WorksheetBlock& block, const SheetDots& dots)
 {
-    return printout.settings + QStringList{QString()} + printout.atTarget;
-}
-
-double widestLine(const QStringList& lines, const QFont& font)
-{
-    const QFontMetricsF metrics(font);
-    double widest = 0;
-    for (const QString& line : lines) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QRectF box = dots.rect(block.box);
+    const double lineHeight = dots.length(block.lineHeight);
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        const WorksheetLine& line = block.lines[i];
+        painter.setFont(fontFor(block, line, dots));
+        const QRectF row(box.left(), box.top() + static_cast<double>(i) * lineHeight, box.width(), lineHeight);
+        painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, qtText(line.text));
     }
-    return widest;
 }
 
-// Where the parts lie on the page before it is scaled: the drawing area with the column
-// beside it, and the diagram either beneath both, for upright paper, or beneath the column,
-// for paper held across.
-struct Sheet {
-    QRectF area;
-    QRectF column;
-    QRectF diagram;
-    QSizeF size;
-};
-
-Sheet arrange(const LessonPrintout& printout, QSizeF titleSize, QSizeF columnSize, bool diagramBeneathAll)
+void paintRules(QPainter& painter, const WorksheetBlock& block, const SheetDots& dots)
 {
-    Sheet sheet;
-    sheet.area = QRectF(0, titleSize.height() + kGap, kMapWidth, kMapHeight);
-    sheet.column = QRectF(QPointF(sheet.area.right() + kGap, sheet.area.top()), columnSize);
-    double width = std::max(sheet.column.right(), titleSize.width());
-    double height = std::max(sheet.area.bottom(), sheet.column.bottom());
-    if (printout.diagram != nullptr) {
-        const double aspect = static_cast<double>(printout.diagram->height) / printout.diagram->width;
-        if (diagramBeneathAll) {
-            sheet.diagram = QRectF(0, height + kGap, width, width * aspect);
-        } else {
-            const double diagramHeight = std::max(sheet.area.bottom() - sheet.column.bottom() - kGap, kMapHeight / 2.0);
-            sheet.diagram = QRectF(sheet.column.left(), sheet.column.bottom() + kGap, diagramHeight / aspect, diagramHeight);
-        }
-        width = std::max(width, sheet.diagram.right());
-        height = std::max(height, sheet.diagram.bottom());
+    const QRectF box = dots.rect(block.box);
+    painter.setPen(QPen(kOutline, dots.length(kOutlineMillimetres)));
+    for (int i = 1; i <= block.ruledLines; ++i) {
+        const double y = box.top() + dots.length(block.lineHeight + i * block.ruleSpacing);
+        painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
     }
-    sheet.size = QSizeF(width, height);
-    return sheet;
 }
 
-double scaleOnto(const QSizeF& sheet, const QSize& paper)
+// Paints in the picture's own units, width by height, scaled onto the block, and outlines it.
+template<typename Paint>
+void paintScaled(QPainter& painter, const QRectF& box, QSizeF size, Paint paint)
 {
-    return std::min(paper.width() / sheet.width(), paper.height() / sheet.height());
+    painter.save();
+    painter.translate(box.topLeft());
+    painter.scale(box.width() / size.width(), box.height() / size.height());
+    paint();
+    painter.restore();
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box);
 }
 
 } // namespace
 
+QPageLayout worksheetPageLayout(QPageLayout::Orientation orientation)
+{
+    const QMarginsF margins(kSheetMargin, kSheetMargin, kSheetMargin, kSheetMargin);
+    return {QPageSize(QPageSize::A4), orientation, margins, QPageLayout::Millimeter};
+}
+
 void printLesson(QPrinter& printer, const SimulationModel& model, const LessonPrintout& printout)
 {
-    const QFont title = titleFont();
-    const QFont text = pictureFont(kTextPixels);
-    const QStringList column = columnLines(printout);
-    const double lineHeight = QFontMetricsF(text).lineSpacing();
-    const QSizeF titleSize(QFontMetricsF(title).horizontalAdvance(printout.title), QFontMetricsF(title).height());
-    const QSizeF columnSize(widestLine(column, text), lineHeight * static_cast<double>(column.size()));
+    const QPageLayout::Orientation orientation = printer.pageLayout().orientation();
+    printer.setPageLayout(worksheetPageLayout(orientation));
+    const Worksheet sheet = describeWorksheet(
+        printout.content, orientation == QPageLayout::Landscape ? SheetOrientation::Across : SheetOrientation::Upright);
+    const SheetDots dots(printer, sheet);
 
     QPainter painter(&printer);
-    const QRect paper = painter.viewport();
-    const Sheet beneathAll = arrange(printout, titleSize, columnSize, true);
-    const Sheet beneathColumn = arrange(printout, titleSize, columnSize, false);
-    const Sheet& sheet =
-        scaleOnto(beneathColumn.size, paper.size()) > scaleOnto(beneathAll.size, paper.size()) ? beneathColumn : beneathAll;
-    const double scale = scaleOnto(sheet.size, paper.size());
-    painter.translate((paper.width() - scale * sheet.size.width()) / 2, 0);
-    painter.scale(scale, scale);
-    painter.setPen(Qt::black);
-
-    painter.setFont(title);
-    painter.drawText(QRectF(QPointF(), titleSize), Qt::AlignLeft | Qt::AlignVCenter, printout.title);
-
-    painter.save();
-    painter.translate(sheet.area.topLeft());
-    paintDrawingArea(painter, model, printout.drawingArea);
-    painter.restore();
-
-    painter.setFont(text);
-    for (qsizetype i = 0; i < column.size(); ++i) {
-        const QRectF line(sheet.column.left(), sheet.column.top() + static_cast<double>(i) * lineHeight, sheet.column.width(), lineHeight);
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, column.at(i));
-    }
-
-    if (printout.diagram != nullptr) {
-        painter.save();
-        painter.translate(sheet.diagram.topLeft());
-        painter.scale(sheet.diagram.width() / printout.diagram->width, sheet.diagram.height() / printout.diagram->height);
-        paintDiagram(painter, *printout.diagram);
-        painter.restore();
-    }
-
-    // The white drawing area and diagram would fade into the paper without an edge.
-    painter.setPen(QPen(kOutline, 0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(sheet.area);
-    if (printout.diagram != nullptr) {
-        painter.drawRect(sheet.diagram);
+    for (const WorksheetBlock& block : sheet.blocks) {
+        painter.setPen(QPen(kOutline, dots.length(kOutlineMillimetres)));
+        const QRectF box = dots.rect(block.box);
+        if (block.kind == WorksheetBlockKind::Picture) {
+            paintScaled(painter, box, QSizeF(kMapWidth, kMapHeight),
+                        [&] { paintDrawingArea(painter, model, printout.drawingArea); });
+        } else if (block.kind == WorksheetBlockKind::Diagram && printout.diagram != nullptr) {
+            const DiagramDrawing& diagram = *printout.diagram;
+            paintScaled(painter, box, QSizeF(diagram.width, diagram.height), [&] { paintDiagram(painter, diagram); });
+        }
+        paintRules(painter, block, dots);
+        painter.setPen(Qt::black);
+        paintLines(painter, block, dots);
     }
 }
 

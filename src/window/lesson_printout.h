@@ -1,9 +1,9 @@
 #pragma once
 
 #include "picture_of_drawing_area.h"
+#include "words/worksheet.h"
 
-#include <QString>
-#include <QStringList>
+#include <QPageLayout>
 
 class QPrinter;
 
@@ -12,20 +12,20 @@ namespace umlenkmagnet {
 class SimulationModel;
 struct DiagramDrawing;
 
-// What the window prints on one page: its caption, the drawing area with its legend and
-// read-out, the settings with their values and "Am Target" beside it, and the diagram
-// beneath while it shows.
+// What the window prints: the worksheet's content, the texts over the drawing area and the
+// diagram while it shows.
 struct LessonPrintout {
-    QString title;
+    WorksheetContent content;
     DrawingAreaTexts drawingArea;
-    QStringList settings;  // one line a setting, its caption and its value
-    QStringList atTarget;  // the read-out at the target, line by line
     const DiagramDrawing* diagram = nullptr;  // none while the diagram is hidden
 };
 
-/// Prints the page on the printer, dark on white, scaled as a whole to fit its printable
-/// area whatever its size and orientation. Texts stay texts, so that they can be searched
-/// and read aloud in a PDF.
+/// A4 in the orientation, with the worksheet's margins, for the print dialog and the printer.
+QPageLayout worksheetPageLayout(QPageLayout::Orientation orientation);
+
+/// Prints the worksheet on one A4 sheet in the orientation the printer has, every block where
+/// the core's description places it, dark on white. Texts stay texts, so that they can be
+/// searched and read aloud in a PDF.
 void printLesson(QPrinter& printer, const SimulationModel& model, const LessonPrintout& printout);
 
 } // namespace umlenkmagnet

@@ -5,7 +5,9 @@
 #include "legend_label.h"
 #include "picture/colour.h"
 #include "qt_text.h"
+#include "reading_announcer.h"
 #include "simulation/simulation_model.h"
+#include "words/track_sentence.h"
 
 #include <QColor>
 #include <QLabel>
@@ -58,6 +60,7 @@ MeasurementLabels::MeasurementLabels(const SimulationModel& model, QLabel& reado
     , m_readout(readout)
     , m_legend(legend)
     , m_atTarget(atTarget)
+    , m_atTargetReading(new ReadingAnnouncer(atTarget, QString::fromStdString(spokenReadout(model.spotReadout()))))
 {
     placeOverDrawingArea(m_legend, m_model.legendBox(decimalSeparatorOf()));
     placeOverDrawingArea(m_readout, m_model.readoutBox(decimalSeparatorOf()));
@@ -71,7 +74,9 @@ void MeasurementLabels::showReadout() const
 
 void MeasurementLabels::showMeasurements() const
 {
-    m_atTarget.setText(atTargetHtml(m_model.spotReadout()));
+    const SpotReadout spot = m_model.spotReadout();
+    m_atTarget.setText(atTargetHtml(spot));
+    m_atTargetReading->show(QString::fromStdString(spokenReadout(spot)));
     const TextBox legend = m_model.legendBox(decimalSeparatorOf());
     m_legend.setVisible(!legend.lines.empty());
     m_legend.setBox(legend);

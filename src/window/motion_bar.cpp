@@ -2,7 +2,9 @@
 
 #include "qt_text.h"
 #include "words/interface_texts.h"
+#include "words/motion_text.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +21,8 @@ constexpr QRect kStepBackPlace{124, 4, 88, 24};
 constexpr QRect kStepForwardPlace{214, 4, 78, 24};
 constexpr QRect kSpeedLabelPlace{6, 32, 40, 24};
 constexpr QRect kSpeedPlace{48, 32, 64, 24};
-constexpr QRect kTimePlace{120, 32, 172, 24};
+constexpr QRect kTimeLabelPlace{120, 32, 40, 24};
+constexpr QRect kTimePlace{160, 32, 132, 24};
 
 } // namespace
 
@@ -31,6 +34,7 @@ MotionBar::MotionBar(QWidget* form)
     , m_stepForward(new QPushButton(qtText(kStepForwardText.text), this))
     , m_speedLabel(new QLabel(QLatin1Char('&') + qtText(kMotionSpeedText.text), this))
     , m_speed(new QComboBox(this))
+    , m_timeLabel(new QLabel(qtText(kMotionTimeText.text), this))
     , m_time(new QLabel(this))
 {
     setObjectName(QStringLiteral("MotionBar"));
@@ -53,12 +57,19 @@ MotionBar::MotionBar(QWidget* form)
     m_stepForward->setGeometry(kStepForwardPlace);
     m_speedLabel->setGeometry(kSpeedLabelPlace);
     m_speed->setGeometry(kSpeedPlace);
+    m_timeLabel->setGeometry(kTimeLabelPlace);
     m_time->setGeometry(kTimePlace);
     m_speedLabel->setBuddy(m_speed);
     m_speed->setAccessibleName(qtText(kMotionSpeedText.text));
+    m_speed->view()->setAccessibleName(qtText(kMotionSpeedText.text));
+    // Screen readers take the speeds' list for showing wherever the list has a size; it
+    // takes one when it pops up first.
+    m_speed->view()->resize(0, 0);
+    m_timeLabel->setBuddy(m_time);
+    m_time->setAccessibleName(qtText(kMotionTimeText.text));
     m_time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (const InterfaceText& text : kMotionSpeedTexts) {
-        m_speed->addItem(qtText(text.text));
+    for (const MotionSpeed& speed : kMotionSpeeds) {
+        m_speed->addItem(qtText(speed.text));
     }
     for (QPushButton* button : {m_play, m_pause, m_stepBack, m_stepForward}) {
         button->setAutoDefault(true);

@@ -36,6 +36,7 @@ private:
     QPushButton* m_stepForward;
     QLabel* m_speedLabel;
     QComboBox* m_speed;
+    QLabel* m_timeLabel;
     QLabel* m_time;
 };
 

@@ -2,7 +2,9 @@
 
 #include "colour_image.h"
 #include "picture/colour.h"
+#include "qt_text.h"
 #include "simulation/field_map.h"
+#include "words/interface_texts.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -13,6 +15,7 @@ MotionLayer::MotionLayer(QWidget* drawingArea)
     : QWidget(drawingArea)
 {
     setObjectName(QStringLiteral("MotionLayer"));
+    setAccessibleName(qtText(kMotionText.text));
     // The layer covers the drawing area and lets the pointer through to it.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);

@@ -43,7 +43,7 @@ MotionView::MotionView(QWidget* form, QWidget* drawingArea)
     connect(&m_bar->stepForward(), &QPushButton::clicked, this, &MotionView::stepForward);
     connect(&m_bar->speed(), &QComboBox::currentIndexChanged, this, &MotionView::setSpeed);
     // The speed "1×" at first, at which the example's longest track takes about 4 s.
-    m_bar->speed().setCurrentIndex(static_cast<int>(std::size(kMotionSpeedFactors)) - 1);
+    m_bar->speed().setCurrentIndex(static_cast<int>(std::size(kMotionSpeeds)) - 1);
     showTime(0.0);
 }
 
@@ -54,8 +54,8 @@ bool MotionView::shown() const
 
 double MotionView::speedFactor() const
 {
-    const int index = std::clamp(m_bar->speed().currentIndex(), 0, static_cast<int>(std::size(kMotionSpeedFactors)) - 1);
-    return kMotionSpeedFactors[index];
+    const int index = std::clamp(m_bar->speed().currentIndex(), 0, static_cast<int>(std::size(kMotionSpeeds)) - 1);
+    return kMotionSpeeds[index].factor;
 }
 
 void MotionView::setShown(bool shown)

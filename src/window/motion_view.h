@@ -57,7 +57,7 @@ public slots:
     void stepForward();
     void stepBack();
 
-    /// Chooses the speed kMotionSpeedFactors[index].
+    /// Chooses the speed kMotionSpeeds[index].
     void setSpeed(int index);
 
     /// Follows a run: stops, and sets the motion to the start of these tracks.

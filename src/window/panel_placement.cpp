@@ -36,7 +36,7 @@ struct Candidate {
     auto rank() const { return std::tuple(layoutFits, std::min(factor, drawingScale), factor); }
 };
 
-Candidate place(Side side, QSize window, QSize layout, double zoom, const PanelNeeds& needs)
+Candidate place(Side side, QSize window, QSize layout, double zoom, const PanelNeeds& needs, double readable)
 {
     const double width = window.width();
     const double height = window.height();
@@ -54,18 +54,26 @@ Candidate place(Side side, QSize window, QSize layout, double zoom, const PanelN
     const double withSmallestPanel = side == Side::Beside
         ? std::min((width - gap - shape.minimum.width()) / layout.width(), height / layout.height())
         : std::min(width / layout.width(), (height - gap - shape.minimum.height()) / layout.height());
-    const double wanted = std::max(std::min(zoom, zoom > 1 ? withSmallestPanel : even), kSmallestFactor);
+    const double shown = std::isinf(zoom) ? even : std::min(zoom, zoom > 1 ? withSmallestPanel : even);
+    // The layout keeps readable text wherever the window would show it so alone.
+    const bool readableAlone = std::min(width / layout.width(), height / layout.height()) >= readable;
+    const double floor = readableAlone ? std::max(readable, kSmallestFactor) : kSmallestFactor;
+    const double wanted = std::max(shown, floor);
 
     Candidate candidate;
     QSize room = window;
     QSize panel;
+    // The panel's smallest size, as far as the layout's floor leaves room for it.
+    QSize smallest = shape.minimum;
     if (side == Side::Beside) {
-        panel.setWidth(std::max(lengthAtMost(width - gap - wanted * layout.width()), shape.minimum.width()));
+        smallest.setWidth(std::min(smallest.width(), std::max(lengthAtMost(width - gap - floor * layout.width()), 0)));
+        panel.setWidth(std::max(lengthAtMost(width - gap - wanted * layout.width()), smallest.width()));
         room.setWidth(window.width() - lengthAtLeast(gap) - panel.width());
         candidate.drawingScale = std::min((panel.width() - chrome.width()) / drawing.width(),
                                           (height - 2 * gap - chrome.height()) / drawing.height());
     } else {
-        panel.setHeight(std::max(lengthAtMost(height - gap - wanted * layout.height()), shape.minimum.height()));
+        smallest.setHeight(std::min(smallest.height(), std::max(lengthAtMost(height - gap - floor * layout.height()), 0)));
+        panel.setHeight(std::max(lengthAtMost(height - gap - wanted * layout.height()), smallest.height()));
         room.setHeight(window.height() - lengthAtLeast(gap) - panel.height());
         candidate.drawingScale = std::min((width - 2 * gap - chrome.width()) / drawing.width(),
                                           (panel.height() - chrome.height()) / drawing.height());
@@ -74,7 +82,7 @@ Candidate place(Side side, QSize window, QSize layout, double zoom, const PanelN
     // The panel is as large as its drawing at that scale, within the room it was given.
     const QSize fitted(lengthAtMost(chrome.width() + candidate.drawingScale * drawing.width()),
                        lengthAtMost(chrome.height() + candidate.drawingScale * drawing.height()));
-    panel = fitted.expandedTo(shape.minimum);
+    panel = fitted.expandedTo(smallest);
     candidate.factor = shownFactor(room, layout, zoom);
     candidate.layoutFits = std::min(static_cast<double>(room.width()) / layout.width(),
                                     static_cast<double>(room.height()) / layout.height())
@@ -88,10 +96,10 @@ Candidate place(Side side, QSize window, QSize layout, double zoom, const PanelN
 
 } // namespace
 
-PanelPlacement placePanel(QSize window, QSize layout, double zoom, const PanelNeeds& needs)
+PanelPlacement placePanel(QSize window, QSize layout, double zoom, const PanelNeeds& needs, double readable)
 {
-    const Candidate beside = place(Side::Beside, window, layout, zoom, needs);
-    const Candidate below = place(Side::Below, window, layout, zoom, needs);
+    const Candidate beside = place(Side::Beside, window, layout, zoom, needs, readable);
+    const Candidate below = place(Side::Below, window, layout, zoom, needs, readable);
     return (below.rank() > beside.rank() ? below : beside).placement;
 }
 

@@ -31,9 +31,11 @@ struct PanelPlacement {
 /// Splits the window between the layout and the panel so that neither covers the other.
 /// At its own size the layout is shown at the largest factor up to 1 at which the panel's
 /// drawing can be shown at least as large, beside the layout or below it, whichever allows
-/// more; a zoom above 1 is shown as far as the panel keeps its smallest size. The panel
-/// then takes the room the layout leaves. Below the layout's smallest factor the panel
-/// keeps its minimum and the layout's room is what is left.
-PanelPlacement placePanel(QSize window, QSize layout, double zoom, const PanelNeeds& needs);
+/// more; a zoom above 1 is shown as far as the panel keeps its smallest size, and the
+/// fitting zoom at the largest factor at which both are equally large. The panel then takes
+/// the room the layout leaves. Where the window would show the layout alone at the readable
+/// factor, the layout stays at least that large and the panel gives way below its smallest
+/// size; elsewhere the panel keeps its minimum and the layout's room is what is left.
+PanelPlacement placePanel(QSize window, QSize layout, double zoom, const PanelNeeds& needs, double readable);
 
 } // namespace umlenkmagnet

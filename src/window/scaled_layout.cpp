@@ -58,6 +58,19 @@ ScaledLayout::ScaledLayout(QWidget* form)
     m_margin = std::min(used.left(), used.top());
 }
 
+int ScaledLayout::smallestTextPixels() const
+{
+    // A font given in points has no pixel size (-1); the layout's are all given in pixels.
+    int smallest = 0;
+    for (const OwnFont& own : m_fonts) {
+        const int pixels = own.font.pixelSize();
+        if (pixels > 0 && (smallest == 0 || pixels < smallest)) {
+            smallest = pixels;
+        }
+    }
+    return smallest;
+}
+
 QRect ScaledLayout::geometry(const QWidget* control) const
 {
     const Control* found = find(control);

@@ -29,6 +29,9 @@ public:
     /// The margin the controls leave on the left and at the top, at 1:1.
     int margin() const { return m_margin; }
 
+    /// The pixel size of the smallest text the layout sets, at 1:1.
+    int smallestTextPixels() const;
+
     /// The factor and offset the controls are placed at.
     double factor() const { return m_factor; }
     QPoint offset() const { return m_offset; }

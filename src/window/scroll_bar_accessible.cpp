@@ -1,5 +1,9 @@
 #include "scroll_bar_accessible.h"
 
+#include "qt_text.h"
+#include "window_texts.h"
+#include "words/readout.h"
+
 #include <QScrollBar>
 
 namespace umlenkmagnet {
@@ -7,6 +11,7 @@ namespace umlenkmagnet {
 namespace {
 
 constexpr char kValueTextProperty[] = "umlenkmagnetValueText";
+constexpr char kSettingProperty[] = "umlenkmagnetSetting";
 
 // Stands in for Qt's own description of scroll bars, which gives the bare position.
 QAccessibleInterface* scrollBarDescription(const QString& className, QObject* object)
@@ -36,6 +41,11 @@ void ScrollBarAccessible::setValueText(QScrollBar* bar, const QString& text)
     bar->setProperty(kValueTextProperty, text);
 }
 
+void ScrollBarAccessible::setSetting(QScrollBar* bar, Setting setting)
+{
+    bar->setProperty(kSettingProperty, static_cast<int>(setting));
+}
+
 ScrollBarAccessible::ScrollBarAccessible(QScrollBar* bar)
     : QAccessibleWidget(bar, QAccessible::ScrollBar)
 {
@@ -52,40 +62,68 @@ void* ScrollBarAccessible::interface_cast(QAccessible::InterfaceType type)
 QString ScrollBarAccessible::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Value) {
-        const QVariant text = bar()->property(kValueTextProperty);
-        return text.isValid() ? text.toString() : QString::number(bar()->value());
+        return valueText();
+    }
+    if (kind == QAccessible::Description) {
+        const QString description = QAccessibleWidget::text(kind);
+        return description.isEmpty() ? valueText() : qtText(kValueDescriptionText).arg(valueText(), description);
     }
     return QAccessibleWidget::text(kind);
 }
 
 QVariant ScrollBarAccessible::currentValue() const
 {
-    return bar()->value();
+    return number(bar()->value());
 }
 
+// A number that the value shown already has keeps the position, of those that show it.
 void ScrollBarAccessible::setCurrentValue(const QVariant& value)
 {
-    bar()->setValue(value.toInt());
+    const std::optional<Setting> set = setting();
+    if (!set) {
+        bar()->setValue(value.toInt());
+    } else if (value.toDouble() != scrollBarValueNumber(*set, bar()->value())) {
+        bar()->setValue(scrollBarPositionNear(*set, value.toDouble()));
+    }
 }
 
 QVariant ScrollBarAccessible::maximumValue() const
 {
-    return bar()->maximum();
+    return number(bar()->maximum());
 }
 
 QVariant ScrollBarAccessible::minimumValue() const
 {
-    return bar()->minimum();
+    return number(bar()->minimum());
 }
 
 QVariant ScrollBarAccessible::minimumStepSize() const
 {
-    return bar()->singleStep();
+    const std::optional<Setting> set = setting();
+    return set ? QVariant(scrollBarNumberStep(*set)) : QVariant(bar()->singleStep());
 }
 
 QScrollBar* ScrollBarAccessible::bar() const
 {
     return static_cast<QScrollBar*>(widget());
+}
+
+std::optional<Setting> ScrollBarAccessible::setting() const
+{
+    const QVariant setting = bar()->property(kSettingProperty);
+    return setting.isValid() ? std::optional(static_cast<Setting>(setting.toInt())) : std::nullopt;
+}
+
+QVariant ScrollBarAccessible::number(int position) const
+{
+    const std::optional<Setting> set = setting();
+    return set ? QVariant(scrollBarValueNumber(*set, position)) : QVariant(position);
+}
+
+QString ScrollBarAccessible::valueText() const
+{
+    const QVariant text = bar()->property(kValueTextProperty);
+    return text.isValid() ? text.toString() : QString::number(bar()->value());
 }
 
 } // namespace umlenkmagnet

@@ -156,6 +156,7 @@ void SettingControls::nameBars() const
     for (const SettingControl& row : m_scrollBars) {
         row.caption->setBuddy(row.bar);
         row.bar->setAccessibleName(row.caption->text());
+        ScrollBarAccessible::setSetting(row.bar, row.setting);
     }
 }
 
@@ -173,18 +174,18 @@ QString SettingControls::valueText(const QScrollBar* bar) const
     return QString::fromStdString(scrollBarValueText(row(bar).setting, bar->value(), decimalSeparatorOf()));
 }
 
-QStringList SettingControls::settingLines() const
+std::vector<ShownSetting> SettingControls::shownSettings() const
 {
-    QStringList lines;
+    std::vector<ShownSetting> shown;
     for (const Setting setting : kAllSettings) {
         if (const SettingControl* row = find(setting)) {
-            lines << settingText(*row);
+            shown.push_back({row->caption->text().toStdString(), row->value->text().toStdString()});
         } else {
             const QRadioButton* checked = m_gradientOn->isChecked() ? m_gradientOn : m_gradientOff;
-            lines << qtText(kSettingText).arg(m_gradientCaption->text(), checked->text());
+            shown.push_back({m_gradientCaption->text().toStdString(), checked->text().toStdString()});
         }
     }
-    return lines;
+    return shown;
 }
 
 bool SettingControls::eventFilter(QObject* watched, QEvent* event)

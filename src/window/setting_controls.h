@@ -1,9 +1,9 @@
 #pragma once
 
 #include "simulation/settings.h"
+#include "words/worksheet.h"
 
 #include <QObject>
-#include <QStringList>
 
 #include <vector>
 
@@ -25,7 +25,7 @@ struct SettingControl {
     QScrollBar* bar;
     QLabel* caption;
     QLabel* value;
-    std::string_view textPattern;  // the caption (%1) and the value (%2), as tooltip and printout name the setting
+    std::string_view textPattern;  // the caption (%1) and the value (%2), as the tooltip names the setting
 };
 
 // The form's controls for the settings, one row of a table for each: the scroll bars and the
@@ -72,8 +72,9 @@ public:
     /// The value of the scroll bar as the core writes it, in the user's number format.
     QString valueText(const QScrollBar* bar) const;
 
-    /// The settings, one line each, as the printed page names them: caption and value.
-    QStringList settingLines() const;
+    /// The settings in the order of kAllSettings as the controls show them: each caption and
+    /// the value beside it, the gradient's by its checked radio button.
+    std::vector<ShownSetting> shownSettings() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

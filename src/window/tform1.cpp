@@ -5,24 +5,26 @@
 #include "diagram_host.h"
 #include "diagram_panel.h"
 #include "drawing_area_menu.h"
-#include "electrons_view.h"
-#include "field_probe_view.h"
+#include "form_accessible.h"
+#include "full_screen.h"
+#include "help_dialogs.h"
 #include "layout_font.h"
 #include "lesson_printout.h"
 #include "measurement_labels.h"
-#include "motion_bar.h"
-#include "motion_view.h"
-#include "panel_look.h"
-#include "physics_help.h"
+#include "physics_views.h"
 #include "picture/colour.h"
+#include "qt_text.h"
 #include "scaled_layout.h"
 #include "scroll_bar_accessible.h"
 #include "setting_controls.h"
+#include "simulation/worksheet_content.h"
 #include "ui_tform1.h"
 #include "window_bounds.h"
+#include "window_menus.h"
 #include "window_output.h"
 #include "window_zoom.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
@@ -49,6 +51,8 @@ TForm1::TForm1(QWidget* parent)
 {
     // Screen readers hear the scroll bars' values as the labels beside them show them.
     ScrollBarAccessible::install();
+    // They hear the window's parts in the roles they play, and not those the info panel covers.
+    FormAccessible::install();
     ui->setupUi(this);
     m_controls = new SettingControls(*ui, this);
     // The target's rectangle is the simulation's own fact, which the command line and the web page share.
@@ -66,10 +70,7 @@ TForm1::TForm1(QWidget* parent)
         label->adjustSize();
     }
     // The motion's bar is a part of the layout, placed and scaled with the controls.
-    m_motion = new MotionView(this, ui->PaintBox1);
-    m_motion->bar().setPalette(settingsPanelColours(*this));
-    // It lies over the drawing area and its labels, beneath the panels and the info panel.
-    m_motion->bar().stackUnder(ui->Panel1);
+    m_physics = new PhysicsViews(this, ui->PaintBox1, ui->Panel1);
     m_layout = std::make_unique<ScaledLayout>(this);
     setGeometry(boundsWithin(kRestoredBounds, screen()->availableGeometry(), kWindowFrameAllowance));
     m_output = std::make_unique<WindowOutput>(this, m_model, *ui->Label5, m_saveFlow);
@@ -79,6 +80,7 @@ TForm1::TForm1(QWidget* parent)
     m_controls->followValues();
     describeControls(*this, m_menu->menu());
     m_controls->nameBars();
+    FormAccessible::followCovers(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -116,40 +118,41 @@ void TForm1::connectHandlers()
     connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
 }
 
-// The drawing area's menu: its own entries, then the zoom's, and the diagram's last.
+// The menu bar and the drawing area's menu share the actions; the zoom, the diagram and the
+// full screen enable and tick their own. The menu bar is made after the layout was recorded,
+// so that it stays at its own size above the layout, whatever the zoom.
 void TForm1::setUpMenu()
 {
-    m_menu = new DrawingAreaMenu(this, ui->PaintBox1, ui->Label5, ui->Panel3);
-    m_zoom = new WindowZoom(this, *m_layout, ui->PaintBox1, *m_controls);
-    m_menu->addGroup(m_zoom->actions());
+    m_menus = new WindowMenus(this);
+    m_menu = new DrawingAreaMenu(this, *m_menus, ui->PaintBox1, ui->Label5, ui->Panel3);
+    m_zoom = new WindowZoom(this, *m_layout, ui->PaintBox1, *m_controls, *m_menus);
     m_diagram = std::make_unique<DiagramHost>(this, *ui, *m_controls, m_model.fieldMap(), m_saveFlow,
-                                              m_zoom->layoutZoom());
-    m_menu->addGroup({m_diagram->action()});
-    setUpPhysics();
+                                              m_zoom->layoutZoom(), m_menus->action(MenuCommand::OpenDiagram));
+    m_fullScreen = new FullScreen(this, *m_zoom, m_menus->action(MenuCommand::FullScreen));
+    m_help = new HelpDialogs(this);
+    m_physics->setUp(m_model, [this] { return settingsFromControls(); }, m_zoom->layoutZoom(), *m_output, m_menu->menu());
     connectMenu();
 }
 
-// The physics shown on top of the tracks, reached from their own group of the drawing area's menu.
-void TForm1::setUpPhysics()
-{
-    const auto settings = [this] { return settingsFromControls(); };
-    m_probe = new FieldProbeView(ui->PaintBox1, m_model.fieldMap(), settings);
-    m_electrons = new ElectronsView(this, m_model, settings, m_zoom->layoutZoom(), *m_output);
-    m_physics = new PhysicsHelp(this, m_model.fieldMap());
-    m_menu->addGroup({m_electrons->showAction(), m_probe->action(), m_motion->action(), m_physics->action(),
-                      m_electrons->saveAction()});
-}
-
+// Each item does what its handler does, from the menu bar and the drawing area's menu alike.
+// "Info" and "Beenden" do what "Info" and "Ende" do; "Beenden" stays in reach while the info
+// panel covers the buttons.
 void TForm1::connectMenu()
 {
-    connect(m_menu, &DrawingAreaMenu::copyPictureChosen, this, &TForm1::copyPicture);
-    connect(m_menu, &DrawingAreaMenu::savePictureChosen, this,
-            [this] { m_output->askAndSave(SavedOutput::Picture, settingsFromControls()); });
-    connect(m_menu, &DrawingAreaMenu::saveTracksChosen, this,
-            [this] { m_output->askAndSave(SavedOutput::Tracks, settingsFromControls()); });
-    connect(m_menu, &DrawingAreaMenu::printChosen, this, &TForm1::print);
-    connect(m_menu, &DrawingAreaMenu::holdComparisonChosen, this, &TForm1::holdComparison);
-    connect(m_menu, &DrawingAreaMenu::clearComparisonChosen, this, &TForm1::clearComparison);
+    const auto bind = [this](MenuCommand command, auto handler) {
+        connect(m_menus->action(command), &QAction::triggered, this, handler);
+    };
+    bind(MenuCommand::SavePicture, [this] { m_output->askAndSave(SavedOutput::Picture, settingsFromControls()); });
+    bind(MenuCommand::SaveTracks, [this] { m_output->askAndSave(SavedOutput::Tracks, settingsFromControls()); });
+    bind(MenuCommand::Print, [this] { print(); });
+    bind(MenuCommand::Quit, [this] { Button3Click(); });
+    bind(MenuCommand::CopyPicture, [this] { copyPicture(); });
+    bind(MenuCommand::HoldComparison, [this] { holdComparison(); });
+    bind(MenuCommand::ClearComparison, [this] { clearComparison(); });
+    bind(MenuCommand::Info, [this] { Button2Click(); });
+    bind(MenuCommand::Guide, [this] { m_help->showGuide(); });
+    bind(MenuCommand::Shortcuts, [this] { m_help->showShortcuts(); });
+    bind(MenuCommand::About, [this] { m_help->showAbout(); });
     // The diagram marks the settings shown as soon as it shows.
     connect(m_diagram.get(), &DiagramHost::opened, this, &TForm1::followInDiagram);
 }
@@ -160,8 +163,14 @@ void TForm1::setUpKeyboard()
     for (QPushButton* button : {ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5}) {
         button->setAutoDefault(true);
     }
-    // Escape leaves the info panel as "Zurück" does; the shortcut acts only while the panel shows.
-    new QShortcut(QKeySequence(Qt::Key_Escape), ui->Panel3, [this] { ui->Button5->click(); });
+    // Escape leaves the info panel as "Zurück" does, and otherwise the full screen.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] {
+        if (ui->Panel3->isVisible()) {
+            ui->Button5->click();
+        } else {
+            m_fullScreen->leave();
+        }
+    });
 }
 
 void TForm1::applySettings(const TracerSettings& settings)
@@ -190,7 +199,7 @@ void TForm1::showStart(const StartRequest& request)
     m_measurements->showReadout();
     showMeasurements();
     followInDiagram();
-    followInPhysics();
+    m_physics->follow();
 }
 
 void TForm1::start()
@@ -210,8 +219,9 @@ QImage TForm1::drawingAreaImage() const
 
 LessonPrintout TForm1::printout() const
 {
-    return {windowTitle(), m_output->drawingAreaTexts(), m_controls->settingLines(),
-            spotReadout().split(QLatin1Char('\n')), diagramShown() ? &diagramPanel()->drawing() : nullptr};
+    return {worksheetContent(m_model, windowTitle().toStdString(), m_controls->shownSettings(), diagramShown(),
+                             decimalSeparatorOf()),
+            m_output->drawingAreaTexts(), diagramShown() ? &diagramPanel()->drawing() : nullptr};
 }
 
 void TForm1::printTo(QPrinter& printer) const
@@ -267,18 +277,7 @@ void TForm1::Button1Click()
     ui->PaintBox1->repaintChanges(m_model.run(settingsFromControls()));
     showMeasurements();
     followInDiagram();
-    followInPhysics();
-}
-
-// The electrons' table, the probe and the motion follow every run; the motion stops and
-// starts again from the start of the new tracks.
-void TForm1::followInPhysics()
-{
-    m_electrons->follow();
-    m_probe->refresh();
-    if (m_model.shownSettings()) {
-        m_motion->follow(m_model.shownTracks(), *m_model.shownSettings());
-    }
+    m_physics->follow();
 }
 
 // The diagram computes on its own thread; the tracks are shown before it starts. It shows
@@ -332,7 +331,7 @@ void TForm1::clearComparison()
 void TForm1::showMeasurements()
 {
     m_measurements->showMeasurements();
-    m_menu->setStates(m_model.menuStates());
+    m_menus->setStates(m_model.menuStates());
 }
 
 QString TForm1::spotReadout() const
@@ -422,12 +421,16 @@ void TForm1::shieldCoveredControls(bool shielded)
 {
     ui->Panel1->setEnabled(!shielded);
     ui->Panel2->setEnabled(!shielded);
+    // Hidden too, so that screen readers do not find them showing beneath it.
+    ui->Panel1->setVisible(!shielded);
+    ui->Panel2->setVisible(!shielded);
+    // The menus' items that act on the simulation are out of reach with them.
+    m_menus->setSimulationCovered(shielded);
     // The diagram beside the info panel is out of reach as well, so that Escape and the
     // keys go to the info panel alone.
     m_diagram->setReachable(!shielded);
     // So are the motion's bar and the probe's cross over the drawing area.
-    m_motion->bar().setEnabled(!shielded);
-    m_probe->setReachable(!shielded);
+    m_physics->setReachable(!shielded);
 }
 
 } // namespace umlenkmagnet

@@ -25,13 +25,13 @@ namespace umlenkmagnet {
 class DiagramHost;
 class DiagramPanel;
 class DrawingAreaMenu;
-class ElectronsView;
-class FieldProbeView;
+class FullScreen;
+class HelpDialogs;
 class MeasurementLabels;
-class MotionView;
-class PhysicsHelp;
+class PhysicsViews;
 class ScaledLayout;
 class SettingControls;
+class WindowMenus;
 class WindowOutput;
 class WindowZoom;
 struct LessonPrintout;
@@ -86,7 +86,7 @@ public:
     /// one page of the printer.
     void printTo(QPrinter& printer) const;
 
-    /// Asks for a printer and prints on it (kPrintText).
+    /// Asks for a printer and prints on it (kPrintMenuText).
     void print();
 
     /// Puts the drawing area's picture on the clipboard (kCopyPictureText).
@@ -139,23 +139,16 @@ public:
     /// The factor the layout is shown at: the zoom, or less where the window is too small for it.
     double shownScale() const;
 
-    /// "Elektronen" and "Elektronen speichern …": the electrons' panel and its file.
-    ElectronsView& electrons() const { return *m_electrons; }
+    /// The window's menus, whose actions the menu bar and the drawing area's menu share.
+    const WindowMenus& menus() const { return *m_menus; }
 
-    /// "Feldsonde": the probe over the drawing area.
-    FieldProbeView& probe() const { return *m_probe; }
-
-    /// "Bewegung": the motion's bar and its dots.
-    MotionView& motion() const { return *m_motion; }
-
-    /// "Die Physik dahinter".
-    PhysicsHelp& physics() const { return *m_physics; }
+    /// The electrons' panel, the probe, the motion and "Die Physik dahinter".
+    PhysicsViews& physics() const { return *m_physics; }
 
 private:
     void applyFonts();
     void connectHandlers();
     void setUpMenu();
-    void setUpPhysics();
     void connectMenu();
     void setUpKeyboard();
     TracerSettings settingsFromControls() const;
@@ -164,7 +157,6 @@ private:
     void placeTarget();
     void showMeasurements();
     void followInDiagram();
-    void followInPhysics();
     void shieldCoveredControls(bool shielded);
 
     void Button1Click();
@@ -186,12 +178,12 @@ private:
     std::unique_ptr<WindowOutput> m_output;
     std::unique_ptr<MeasurementLabels> m_measurements;
     SettingControls* m_controls = nullptr;
+    WindowMenus* m_menus = nullptr;
     DrawingAreaMenu* m_menu = nullptr;
     WindowZoom* m_zoom = nullptr;
-    MotionView* m_motion = nullptr;
-    FieldProbeView* m_probe = nullptr;
-    ElectronsView* m_electrons = nullptr;
-    PhysicsHelp* m_physics = nullptr;
+    FullScreen* m_fullScreen = nullptr;
+    HelpDialogs* m_help = nullptr;
+    PhysicsViews* m_physics = nullptr;
     // The diagram's worker traces through the model's field map: it stops before the model
     // goes, where the form's children would go only after it.
     std::unique_ptr<DiagramHost> m_diagram;

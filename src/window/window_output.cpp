@@ -1,5 +1,6 @@
 #include "window_output.h"
 
+#include "lesson_printout.h"
 #include "output_file.h"
 #include "picture_png.h"
 #include "qt_text.h"
@@ -85,6 +86,7 @@ void WindowOutput::askAndSave(SavedOutput kind, const TracerSettings& settings) 
 void WindowOutput::print(const std::function<void(QPrinter&)>& printOn) const
 {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(worksheetPageLayout(QPageLayout::Portrait));
     QPrintDialog dialog(&printer, m_window);
     dialog.setWindowTitle(qtText(kPrintTitle));
     if (dialog.exec() == QDialog::Accepted) {

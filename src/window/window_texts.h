@@ -16,9 +16,12 @@ inline constexpr std::string_view kSaveDiagramDataTitle = "Werte des Diagramms s
 inline constexpr std::string_view kPictureFileType = "PNG-Bild";
 inline constexpr std::string_view kReplaceFileQuestion = "»%1« gibt es schon. Soll die Datei ersetzt werden?";
 
-// The drawing area's menu prints the lesson; the page leaves printing to the browser.
-inline constexpr std::string_view kPrintText = "Drucken …";
+// The print dialog's title; its menu item's text is the core's, which the page's menu shares.
 inline constexpr std::string_view kPrintTitle = "Drucken";
+
+// The columns of the list of keys that "Tastenkürzel" shows.
+inline constexpr std::string_view kKeysColumn = "Tasten";
+inline constexpr std::string_view kMeaningColumn = "Wirkung";
 
 // A setting as its scroll bar's tooltip and the printed page name it: its caption and its
 // value; the field's names the quantity too.
@@ -28,5 +31,14 @@ inline constexpr std::string_view kFieldScaleToolTip = "%1: Feldskala %2";
 // The diagram's panel: what screen readers say about its parts.
 inline constexpr std::string_view kDiagramAxisChoiceName = "Achse des Diagramms";
 inline constexpr std::string_view kDiagramViewName = "Diagramm";
+inline constexpr std::string_view kDiagramPanelName = "Diagramm der Fleckbreite";
+
+// The window's own scroll bars, which show where the window is too small for the layout.
+inline constexpr std::string_view kWindowScrollBarHorizontalName = "Fenster waagerecht verschieben";
+inline constexpr std::string_view kWindowScrollBarVerticalName = "Fenster senkrecht verschieben";
+
+// A scroll bar's description for screen readers: the value as the screen shows it, such as
+// "0,630", before what the bar sets.
+inline constexpr std::string_view kValueDescriptionText = "%1. %2";
 
 } // namespace umlenkmagnet

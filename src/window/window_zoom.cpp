@@ -3,22 +3,23 @@
 #include "layout_style.h"
 #include "layout_zoom.h"
 #include "paint_box.h"
-#include "qt_text.h"
 #include "scaled_layout.h"
 #include "setting_controls.h"
-#include "words/interface_texts.h"
+#include "window_menus.h"
 
 #include <QAction>
+#include <QMenuBar>
 
 namespace umlenkmagnet {
 
-WindowZoom::WindowZoom(QWidget* form, ScaledLayout& layout, PaintBox* drawingArea, const SettingControls& controls)
+WindowZoom::WindowZoom(QWidget* form, ScaledLayout& layout, PaintBox* drawingArea, const SettingControls& controls,
+                       const WindowMenus& menus)
     : QObject(form)
-    , m_zoom(new LayoutZoom(form, layout))
+    , m_zoom(new LayoutZoom(form, layout, menus.bar()))
     , m_style(new LayoutStyle)
-    , m_larger(new QAction(qtText(kLargerText.text), form))
-    , m_smaller(new QAction(qtText(kSmallerText.text), form))
-    , m_originalSize(new QAction(qtText(kOriginalSizeText.text), form))
+    , m_larger(menus.action(MenuCommand::Larger))
+    , m_smaller(menus.action(MenuCommand::Smaller))
+    , m_originalSize(menus.action(MenuCommand::OriginalSize))
 {
     m_style->setParent(form);
     controls.setStyle(m_style);
@@ -27,11 +28,8 @@ WindowZoom::WindowZoom(QWidget* form, ScaledLayout& layout, PaintBox* drawingAre
         drawingArea->setScale(layout.geometry(drawingArea).size(), factor);
         updateActions();
     });
-    m_larger->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     connect(m_larger, &QAction::triggered, this, [this] { zoomTo(visibleLargerZoom(shownFactors(), zoom())); });
-    m_smaller->setShortcut(QKeySequence::ZoomOut);
     connect(m_smaller, &QAction::triggered, this, [this] { zoomTo(visibleSmallerZoom(shownFactors(), zoom())); });
-    m_originalSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(m_originalSize, &QAction::triggered, this, [this] { zoomTo(kZoomSteps.front()); });
     zoomTo(kZoomSteps.front());
 }

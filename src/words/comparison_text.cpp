@@ -3,6 +3,7 @@
 #include "words/interface_texts.h"
 #include "words/message_texts.h"
 #include "words/readout.h"
+#include "words/setting_value.h"
 
 #include <algorithm>
 #include <array>

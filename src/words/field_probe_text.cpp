@@ -21,8 +21,7 @@ std::string placeLine(const FieldProbe& probe)
 std::string fieldLine(const FieldProbe& probe, std::string_view decimalSeparator)
 {
     return "B = " + fixedDecimals(probe.field, kProbeFieldDecimals, decimalSeparator) + " ("
-         + std::string(kProbeModelUnitsText) + ") = " + fixedDecimals(probe.fieldTesla, kTeslaDecimals, decimalSeparator)
-         + " T";
+         + std::string(kProbeModelUnitsText) + ") = " + teslaText(probe.fieldTesla, decimalSeparator);
 }
 
 std::string radiusLine(const FieldProbe& probe, std::string_view decimalSeparator)
@@ -38,6 +37,11 @@ std::string radiusLine(const FieldProbe& probe, std::string_view decimalSeparato
 }
 
 } // namespace
+
+std::string teslaText(double tesla, std::string_view decimalSeparator)
+{
+    return fixedDecimals(tesla, kTeslaDecimals, decimalSeparator) + " T";
+}
 
 std::vector<std::string> fieldProbeLines(const FieldProbe& probe, std::string_view decimalSeparator)
 {

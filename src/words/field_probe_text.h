@@ -14,6 +14,9 @@ inline constexpr int kProbeFieldDecimals = 3;
 inline constexpr int kTeslaDecimals = 2;
 inline constexpr int kProbeRadiusCentimetreDecimals = 1;
 
+/// A field in tesla to the probe's decimals, "0,41 T", as the probe and the map's colour bar write it.
+std::string teslaText(double tesla, std::string_view decimalSeparator);
+
 /// The probe's lines, in UTF-8 with the given decimal separator. On a white pixel the one
 /// line "kein Feld". Otherwise what lies there ("Grauwert 135" on the magnet with the
 /// gradient on, "gleichförmiges Feld" with it off, the arrow's own line on the arrow and its

@@ -11,8 +11,10 @@ namespace umlenkmagnet {
 /// The heading of the guide's section on the lesson: "Die Stunde Schritt für Schritt".
 std::string_view guideLessonHeading();
 
-/// The lesson's steps in their order as plain text, one paragraph each, then the guide's
-/// closing notes on the section.
+/// The lesson's numbered steps in their order as plain text, one paragraph each.
 std::span<const std::string_view> guideLessonSteps();
+
+/// The guide's closing notes on the lesson, after its steps, one paragraph each.
+std::span<const std::string_view> guideLessonNotes();
 
 } // namespace umlenkmagnet

@@ -54,6 +54,11 @@ inline constexpr std::string_view kGradientLabel = "Gradient";
 inline constexpr std::string_view kTargetLabel = "Target";
 inline constexpr std::string_view kPhraseSeparator = " · ";
 
+// The worksheet's own lines: where pupils write their name and the date, and the heading
+// above the ruled lines for their notes.
+inline constexpr std::string_view kNameAndDateText = "Name: ________________________    Datum: ______________";
+inline constexpr std::string_view kNotesText = "Notizen";
+
 // The menu bar's menus and the items that only they offer, in their order. The items of the
 // drawing area's menu above are theirs too.
 inline constexpr InterfaceText kFileMenuText{"fileMenu", "Datei"};
@@ -96,31 +101,51 @@ inline constexpr std::string_view kProgramLicence =
     "Lizenz: GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later)";
 inline constexpr std::string_view kProgramWarranty = "Ohne jede Gewährleistung.";
 
-// The physics shown on top of the tracks: the electrons' table and its file, the field probe,
-// the electrons' motion and the scales under the table.
+// The explanation that "Info" shows: its title, three paragraphs on why the magnet bends the
+// beam by 270° with a rising field gradient, and the headings and labels of its two pairs of
+// sketches. The window shows them in its info picture, which the picture's generator draws
+// from here; the page sets them as text.
+inline constexpr InterfaceText kInfoTitleText{"infoTitle", "Umlenkmagnet (270°) mit ansteigendem Feldgradienten"};
+inline constexpr InterfaceText kInfoParagraphTexts[] = {
+    {"infoParagraph1",
+     "Medizinische Linearbeschleuniger sind wegen ihrer Länge waagerecht im Bestrahlungsgerät eingebaut. Ihr "
+     "Elektronenstrahl muss deshalb um 90° nach unten zur Patientenliege umgelenkt werden. Dort wird er entweder "
+     "direkt zur Bestrahlung genutzt, oder er trifft auf ein Target und erzeugt harte Röntgenstrahlung."},
+    {"infoParagraph2",
+     "Die Elektronen verlassen den Beschleuniger jedoch nicht alle mit derselben Energie: Der Strahl besitzt eine "
+     "gewisse Energieunschärfe. In einem einfachen 90°-Sektormagneten mit homogenem Feld laufen schnellere "
+     "Elektronen auf größeren Kreisbahnen als langsamere. Der Strahl würde dadurch aufgefächert und verlöre seine "
+     "Schärfe."},
+    {"infoParagraph3",
+     "Abhilfe schafft ein Magnetfeld, dessen Flussdichte quer zum Strahl linear ansteigt. Man erzeugt es mit "
+     "hyperbolisch geformten Polschuhen, deren Abstand zur einen Seite hin abnimmt. Ein solches Feld sammelt die "
+     "Teilchen wieder zu einem schmalen Bündel. Werden sie dabei um insgesamt 270° umgelenkt, so treffen sich "
+     "Elektronen unterschiedlicher Geschwindigkeit wieder in einem Punkt. Steht dort ein Metalltarget im "
+     "gebündelten Strahl, entsteht durch Bremsstrahlung harte, stark nach vorn gerichtete Röntgenstrahlung."},
+};
+inline constexpr InterfaceText kUniformDipoleHeadingText{"uniformDipoleHeading", "Dipolmagnet mit homogenem Magnetfeld:"};
+inline constexpr InterfaceText kGradientDipoleHeadingText{"gradientDipoleHeading",
+                                                          "Dipolmagnet mit linear ansteigender Flussdichte"};
+inline constexpr InterfaceText kTopViewText{"topView", "Aufsicht"};
+inline constexpr InterfaceText kSideViewText{"sideView", "Seitenansicht"};
+// The physics' views, which the menus' "Ansicht" shows and hides, and the save of the
+// electrons' table, whose question which kind of CSV to write has a title of its own.
 inline constexpr InterfaceText kElectronsText{"electrons", "Elektronen"};
 inline constexpr InterfaceText kMotionText{"motion", "Bewegung"};
 inline constexpr InterfaceText kProbeText{"probe", "Feldsonde"};
 inline constexpr InterfaceText kSaveElectronsText{"saveElectrons", "Elektronen speichern …"};
-// The title of the question which kind of CSV the electrons' table is saved as.
 inline constexpr InterfaceText kSaveElectronsTitleText{"saveElectronsTitle", "Elektronen speichern"};
-// The motion's bar: its buttons, the name of its choice of speed and its time read-out, in
-// which %1 stands for the nanoseconds since the start.
+// The motion's bar: its buttons, the caption of its speed and the time's caption.
 inline constexpr InterfaceText kPlayText{"play", "Abspielen"};
 inline constexpr InterfaceText kPauseText{"pause", "Pause"};
 inline constexpr InterfaceText kStepBackText{"stepBack", "Schritt zurück"};
 inline constexpr InterfaceText kStepForwardText{"stepForward", "Schritt vor"};
 inline constexpr InterfaceText kMotionSpeedText{"motionSpeed", "Tempo"};
-inline constexpr InterfaceText kMotionTimeText{"motionTime", "t = %1 ns"};
-// The speeds the motion can be played at, slowest first, as kMotionSpeedFactors gives them.
-inline constexpr InterfaceText kMotionSpeedTexts[] = {
-    {"quarterSpeed", "¼×"},
-    {"halfSpeed", "½×"},
-    {"normalSpeed", "1×"},
-};
-// The scales under the electrons' table: the bar of one centimetre in the picture's scale and
-// the bar of the map's greys with the field they stand for.
+inline constexpr InterfaceText kMotionTimeText{"motionTime", "Zeit"};
+// The caption of the scale bar under the electrons' table, which is as long as a centimetre
+// of the reading.
 inline constexpr InterfaceText kScaleBarText{"scaleBar", "1 cm"};
+// The caption of the bar of the map's greys under the electrons' table, with the field they stand for.
 inline constexpr InterfaceText kColourBarText{"colourBar", "Feld der Karte"};
 
 /// The texts above, for the page's build step.
@@ -134,9 +159,10 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
     kMenuBarKeyText, kDrawingAreaMenuKeyText, kCloseInfoKeyText, kNextControlKeyText, kScrollBarStepKeyText,
     kScrollBarPageKeyText, kScrollBarEndKeyText, kPressButtonKeyText, kArrowKeysText, kPageKeysText,
     kHomeEndKeysText, kTabKeysText, kPressKeysText, kMenuKeysText,
+    kInfoTitleText, kInfoParagraphTexts[0], kInfoParagraphTexts[1], kInfoParagraphTexts[2],
+    kUniformDipoleHeadingText, kGradientDipoleHeadingText, kTopViewText, kSideViewText,
     kElectronsText, kMotionText, kProbeText, kSaveElectronsText, kSaveElectronsTitleText, kPlayText, kPauseText,
-    kStepBackText, kStepForwardText, kMotionSpeedText, kMotionTimeText, kMotionSpeedTexts[0], kMotionSpeedTexts[1],
-    kMotionSpeedTexts[2], kScaleBarText, kColourBarText,
+    kStepBackText, kStepForwardText, kMotionSpeedText, kMotionTimeText, kScaleBarText, kColourBarText,
 };
 
 /// What screen readers say about a control, named as the window's layout and the page name

@@ -28,7 +28,7 @@ constexpr MenuItem kComparisonItems[] = {
 // in reach while "Info" shows, which they enlarge too.
 constexpr MenuItem kViewItems[] = {
     {MenuCommand::OpenDiagram, kOpenDiagramText, "Ctrl+D"},
-    {MenuCommand::Larger, kLargerText, "Ctrl++", MenuPlace::WindowOnly, false},
+    {MenuCommand::Larger, kLargerText, "Ctrl++", MenuPlace::WindowOnly, false, "Ctrl+="},
     {MenuCommand::Smaller, kSmallerText, "Ctrl+-", MenuPlace::WindowOnly, false},
     {MenuCommand::OriginalSize, kOriginalSizeText, "Ctrl+0", MenuPlace::WindowOnly, false},
     {MenuCommand::FullScreen, kFullScreenText, "F11", MenuPlace::Both, false},
@@ -47,7 +47,7 @@ constexpr std::array kMenus{
 };
 
 constexpr KeyUse kOtherKeys[] = {
-    {"F10", kMenuBarKeyText, MenuPlace::WindowOnly},
+    {kMenuBarKeys, kMenuBarKeyText, MenuPlace::WindowOnly},
     {kMenuKeysText.text, kDrawingAreaMenuKeyText},
     {"Escape", kCloseInfoKeyText},
     {kTabKeysText.text, kNextControlKeyText},

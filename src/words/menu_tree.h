@@ -54,6 +54,10 @@ struct MenuItem {
     // Whether it acts on the simulation, and is therefore out of reach while "Info" covers it,
     // as the simulation's controls are.
     bool actsOnSimulation = true;
+    // A further key that chooses it too, in the same notation, for keyboards on which the
+    // first needs Shift; the list of keys leaves it out, as it names the key on a German
+    // keyboard. Empty where there is none.
+    std::string_view moreKeys = {};
 };
 
 // One menu of the menu bar: its title and its items, in order.
@@ -75,6 +79,9 @@ struct KeyUse {
     InterfaceText meaning;
     MenuPlace place = MenuPlace::Both;
 };
+
+/// The key that opens the window's menu bar, which the list of keys names too.
+inline constexpr std::string_view kMenuBarKeys = "F10";
 
 /// The keys that work beside the menu items' own, in the order the list of keys gives them.
 std::span<const KeyUse> otherKeys();

@@ -21,6 +21,11 @@ inline constexpr std::string_view kUnknownNameMessage = "Unbekannter Name »%1«
 inline constexpr std::string_view kMissingValueReason = "Wert fehlt";
 inline constexpr std::string_view kUnknownWordReason = "unbekannter Wert";
 inline constexpr std::string_view kNotWholeNumberReason = "keine ganze Zahl";
+inline constexpr std::string_view kNotANumberReason = "keine Zahl";
+inline constexpr std::string_view kTooManyDecimalsReason = "mehr als %1 Stellen nach dem Komma";
+// A value beside a scroll bar that no position has: the values and positions on either side.
+inline constexpr std::string_view kBetweenPositionsReason =
+    "keine Stellung hat diesen Wert; er liegt zwischen %1 (%2) und %3 (%4)";
 inline constexpr std::string_view kOutOfRangeReason = "außerhalb des erlaubten Bereichs";
 inline constexpr std::string_view kNotAPairReason = "»%1« ist kein Paar name:wert";
 inline constexpr std::string_view kUnknownSettingReason = "unbekannte Einstellung »%1«";
@@ -29,6 +34,8 @@ inline constexpr std::string_view kPairFaultReason = "%1 »%2«: %3";
 
 // What is allowed instead.
 inline constexpr std::string_view kWholeNumberAllowed = "eine ganze Zahl von %1 bis %2";
+// A setting written with decimals: its positions, then its values as they are shown.
+inline constexpr std::string_view kDisplayValueAllowed = "%1 oder ein angezeigter Wert von %2 bis %3";
 inline constexpr std::string_view kEitherWordAllowed = "»%1« oder »%2«";
 inline constexpr std::string_view kPairsAllowed = "Paare name:wert, durch Kommas getrennt, mit den Namen %1";
 inline constexpr std::string_view kEachSettingOnceAllowed = "jede Einstellung höchstens einmal";
@@ -81,6 +88,9 @@ inline constexpr std::string_view kGoalAllowed =
     "und %3:N (Fleckbreite höchstens N px, N von 1 bis %4; dafür müssen alle %2 treffen, wenn %1 nicht weniger "
     "verlangt)";
 inline constexpr std::string_view kQuestionAllowed = "Text ohne Steuerzeichen; der ganze Link höchstens %1 Bytes";
+// A goal or a question without the free settings, which alone make a task.
+inline constexpr std::string_view kNoTaskWithoutFreeSettingsReason = "ohne %1 gibt es keine Aufgabe";
+inline constexpr std::string_view kOnlyWithFreeSettingsAllowed = "%1 nur zusammen mit %2";
 
 // A task's link: the address the page is published at, and a link too long for its QR code.
 inline constexpr std::string_view kBadAddressMessage = "Adresse »%1«: %2. Erlaubt: %3.";
@@ -100,5 +110,11 @@ inline constexpr std::string_view kCodeCharacterReason = "»%1« kommt in keinem
 inline constexpr std::string_view kCodeCheckReason =
     "falsch abgeschrieben: die Prüfzeichen passen nicht zu den übrigen Zeichen";
 inline constexpr std::string_view kCodeOtherTaskReason = "der Code gehört zu einer anderen Aufgabe";
+inline constexpr std::string_view kCodeNotSolvedReason = "mit seinen Einstellungen ist das Ziel nicht erreicht";
+
+// The verdict on a pupil's code, one line: the code as typed, then the free settings it
+// stands for or why it is refused.
+inline constexpr std::string_view kValidCodeVerdict = "%1: gültig, %2";
+inline constexpr std::string_view kInvalidCodeVerdict = "%1: ungültig, %2";
 
 } // namespace umlenkmagnet

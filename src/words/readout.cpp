@@ -2,15 +2,46 @@
 
 #include "words/decimals.h"
 
+#include <cmath>
+
 namespace umlenkmagnet {
 
 namespace {
-constexpr double kPercent = 100.0;
+
+// What a position stands for in the unit shown: the field scale, the speed step in percent,
+// or the position itself.
+double quantityOfPosition(Setting setting, double position)
+{
+    switch (settingFacts(setting).form) {
+    case ValueForm::Fraction:
+        return position / kPositionsPerUnit;
+    case ValueForm::SpeedStep:
+        return dispersionPercent(position / kPositionsPerUnit);
+    case ValueForm::OnOrOff:
+    case ValueForm::WholeNumber:
+        break;
+    }
+    return position;
 }
+
+// Ten to the power of the digits shown after the separator; 1 for whole numbers.
+double shownDigitsScale(Setting setting)
+{
+    const SettingFacts& facts = settingFacts(setting);
+    return facts.form == ValueForm::Fraction || facts.form == ValueForm::SpeedStep ? std::pow(10.0, facts.decimals) : 1.0;
+}
+
+} // namespace
 
 double dispersionPercent(double dispersionFraction)
 {
     return kPercent * dispersionFraction / kMiddleSpeed;
+}
+
+double displayNumber(Setting setting, int position)
+{
+    const DisplayScale scale = displayScale(settingFacts(setting).form).value();
+    return static_cast<double>(position * scale.numerator) / static_cast<double>(scale.denominator);
 }
 
 std::string oneDecimal(double value, std::string_view decimalSeparator)
@@ -30,7 +61,7 @@ std::string dispersionValue(int dispersionPosition, double dispersionFraction, s
     }
     return fixedDecimals(dispersionPercent(dispersionFraction), settingFacts(Setting::Dispersion).decimals,
                          decimalSeparator)
-        + " %";
+        + std::string(kPercentSuffix);
 }
 
 std::string dispersionReadout(int dispersionPosition, double dispersionFraction, std::string_view decimalSeparator)
@@ -55,6 +86,24 @@ std::string scrollBarValueText(Setting setting, int position, std::string_view d
         break;
     }
     return std::to_string(position);
+}
+
+double scrollBarNumberStep(Setting setting)
+{
+    return 1.0 / shownDigitsScale(setting);
+}
+
+double scrollBarValueNumber(Setting setting, int position)
+{
+    // Rounded to the digits shown: the dispersion's positions lie a third of its last digit apart.
+    const double scale = shownDigitsScale(setting);
+    return std::nearbyint(quantityOfPosition(setting, position) * scale) / scale;
+}
+
+int scrollBarPositionNear(Setting setting, double number)
+{
+    // Every form is proportional to the position: one position's quantity scales the number back.
+    return static_cast<int>(std::nearbyint(number / quantityOfPosition(setting, 1.0)));
 }
 
 std::string concatenated(std::initializer_list<std::string_view> pieces)

@@ -76,7 +76,7 @@ std::uint64_t taskDigest(const Task& task)
 
 CodeReading refused(std::string_view text, std::string_view reason)
 {
-    return CodeReading{false, {}, fillIn(kBadCodeMessage, {quotedValue(text), reason})};
+    return CodeReading{false, {}, fillIn(kBadCodeMessage, {quotedValue(text), reason}), std::string(reason)};
 }
 
 // The character at the index, with the continuation bytes of its UTF-8 sequence.
@@ -154,7 +154,7 @@ CodeReading readCode(const Task& task, std::string_view text)
         return refused(text, kCodeOtherTaskReason);
     }
     const std::uint64_t values = payload % count;
-    CodeReading reading{true, task.start, {}};
+    CodeReading reading{true, task.start, {}, {}};
     // The first free setting is the most significant digit: the ones after it count below it.
     std::uint64_t below = count;
     for (const Setting setting : task.free) {

@@ -30,6 +30,7 @@ struct CodeReading {
     bool ok = false;
     TracerSettings settings;  // the task's start values with the code's free settings
     std::string fault;        // one German line
+    std::string reason;       // the fault's reason alone, to follow the code in a verdict
 };
 
 /// Reads a code for the task: symbols in either case, I and L as 1, O as 0, one space or

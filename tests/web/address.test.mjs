@@ -22,13 +22,14 @@ test('settings in the address open the page with them and draw at once', async (
 const kCases = JSON.parse(readFileSync(new URL('../named_values_cases.json', import.meta.url), 'utf8')).cases;
 
 for (const {
-  name, values, settings, settingsGiven, comparison, axis, faults,
+  name, values, settings, settingsGiven, comparison, axis, task = null, faults,
 } of kCases) {
   test(`the address is read as the command line reads it: ${name}`, async ({ page, openPage }) => {
     page.on('dialog', (dialog) => {
       throw new Error(`the page opened a dialog: ${dialog.message()}`);
     });
-    await openPage(`?${values.map(([key, value]) => `${key}=${encodeURIComponent(value)}`).join('&')}`);
+    const query = `?${values.map(([key, value]) => `${key}=${encodeURIComponent(value)}`).join('&')}`;
+    await openPage(query);
     if (faults.length > 0) {
       await expect(page.locator('#noticeLines li')).toHaveText(faults);
     } else {
@@ -41,6 +42,15 @@ for (const {
       return held ? window.umlenkmagnet.core.comparisonText(held) : null;
     })).toBe(comparison);
     expect(await page.evaluate(() => window.umlenkmagnet.diagram.isOpen())).toBe(axis !== null);
+    // The page's core hands on the task of the address it opened with, the question as plain
+    // text; the page writes its address anew once it has drawn.
+    const read = await page.evaluate((opened) => {
+      const found = window.umlenkmagnet.core.readNamedValues([...new URLSearchParams(opened)]).task;
+      return found ? {
+        free: found.free, minimumHits: found.goal.minimumHits, widestSpot: found.goal.widestSpot ?? null, question: found.question,
+      } : null;
+    }, query);
+    expect(read).toEqual(task);
     expect(await page.locator('#notice script, #notice img').count()).toBe(0);
     // The canvas check knows the live tracks alone.
     if (comparison === null) {
@@ -54,7 +64,7 @@ for (const {
 }
 
 // Names that the address may carry but the command line cannot, as its parser knows its options.
-const kNames = 'magnetfeld, dispersion, gradient, target, vergleich und achse';
+const kNames = 'magnetfeld, dispersion, gradient, target, vergleich, achse, frei, ziel und frage';
 const kUnknownNames = [
   { name: 'unknown name', query: 'farbe=rot', line: `Unbekannter Name »farbe«. Erlaubt: ${kNames}.` },
   { name: 'markup as a name', query: '%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E=1', line: `Unbekannter Name »<img src=x onerror=alert(1)>«. Erlaubt: ${kNames}.` },

@@ -60,6 +60,28 @@ const kReadCases = [
     },
   },
   {
+    pairs: [['dispersion', '8,0 %'], ['frei', 'Target,magnetfeld'], ['ziel', 'fleck:3'], ['frage', '<b>Welches Feld?</b>']],
+    result: {
+      settings: { ...kStart, dispersionPosition: 240 },
+      settingsGiven: true,
+      task: {
+        start: { ...kStart, dispersionPosition: 240 },
+        free: ['magnetfeld', 'target'],
+        goal: { minimumHits: 5, widestSpot: 3 },
+        question: '<b>Welches Feld?</b>',
+      },
+      faults: [],
+    },
+  },
+  {
+    pairs: [['ziel', 'treffer:4']],
+    result: {
+      settings: kStart,
+      settingsGiven: false,
+      faults: ['ziel »treffer:4«: ohne frei gibt es keine Aufgabe. Erlaubt: ziel nur zusammen mit frei.'],
+    },
+  },
+  {
     pairs: [['vergleich', 'magnetfeld:630,magnetfeld:600']],
     result: {
       settings: kStart,

@@ -115,7 +115,7 @@ test('"Info" covers the simulation; "Zurück" and Escape return to it and draw t
   await expectShowsControls(page, true);
 });
 
-test('Escape returns from the info panel after a click on its picture', async ({ page, openPage }) => {
+test('Escape returns from the info panel after a click on its text', async ({ page, openPage }) => {
   await openPage();
   await page.getByRole('button', { name: 'Info' }).click();
   await page.locator('#Image3').click({ position: { x: 300, y: 200 } });

@@ -166,7 +166,7 @@ test.describe('phones and tablets', () => {
       });
   }
 
-  test('upright, the info panel covers the screen at its full width with "Zurück" in sight, and its picture enlarges',
+  test('upright, the info panel covers the screen at its full width with "Zurück" in sight, and its text scrolls',
     async ({ openInContext }) => {
       const viewport = { width: 390, height: 844 };
       const page = await openInContext({ viewport, isMobile: true, hasTouch: true, locale: 'de-DE' });
@@ -181,16 +181,15 @@ test.describe('phones and tablets', () => {
           { x: back.x + back.width / 2, y: back.y + back.height / 2 })).toBe('Button5');
       };
       await backInSight();
-      // A tap shows the picture at its own size, which scrolls; another fits it again.
-      const picture = page.locator('#Image3');
-      expect((await picture.boundingBox()).width).toBeLessThanOrEqual(viewport.width);
-      await picture.tap();
-      expect(await picture.evaluate((image) => [image.getBoundingClientRect().width, image.naturalWidth])).toEqual([940, 940]);
-      await page.locator('#Panel3').evaluate((panel3) => panel3.scrollTo(400, 0));
-      expect(await page.locator('#Panel3').evaluate((panel3) => panel3.scrollLeft)).toBe(400);
+      // The explanation takes the width and scrolls down to its last sketch, which comes
+      // into sight above "Zurück".
+      const explanation = page.locator('#Image3');
+      expect((await explanation.boundingBox()).width).toBeLessThanOrEqual(viewport.width);
+      await explanation.evaluate((element) => element.scrollTo(0, element.scrollHeight));
+      expect(await explanation.evaluate((element) => element.scrollTop)).toBeGreaterThan(0);
+      const lastSketch = await page.locator('#Image3 figure').last().boundingBox();
+      expect(lastSketch.y + lastSketch.height).toBeLessThanOrEqual((await page.locator('#Button5').boundingBox()).y);
       await backInSight();
-      await picture.tap({ position: { x: 500, y: 400 } });
-      expect((await picture.boundingBox()).width).toBeLessThanOrEqual(viewport.width);
       await page.locator('#Button5').tap();
       await expect(page.locator('#Panel3')).toBeHidden();
       await expectShowsControls(page, true);

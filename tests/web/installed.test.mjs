@@ -1,5 +1,5 @@
 // The served page as an installed app: it has a manifest, its service worker keeps what it
-// needs on the first visit, it works offline (a rerun and the comparison included), and a
+// needs on the first visit, it works offline (a rerun, the comparison and Info included), and a
 // start while online shows the version being served. From file:// nothing is registered.
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -32,7 +32,7 @@ test('installed over http, the page works offline and shows the served version o
     expect(manifest).toMatchObject({ name: kTitle, lang: 'de', display: 'standalone' });
     expect(manifest.icons.map((icon) => icon.sizes)).toEqual(['192x192', '512x512']);
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await expect.poll(() => page.evaluate(async () => (await (await caches.open('umlenkmagnet')).keys()).length)).toBe(13);
+    await expect.poll(() => page.evaluate(async () => (await (await caches.open('umlenkmagnet')).keys()).length)).toBe(12);
     const cached = await page.evaluate(async () => (await (await caches.open('umlenkmagnet')).keys()).map((request) => request.url));
     expect(cached.map((url) => new URL(url).pathname)).toContain('/page.js');
     expect(cached.map((url) => new URL(url).pathname)).toContain('/layout.css');
@@ -49,7 +49,8 @@ test('installed over http, the page works offline and shows the served version o
     expect((await controlValues(page)).magnetfeld).toBe(631);
     await expect(page.locator('#Label7ComparisonHeading')).toBeVisible();
     await page.getByRole('button', { name: 'Info' }).click();
-    expect(await page.locator('#Image3').evaluate((image) => image.decode().then(() => image.naturalWidth))).toBe(940);
+    await expect(page.locator('#Image3 svg')).toHaveCount(4);
+    await expect(page.locator('#infoTitle')).toBeVisible();
     await page.getByRole('button', { name: 'Zurück' }).click();
     await openMenu(page);
     await page.getByRole('menuitem', { name: 'Vergleich löschen' }).click();

@@ -109,9 +109,16 @@ test('the page shows the core\'s texts: the menu, the headings and what screen r
   for (const control of kNamed) {
     await expect(page.locator(`#${control}`), control).toHaveAccessibleName(accessible(control).name);
   }
-  // The page names its simulation by what the window says of it; the info picture's text is its own.
+  // The page names its simulation by what the window says of it; the info panel's text is its own.
   await expect(page.locator('#Form1')).toHaveAccessibleName(accessible('Form1').description);
-  await expect(page.locator('#Image3')).toHaveAttribute('alt', accessible('Image3').description);
+  // The info panel's explanation, in the core's words, its region named by its title.
+  await expect(page.locator('#Image3')).toHaveAttribute('aria-labelledby', 'infoTitle');
+  await expect(page.locator('#infoTitle')).toHaveText(kTexts.texts.infoTitle);
+  await expect(page.locator('#infoText p')).toHaveText(['infoParagraph1', 'infoParagraph2', 'infoParagraph3']
+    .map((name) => kTexts.texts[name]));
+  await expect(page.locator('#Image3 h3')).toHaveText([kTexts.texts.uniformDipoleHeading, kTexts.texts.gradientDipoleHeading]);
+  await expect(page.locator('#Image3 figcaption')).toHaveText([kTexts.texts.topView, kTexts.texts.sideView,
+    kTexts.texts.topView, kTexts.texts.sideView]);
   await expect(page.locator('#Label5')).toHaveAccessibleName(accessible('Label5').description);
   await expect(page.locator('#Label7')).toHaveAccessibleName(kTexts.texts.atTarget);
   await expect(page.locator('#Label7ComparisonHeading')).toHaveText(kTexts.texts.comparison);
@@ -121,5 +128,7 @@ test('the page shows the core\'s texts: the menu, the headings and what screen r
   const items = await page.getByRole('menuitem').evaluateAll((elements) => elements.map((element) => element.firstChild.textContent));
   const { texts } = kTexts;
   expect(items).toEqual([texts.copyPicture, texts.savePicture, texts.saveTracks, texts.holdComparison,
-    texts.clearComparison, texts.openDiagram]);
+    texts.clearComparison, texts.openDiagram, texts.physics, texts.saveElectrons]);
+  // The physics' views that are shown or not, in their block of the menu.
+  await expect(page.getByRole('menuitemcheckbox')).toHaveText([texts.electrons, texts.probe, texts.motion]);
 });

@@ -1,13 +1,12 @@
 // The page as people meet it: the accessibility audit, the layout on small and large
-// screens and on dense ones, and the info picture as the asset has it.
+// screens and on dense ones, and the info panel laid out as the window's picture.
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import AxeBuilder from '@axe-core/playwright';
-import { PNG } from 'pngjs';
 
-import { expect, expectShowsControls, pageBytes, test } from './fixtures.mjs';
+import { expect, expectShowsControls, test } from './fixtures.mjs';
 
 const kLayout = { width: 1009, height: 697 };
 // The page's own texts, which the page's build fills in.
@@ -66,25 +65,56 @@ test('on a dense screen the canvas keeps its 720 × 680 pixels and is enlarged s
   await expectShowsControls(page, true);
 });
 
-test('the info picture shows the pixels of the asset', async ({ page, openPage }) => {
+// Runs in the page: the explanation's box in the info panel and its parts' boxes in it, in
+// the layout's pixels, and whether anything of it is cut off.
+function infoLayout() {
+  const info = document.getElementById('Image3');
+  const place = (element) => {
+    const box = element.getBoundingClientRect();
+    const outer = info.getBoundingClientRect();
+    const scale = outer.width / info.offsetWidth;
+    return {
+      left: (box.left - outer.left) / scale,
+      top: (box.top - outer.top) / scale,
+      right: (box.right - outer.left) / scale,
+      bottom: (box.bottom - outer.top) / scale,
+    };
+  };
+  return {
+    box: [info.offsetLeft, info.offsetTop, info.offsetWidth, info.offsetHeight],
+    cutOff: info.scrollHeight > info.clientHeight || info.scrollWidth > info.clientWidth,
+    title: place(document.getElementById('infoTitle')),
+    text: place(document.getElementById('infoText')),
+    lastParagraph: place(info.querySelector('#infoText p:last-child')),
+    pairs: [...info.querySelectorAll('.info-sketches')].map((pair) => ({
+      heading: place(pair.querySelector('h3')),
+      sketches: [...pair.querySelectorAll('svg')].map(place),
+    })),
+  };
+}
+
+test('the info panel sets its explanation as the window\'s picture lays it out, at the picture\'s place', async ({ page, openPage }) => {
   await openPage();
   await page.getByRole('button', { name: 'Info' }).click();
-  const shown = await pageBytes(page, async () => {
-    const image = document.getElementById('Image3');
-    await image.decode();
-    const bitmap = await createImageBitmap(image, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const context = canvas.getContext('2d');
-    context.drawImage(bitmap, 0, 0);
-    return context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-  });
-  const asset = PNG.sync.read(readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../../assets/info.png')));
-  let differing = 0;
-  for (let i = 0; i < asset.width * asset.height; ++i) {
-    if (shown[i * 4] !== asset.data[i * 4] || shown[i * 4 + 1] !== asset.data[i * 4 + 1] || shown[i * 4 + 2] !== asset.data[i * 4 + 2]) {
-      ++differing;
-    }
+  const facts = await page.evaluate(infoLayout);
+  // Where the layout puts the window's picture, 940 × 615, with nothing cut off.
+  expect(facts.box.slice(2)).toEqual([940, 615]);
+  expect(facts.cutOff).toBe(false);
+  // The title across the top, the text beneath it in a column about 450 pixels wide on the
+  // left, ending above the picture's foot.
+  expect(facts.title.bottom).toBeLessThanOrEqual(facts.text.top);
+  expect(facts.text.right - facts.text.left).toBeCloseTo(450, 0);
+  expect(facts.lastParagraph.bottom).toBeLessThanOrEqual(615);
+  // On the right the two pairs one above the other, each under its heading: the top view on
+  // the left, the side view on the right, within the picture.
+  expect(facts.pairs).toHaveLength(2);
+  expect(facts.pairs[0].heading.top).toBeCloseTo(facts.text.top, 0);
+  expect(facts.pairs[1].heading.top).toBeGreaterThan(facts.pairs[0].sketches[0].bottom);
+  for (const { heading, sketches: [topView, sideView] } of facts.pairs) {
+    expect(heading.left).toBeGreaterThan(facts.text.right + 20);
+    expect(topView.top).toBeGreaterThanOrEqual(heading.bottom);
+    expect(topView.right).toBeLessThan(sideView.left);
+    expect(sideView.right).toBeLessThanOrEqual(940);
+    expect(Math.max(topView.bottom, sideView.bottom)).toBeLessThanOrEqual(615);
   }
-  expect(shown.length).toBe(asset.width * asset.height * 4);
-  expect(differing).toBe(0);
 });

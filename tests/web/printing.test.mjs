@@ -1,17 +1,23 @@
-// The page on paper: Chromium's print to PDF on A4, upright and across, within a browser's
-// usual margins, from a phone's arrangement and from the window's. Every setting's value and
-// the read-out at the target stand in the PDF as text, on one page, and nothing that is
-// printed reaches beyond the page's printable area; an open diagram is printed whole.
+// The page on paper: Chromium's print to PDF on A4, upright and across, with a browser's
+// usual margins asked for, from a phone's arrangement and from the window's. The worksheet
+// stands on one page: its title, the line for name and date, every setting with its value,
+// the read-out at the target, the legend and the notes as text, no word within the sheet's
+// margins, what is printed covering at least 70 % of the sheet, and every block in the
+// print style where the core places it, its lines in dark text within it.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+
+import { PNG } from 'pngjs';
 
 import { expect, test } from './fixtures.mjs';
 
 // The margins of Firefox's print dialog, the widest among the browsers' usual ones.
 const kMargin = '12.7mm';
 const kMarginPoints = (12.7 / 25.4) * 72;
+// The worksheet's own margins, which the core gives and the sheet keeps whatever the browser asks.
+const kSheetMargin = 15;
 const kLesson = '?magnetfeld=600&dispersion=239&gradient=aus&vergleich=magnetfeld:630,gradient:ein&achse=dispersion';
 const kScreens = [
   { name: 'a desktop', options: { viewport: { width: 1280, height: 800 } } },
@@ -19,31 +25,80 @@ const kScreens = [
   { name: 'a tablet held across', options: { viewport: { width: 1024, height: 768 }, isMobile: true, hasTouch: true } },
 ];
 
-// The PDF's pages and its words with their boxes, in points.
+const kPointsPerMillimetre = 72 / 25.4;
+
+// The share of the page's width and height that holds anything printed: the box around
+// every pixel darker than white on a grey picture of the page at 20 dpi.
+function printedShare(file) {
+  const picture = PNG.sync.read(execFileSync('pdftoppm', ['-r', '20', '-gray', '-png', '-singlefile', file]));
+  let [left, top, right, bottom] = [picture.width, picture.height, -1, -1];
+  for (let y = 0; y < picture.height; y += 1) {
+    for (let x = 0; x < picture.width; x += 1) {
+      if (picture.data[4 * (y * picture.width + x)] < 0xf0) {
+        [left, top, right, bottom] = [Math.min(left, x), Math.min(top, y), Math.max(right, x), Math.max(bottom, y)];
+      }
+    }
+  }
+  return right < 0 ? 0 : ((right - left + 1) / picture.width) * ((bottom - top + 1) / picture.height);
+}
+
+// The PDF's pages, its words with their boxes, in points, and the share of the page printed.
 function printed(pdf) {
   const folder = mkdtempSync(join(tmpdir(), 'umlenkmagnet-print-'));
   try {
     const file = join(folder, 'page.pdf');
     writeFileSync(file, pdf);
+    const share = printedShare(file);
     const layout = execFileSync('pdftotext', ['-bbox', file, '-'], { encoding: 'utf8' });
     const pages = [...layout.matchAll(/<page width="([\d.]+)" height="([\d.]+)">/g)]
       .map((match) => ({ width: Number(match[1]), height: Number(match[2]) }));
     const words = [...layout.matchAll(/<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)<\/word>/g)]
       .map((match) => ({ left: Number(match[1]), top: Number(match[2]), right: Number(match[3]), bottom: Number(match[4]), text: match[5] }));
-    return { pages, words, text: words.map((word) => word.text).join(' ') };
+    return {
+      pages, words, share, text: words.map((word) => word.text).join(' '),
+    };
   } finally {
     rmSync(folder, { recursive: true });
   }
 }
 
-// Runs in the page with the print style applied to a viewport of the printable area: the
-// parts that lie beyond it.
-function beyondPrintableArea(ids) {
-  const root = document.documentElement;
-  return ids.filter((id) => {
-    const box = document.getElementById(id).getBoundingClientRect();
-    return box.left < -0.5 || box.top < -0.5 || box.right > root.clientWidth + 0.5 || box.bottom > root.clientHeight + 0.5;
+// Runs in the page with the print style applied: each block of the sheet shown, where the
+// core placed it in millimetres, whether it lies inside the sheet's margins, its text is
+// black and each of its lines fits its width.
+function worksheetBlocks(margin) {
+  const millimetre = 96 / 25.4;
+  const sheet = [...document.querySelectorAll('.worksheet-sheet')].find((shown) => shown.offsetWidth > 0);
+  const corner = sheet.getBoundingClientRect();
+  const [width, height] = [corner.width / millimetre, corner.height / millimetre];
+  return [...sheet.querySelectorAll('.worksheet-block')].map((block) => {
+    const box = block.getBoundingClientRect();
+    const [left, top] = [(box.left - corner.left) / millimetre, (box.top - corner.top) / millimetre];
+    const [right, bottom] = [left + box.width / millimetre, top + box.height / millimetre];
+    return {
+      name: block.className,
+      inside: left >= margin - 0.01 && top >= margin - 0.01 && right <= width - margin + 0.01
+        && bottom <= height - margin + 0.01,
+      colour: getComputedStyle(block).color,
+      overflowing: [...block.querySelectorAll('p')].filter((line) => line.scrollWidth > block.clientWidth + 0.5)
+        .map((line) => line.textContent),
+    };
   });
+}
+
+// The texts that the sheet must show, from the page's own controls: the title, the name
+// and date line's words, each setting's caption and value, the read-out at the target, the
+// legend's words and the notes' heading.
+function expectedTexts(decimalSeparator) {
+  const text = (id) => document.getElementById(id).textContent.trim();
+  const checked = document.getElementById('RadioButton1').checked ? 'RadioButton1Caption' : 'RadioButton2Caption';
+  const { edition } = window.umlenkmagnet;
+  return [
+    document.querySelector('h1').textContent, 'Name:', 'Datum:', 'Notizen', 'Am Target',
+    `${text('Label1')}: ${text('Label8')}`, `${text('Label2')}: ${text('Label9')}`,
+    `${text('Label3')}: ${text(checked)}`, `${text('Label4')}: ${text('Label10')}`,
+    ...['Label7Lines', 'Label7ComparisonLines'].flatMap((id) => text(id).split('\n')),
+    ...edition.legendBox(decimalSeparator).lines.flatMap((line) => line.split(' ')),
+  ].filter((line) => line.length > 0);
 }
 
 for (const { name, options } of kScreens) {
@@ -60,7 +115,9 @@ for (const { name, options } of kScreens) {
       }
       for (const landscape of [false, true]) {
         const what = `${landscape ? 'across' : 'upright'}, ${diagram ? 'with' : 'without'} the diagram`;
-        const { pages, words, text } = printed(await page.pdf({
+        const {
+          pages, words, share, text,
+        } = printed(await page.pdf({
           format: 'A4', landscape, margin: { top: kMargin, right: kMargin, bottom: kMargin, left: kMargin },
         }));
         expect(pages.length, `${what}: one page`).toBe(1);
@@ -71,15 +128,28 @@ for (const { name, options } of kScreens) {
           expect(word.left, `${what}: "${word.text}" on the page`).toBeGreaterThanOrEqual(kMarginPoints - 0.5);
           expect(word.right, `${what}: "${word.text}" on the page`).toBeLessThanOrEqual(pages[0].width - kMarginPoints + 0.5);
           expect(word.bottom, `${what}: "${word.text}" on the page`).toBeLessThanOrEqual(pages[0].height - kMarginPoints + 0.5);
+          const sheetMargin = kSheetMargin * kPointsPerMillimetre - 0.5;
+          const inside = word.left >= sheetMargin && word.top >= sheetMargin
+            && word.right <= pages[0].width - sheetMargin && word.bottom <= pages[0].height - sheetMargin;
+          expect(inside, `${what}: "${word.text}" inside the sheet's margins`).toBe(true);
         }
-        // The drawing area and the diagram are pictures, which the PDF's text does not show:
-        // laid out for print on the printable area, they lie within it.
-        const printable = landscape ? { width: 1026, height: 697 } : { width: 697, height: 1026 };
-        await page.setViewportSize(printable);
+        // Under de-DE the page writes a decimal comma.
+        for (const line of await page.evaluate(expectedTexts, ',')) {
+          expect(text, `${what}: "${line}" printed`).toContain(line.split(/\s+/).join(' '));
+        }
+        expect(share, `${what}: the printed share of the sheet`).toBeGreaterThanOrEqual(0.7);
+        // The sheet that was printed, laid out for print once more on a viewport of the paper.
+        await page.setViewportSize(landscape ? { width: 1123, height: 794 } : { width: 794, height: 1123 });
         await page.emulateMedia({ media: 'print' });
-        expect(await page.evaluate(beyondPrintableArea, ['PaintBox1', 'Panel1', 'diagramCanvas']), what).toEqual([]);
-        expect(await page.locator('#Label1').evaluate((label) => getComputedStyle(label).color), `${what}: dark text`)
-          .toBe('rgb(0, 0, 0)');
+        const blocks = await page.evaluate(worksheetBlocks, kSheetMargin);
+        expect(blocks.map((block) => block.name.replace('worksheet-block worksheet-', '')), what).toEqual(
+          ['title', 'nameAndDate', 'picture', 'settings', 'atTarget', 'legend', ...(diagram ? ['diagram'] : []), 'notes'],
+        );
+        for (const block of blocks) {
+          expect(block, `${what}: ${block.name}`).toEqual({
+            name: block.name, inside: true, colour: 'rgb(0, 0, 0)', overflowing: [],
+          });
+        }
         await page.emulateMedia({ media: null });
         await page.setViewportSize(options.viewport);
       }

@@ -5,7 +5,7 @@
     embed_guide.py GUIDE OUTPUT
 
 It takes the section "Die Stunde Schritt für Schritt": each numbered item is a step, and a
-paragraph after the list is a closing note. Pictures are left out, and the Markdown marks
+paragraph after the list is a closing note, which the program shows after the numbered steps. Pictures are left out, and the Markdown marks
 (bold, code) are taken off, since the program shows the steps as plain text."""
 import os
 import re
@@ -24,7 +24,8 @@ def steps_of(guide):
     lines = guide.split("\n")
     start = lines.index(SECTION) + 1
     end = next((i for i in range(start, len(lines)) if lines[i].startswith("## ")), len(lines))
-    paragraphs = []
+    steps = []
+    notes = []
     current = None
     for line in lines[start:end]:
         stripped = line.strip()
@@ -34,15 +35,19 @@ def steps_of(guide):
         item = re.match(r"\d+\.\s+(.*)", stripped)
         if item:
             current = [item.group(1)]
-            paragraphs.append(current)
+            steps.append(current)
         elif current is not None and line.startswith("   "):
             current.append(stripped)
         elif current is not None and not line.startswith(" "):
             current.append(stripped)
+        elif line.startswith("   ") and steps and not notes:
+            # An indented paragraph after a blank line goes on with the step above it.
+            current = steps[-1]
+            current.append(stripped)
         else:
             current = [stripped]
-            paragraphs.append(current)
-    return SECTION[3:], [plain(" ".join(parts)) for parts in paragraphs]
+            notes.append(current)
+    return SECTION[3:], [plain(" ".join(parts)) for parts in steps], [plain(" ".join(parts)) for parts in notes]
 
 
 def cpp_string(text):
@@ -52,10 +57,11 @@ def cpp_string(text):
 def main():
     guide_path, output_path = sys.argv[1], sys.argv[2]
     with open(guide_path, encoding="utf-8") as file:
-        heading, steps = steps_of(file.read())
+        heading, steps, notes = steps_of(file.read())
     if not steps:
         sys.exit(f"{guide_path}: the section '{SECTION}' has no steps")
     body = ",\n".join(f"    {cpp_string(step)}" for step in steps)
+    notes_body = "".join(f"    {cpp_string(note)},\n" for note in notes)
     source = f"""// Made by tools/guide/embed_guide.py from docs/anleitung.md; change the guide, not this file.
 #include "words/guide.h"
 
@@ -69,6 +75,9 @@ constexpr std::array<std::string_view, {len(steps)}> kSteps{{
 {body},
 }};
 
+constexpr std::array<std::string_view, {len(notes)}> kNotes{{
+{notes_body}}};
+
 }} // namespace
 
 std::string_view guideLessonHeading()
@@ -79,6 +88,11 @@ std::string_view guideLessonHeading()
 std::span<const std::string_view> guideLessonSteps()
 {{
     return kSteps;
+}}
+
+std::span<const std::string_view> guideLessonNotes()
+{{
+    return kNotes;
 }}
 
 }} // namespace umlenkmagnet

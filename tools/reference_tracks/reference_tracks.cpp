@@ -1,5 +1,7 @@
 #include "reference_tracks.h"
 
+#include "words/setting_value.h"
+
 #include <charconv>
 #include <cstdio>
 #include <sstream>

@@ -1,7 +1,7 @@
 """Writes the web page in its two forms.
 
-Usage: make_page.py --source src/web --layout tform1.ui --texts interface_texts.json --info-picture info.png
-                    --packed-info-picture packed.png --single-core core.js --page-script page.js
+Usage: make_page.py --source src/web --layout tform1.ui --texts interface_texts.json
+                    --info-sketches info_sketches.svg --single-core core.js --page-script page.js
                     --styles STYLES [--icon icon-N.png ...] --output DIR
 
 The page's script is the page's modules bundled into one classic script, and STYLES holds its
@@ -9,14 +9,15 @@ style sheets minified (esbuild does both before). The core stays a classic scrip
 so that the page can read its text.
 
 - DIR/umlenkmagnet.html: one self-contained file for file://, with the style, the core
-  (its WebAssembly inside its JavaScript), the page's script and the info picture inlined,
-  the picture's pixels packed anew to take less room (pack_picture.py).
-- DIR/index.html with the style sheets, the scripts and info.png beside it, for serving; it loads
+  (its WebAssembly inside its JavaScript) and the page's script inlined.
+- DIR/index.html with the style sheets and the scripts beside it, for serving; it loads
   umlenkmagnet-core.js, which the build puts into DIR with its umlenkmagnet-core.wasm. It
   also has a web app manifest with the icons and a service worker, so that it can be
   installed and works offline after the first visit.
 
-The template page.html holds three markers: <!--STYLE-->, <!--SCRIPTS--> and INFO_PICTURE.
+The template page.html holds two markers, <!--STYLE--> and <!--SCRIPTS-->, and the info
+panel's sketches where it says <!--SKETCH:NAME-->: the SVG element of that id in
+info_sketches.svg, which the info picture's generator writes with the picture.
 It and the manifest take their texts where they say {{KIND:NAME}}: {{caption:Label1}} is a
 control's caption in the window's layout (the form's is its title), {{text:copyPicture}} one
 of the core's interface texts, {{page:close}} one of the page's own texts (page_texts.json),
@@ -27,7 +28,6 @@ The window's layout also gives the style sheet layout.css, which places the cont
 """
 
 import argparse
-import base64
 import html
 import json
 import os
@@ -36,7 +36,10 @@ import shutil
 
 from window_layout import WindowLayout
 
-MARKERS = ("<!--STYLE-->", "<!--SCRIPTS-->", "INFO_PICTURE")
+MARKERS = ("<!--STYLE-->", "<!--SCRIPTS-->")
+SKETCH_MARKER = re.compile(r"<!--SKETCH:([A-Za-z0-9]+)-->")
+# Each sketch stands on a line of its own in the generator's file.
+SKETCH = re.compile(r'^<svg id="([A-Za-z0-9]+)" (.*</svg>)$', re.MULTILINE)
 # The page's style sheets and scripts, in the order the page takes them. The layout's comes
 # from the window's; the compact arrangements, which are the page's own, come after it.
 STYLES = ("page.css", "arrangements.css")
@@ -59,7 +62,7 @@ def inline_script(text, attributes=""):
     return f"<script{attributes}>\n" + text.replace("</script", "<\\/script") + "\n</script>"
 
 
-TEXT_MARKER = re.compile(r"\{\{(caption|text|name|description|page|size):([A-Za-z0-9]+)\}\}")
+TEXT_MARKER = re.compile(r"\{\{(caption|text|name|description|page|size|physics):([A-Za-z0-9]+)\}\}")
 # The page's own texts, which no other front end shows.
 PAGE_TEXTS = "page_texts.json"
 
@@ -72,6 +75,7 @@ class PageTexts:
         self.layout = layout
         self.texts = texts["texts"]
         self.sizes = texts["sizes"]
+        self.physics = texts["physics"]
         self.page_texts = page_texts
         self.accessible = {entry["control"]: entry for entry in texts["accessible"]}
 
@@ -84,6 +88,9 @@ class PageTexts:
             return self.page_texts[name]
         if kind == "size":
             return str(self.sizes[name])
+        if kind == "physics":
+            # "Die Physik dahinter" as the core wrote it, for the page's dialog to read.
+            return json.dumps(self.physics, ensure_ascii=False, separators=(",", ":"))
         text = self.accessible[name][kind]
         if not text:
             raise KeyError(f"the core gives {name} no {kind}")
@@ -112,11 +119,25 @@ def copy_replacing(source, path):
     os.replace(temporary, path)
 
 
-def filled(template, style, scripts, picture):
+def filled(template, style, scripts):
     for marker in MARKERS:
         if template.count(marker) != 1:
             raise ValueError(f"page.html must hold {marker} exactly once")
-    return template.replace("<!--STYLE-->", style).replace("<!--SCRIPTS-->", scripts).replace("INFO_PICTURE", picture)
+    return template.replace("<!--STYLE-->", style).replace("<!--SCRIPTS-->", scripts)
+
+
+def with_sketches(template, sketches_svg):
+    """The template with each sketch inlined where it names it, as a drawing that screen
+    readers pass over: the caption beside it says what it shows."""
+    sketches = {name: rest for name, rest in SKETCH.findall(sketches_svg)}
+    wanted = SKETCH_MARKER.findall(template)
+    if sorted(wanted) != sorted(sketches):
+        raise ValueError(f"page.html names the sketches {wanted}, the generator wrote {sorted(sketches)}")
+
+    def sketch(match):
+        return '<svg aria-hidden="true" ' + sketches[match.group(1)]
+
+    return SKETCH_MARKER.sub(sketch, template)
 
 
 def main():
@@ -124,8 +145,7 @@ def main():
     parser.add_argument("--source", required=True)
     parser.add_argument("--layout", required=True, help="the window's layout, tform1.ui")
     parser.add_argument("--texts", required=True, help="the core's interface texts as JSON")
-    parser.add_argument("--info-picture", required=True)
-    parser.add_argument("--packed-info-picture", required=True, help="the same pixels packed to be inlined")
+    parser.add_argument("--info-sketches", required=True, help="the info panel's sketches as SVG")
     parser.add_argument("--single-core", required=True)
     parser.add_argument("--page-script", required=True, help="the page's modules bundled into one classic script")
     parser.add_argument("--styles", required=True, help="the folder of the page's style sheets, minified")
@@ -141,7 +161,8 @@ def main():
     with open(arguments.texts, encoding="utf-8") as file:
         core_texts = json.load(file)
     texts = PageTexts(layout, core_texts, json.loads(source(PAGE_TEXTS)))
-    template = texts.fill(source("page.html"), html.escape)
+    with open(arguments.info_sketches, encoding="utf-8") as file:
+        template = with_sketches(texts.fill(source("page.html"), html.escape), file.read())
     # The drawing area's size, for the arrangements that scale it in its proportions.
     sizes = core_texts["sizes"]
     layout_style = (f":root {{\n  --drawing-area-width: {sizes['drawingAreaWidth']};\n"
@@ -155,13 +176,11 @@ def main():
     with open(arguments.single_core, encoding="utf-8") as file:
         core = file.read()
     core_id = f' id="{CORE_SCRIPT_ID}"'
-    with open(arguments.packed_info_picture, "rb") as file:
-        picture = "data:image/png;base64," + base64.b64encode(file.read()).decode("ascii")
 
     output = arguments.output
     write_replacing(os.path.join(output, "umlenkmagnet.html"),
                     filled(template, "<style>\n" + style + "</style>",
-                           inline_script(core, core_id) + "\n" + inline_script(script), picture))
+                           inline_script(core, core_id) + "\n" + inline_script(script)))
     for name in STYLES:
         copy_replacing(os.path.join(arguments.styles, name), os.path.join(output, name))
     copy_replacing(os.path.join(arguments.source, INSTALL_SCRIPT), os.path.join(output, INSTALL_SCRIPT))
@@ -169,7 +188,6 @@ def main():
     write_replacing(os.path.join(output, LAYOUT_STYLE), layout_style)
     write_replacing(os.path.join(output, MANIFEST),
                     texts.fill(source(MANIFEST), lambda text: json.dumps(text, ensure_ascii=False)[1:-1]))
-    copy_replacing(arguments.info_picture, os.path.join(output, "info.png"))
     icons = tuple(os.path.basename(icon) for icon in arguments.icon)
     for icon in arguments.icon:
         copy_replacing(icon, os.path.join(output, os.path.basename(icon)))
@@ -179,8 +197,8 @@ def main():
     served_scripts = SERVED_CORE[:1] + (PAGE_SCRIPT, INSTALL_SCRIPT)
     scripts = "\n".join(f'<script{core_id if name == SERVED_CORE[0] else ""} src="{name}"></script>'
                         for name in served_scripts)
-    write_replacing(os.path.join(output, "index.html"), filled(template, links, scripts, "info.png"))
-    files = ("./", "index.html") + ALL_STYLES + served_scripts + SERVED_CORE[1:] + ("info.png", MANIFEST) + icons
+    write_replacing(os.path.join(output, "index.html"), filled(template, links, scripts))
+    files = ("./", "index.html") + ALL_STYLES + served_scripts + SERVED_CORE[1:] + (MANIFEST,) + icons
     worker = source(SERVICE_WORKER)
     if worker.count("PAGE_FILES") != 1:
         raise ValueError(f"{SERVICE_WORKER} must hold PAGE_FILES exactly once")

@@ -71,7 +71,7 @@ function addressParameters() {
 }
 
 // The address read by the core, as the command line reads its values: {settings,
-// settingsGiven, comparison, diagramAxis, faults}, with one German line for each fault.
+// settingsGiven, comparison, diagramAxis, task, faults}, with one German line for each fault.
 export function readAddress() {
   return page.core.readNamedValues(addressParameters());
 }

@@ -2,11 +2,13 @@ import { download, proposedFileName } from './downloads.js';
 import { byId } from './shared.js';
 import { page } from './state.js';
 
-// Saving the tracks from the menu asks which kind of CSV to write, as the window's save dialog does:
-// the spreadsheet's first where the browser's decimal separator is a comma. Plain buttons
-// work in every browser, where a file picker with types would not.
+// Saving the tracks or the electrons' table from the menu asks which kind of CSV to write, as
+// the window's save dialog does: the spreadsheet's first where the browser's decimal
+// separator is a comma. Plain buttons work in every browser, where a file picker with types
+// would not. The question's title names what is saved; the page's template gives both.
 const csvKinds = byId('csvKinds');
 const csvKindButtons = byId('csvKindButtons');
+const csvKindsTitle = byId('csvKindsTitle');
 
 function saveTracksAs(kind) {
   const csv = page.edition.tracksCsv(kind, page.decimalSeparator);
@@ -20,8 +22,11 @@ function closeCsvKinds() {
   }
 }
 
-export function showCsvKinds() {
+// Asks for the kind, then saves as the save given does with it: the tracks, or what the
+// title's data attribute of that name says.
+export function showCsvKinds(save = saveTracksAs, title = 'tracks') {
   const { core } = page;
+  csvKindsTitle.textContent = csvKindsTitle.dataset[title];
   const { Comma, Spreadsheet } = core.CsvKind;
   const kinds = core.spreadsheetCsvIsDefault(page.decimalSeparator) ? [Spreadsheet, Comma] : [Comma, Spreadsheet];
   csvKindButtons.replaceChildren(...kinds.map((kind) => {
@@ -30,7 +35,7 @@ export function showCsvKinds() {
     button.textContent = core.csvKindName(kind);
     button.addEventListener('click', () => {
       closeCsvKinds();
-      saveTracksAs(kind);
+      save(kind);
     });
     return button;
   }));

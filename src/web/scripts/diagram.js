@@ -1,5 +1,5 @@
 import { makeDiagramPainter } from './diagram_painting.js';
-import { makePanelPlace } from './diagram_place.js';
+import { diagramContentSize, makePanelPlace } from './diagram_place.js';
 import { makeComputation } from './diagram_worker.js';
 import { canvasPng, download } from './downloads.js';
 import { byId, setText } from './shared.js';
@@ -24,7 +24,12 @@ export function createDiagram(core, edition, page) {
   };
   const paint = makeDiagramPainter(core, canvasElement);
   const panelPlace = makePanelPlace({
-    panel, canvasElement, closeButton, drawingArea: page.drawingArea, controls: byId('Panel2'),
+    panel,
+    contentSize: diagramContentSize(canvasElement),
+    closeButton,
+    drawingArea: page.drawingArea,
+    controls: byId('Panel2'),
+    name: 'diagram',
   });
   const computation = makeComputation(core, edition, scheduleRedraw);
 

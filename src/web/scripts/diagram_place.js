@@ -1,4 +1,4 @@
-// Finds the diagram's panel its place: beside or below the window's layout where the screen
+// Finds the diagram's panel, or the electrons' panel, which takes the same places, its place: beside or below the window's layout where the screen
 // has room for both, beneath the controls beside the drawing area on a screen held across
 // that is large enough, such as a tablet's, otherwise in the drawing area's place with a way
 // back, while the drawing area steps aside. It never covers a control, a caption or a value,
@@ -19,18 +19,24 @@ const kGap = 8;
 // at about a third of its size from this height on.
 const kSmallestRoomOver = 300;
 
-// The parts are the panel, its canvas and its close button, and the page's drawing area and
-// the panel of its buttons, the last of its controls.
+// The diagram's content at 1:1: its drawing under its controls.
+export const diagramContentSize = (canvasElement) => () => ({
+  width: canvasElement.width, height: canvasElement.height + kControlsHeight,
+});
+
+// The parts are the panel, the size of its content at 1:1 and its close button, and the
+// page's drawing area and the panel of its buttons, the last of its controls. The root
+// element's data attribute of the name given says where the panel stands.
 export function makePanelPlace({
-  panel, canvasElement, closeButton, drawingArea, controls,
+  panel, contentSize, closeButton, drawingArea, controls, name,
 }) {
   const state = { place: 'beside' };
-  const panelWidth = () => canvasElement.width + 2 * kPanelEdge;
-  const panelHeight = () => canvasElement.height + kControlsHeight + 2 * kPanelEdge;
+  const panelWidth = () => contentSize().width + 2 * kPanelEdge;
+  const panelHeight = () => contentSize().height + 2 * kPanelEdge;
 
   function settle(place, room) {
     state.place = place;
-    document.documentElement.dataset.diagram = place;
+    document.documentElement.dataset[name] = place;
     return room;
   }
 

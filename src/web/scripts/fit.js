@@ -2,6 +2,7 @@ import { fitLegend } from './painting.js';
 import { fitPictureView } from './picture_view.js';
 import { byId } from './shared.js';
 import { page } from './state.js';
+import { fitTextLayer } from './text_layer.js';
 
 const Form1 = byId('Form1');
 const PaintBox1 = byId('PaintBox1');
@@ -86,8 +87,9 @@ function fitCompact(arrangement, viewportWidth, viewportHeight, alongsideDiagram
 // viewport, keeping its proportions, and stands in its middle. The arrangement follows the
 // screen alone: an open diagram finds its place within it.
 export function fitToViewport() {
-  const { diagram } = page;
-  const diagramShown = diagram && diagram.isShown();
+  // The diagram's panel or the electrons', which take the same places and show one at a time.
+  const diagram = [page.diagram, page.electrons].find((panel) => panel && panel.isShown());
+  const diagramShown = Boolean(diagram);
   if (diagramShown) {
     diagram.setAside();
   }
@@ -134,10 +136,12 @@ export function fitToViewport() {
   const devicePixels = shown.width * window.devicePixelRatio;
   Form1.classList.toggle('enlarged', devicePixels >= PaintBox1.width);
   fitPictureView(devicePixels < PaintBox1.width, shown);
+  fitTextLayer(shown);
   fitLegend();
   if (diagramShown) {
     diagram.placePanel(layoutBox, viewportWidth, viewportHeight, drawingRoom);
   }
+  page.afterFit.forEach((follow) => follow());
 }
 
 // A tablet whose keyboard and touchpad come off changes its pointer without a resize.

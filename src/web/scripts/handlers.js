@@ -4,6 +4,7 @@ import { canvasPng, download, proposedFileName } from './downloads.js';
 import { closeMenu, menuItemText } from './menu.js';
 import { noticeShown, showNotice } from './notice.js';
 import { savedPicture, showReadout } from './painting.js';
+import { physicsActions } from './physics_views.js';
 import { Button1Click, modelChanged, showStartState } from './run.js';
 import { makeScrollBar } from './scroll_bars.js';
 import { scrollBarOf } from './settings.js';
@@ -68,24 +69,17 @@ function Button2Click() {
   Panel3.hidden = false;
   simulation.inert = true;
   page.diagram.cover(true);
+  page.electrons.cover(true);
   Button5.focus();
 }
 
 function Button5Click() {
   Panel3.hidden = true;
-  Panel3.removeAttribute('data-zoomed');
   simulation.inert = false;
   page.diagram.cover(false);
+  page.electrons.cover(false);
   Button1.click();
   Button2.focus();
-}
-
-// On a phone the info picture is shown small; a tap shows it at its own size, to scroll
-// through, and another tap fits it again.
-function Image3Click() {
-  if (document.documentElement.dataset.arrangement !== 'window') {
-    Panel3.toggleAttribute('data-zoomed');
-  }
 }
 
 // The handlers of the menu's items, each under its item's data-action.
@@ -117,8 +111,10 @@ export const menuActions = {
     modelChanged(page.edition.clearComparison());
   },
   openDiagram() {
+    page.electrons.close();
     page.diagram.show(page.diagram.axis());
   },
+  ...physicsActions,
 };
 
 // The scroll bars, in the order of the page: each bar's element, the setting it holds by the
@@ -144,9 +140,8 @@ export function setUpHandlers() {
   Button3.addEventListener('click', Button3Click);
   Button2.addEventListener('click', Button2Click);
   Button5.addEventListener('click', Button5Click);
-  byId('Image3').addEventListener('click', Image3Click);
   // Escape returns from the info panel wherever the focus is, also after a click on its
-  // picture, which leaves it on the page's body; otherwise it closes a notice shown.
+  // text, which leaves it on the page's body; otherwise it closes a notice shown.
   document.addEventListener('keydown', (event) => {
     // The menu takes its own Escape first.
     if (event.key !== 'Escape' || event.defaultPrevented) {

@@ -26,7 +26,7 @@ export function menuItemText(action) {
 }
 
 function menuItems() {
-  return [...menu.querySelectorAll('[role="menuitem"]:not(:disabled)')];
+  return [...menu.querySelectorAll('[role^="menuitem"]:not(:disabled)')];
 }
 
 // Opens the menu at a point of the page's viewport, kept inside the layout.
@@ -133,7 +133,7 @@ export function setUpMenu(actions) {
   });
   menu.addEventListener('keydown', onMenuKey);
   menu.addEventListener('click', (event) => {
-    const item = event.target.closest('[role="menuitem"]');
+    const item = event.target.closest('[role^="menuitem"]');
     if (item && !item.disabled) {
       closeMenu(true);
       actions[item.dataset.action]();

@@ -2,10 +2,11 @@ import { pictureChanged } from './picture_view.js';
 import { byId } from './shared.js';
 import { page } from './state.js';
 import { TextBoxCanvas } from './text_boxes.js';
+import { hideTextBox, showTextBox } from './text_layer.js';
 
 // The drawing area: the parts of the core's picture that changed, and over them the
 // legend and the read-out, which the page writes in the browser's fonts where and as large
-// as the core says.
+// as the core says, on the drawing area and again at the screen's pixels over it.
 const PaintBox1 = byId('PaintBox1');
 const Label5 = byId('Label5');
 // Kept in the processor's memory, where copying the changed parts of the core's picture
@@ -60,7 +61,8 @@ function legendOnScreen(legend) {
 }
 
 // Sets the legend onto a drawing area's context, beneath the live tracks that cross it,
-// which are drawn again over it from the core's picture. Returns the box it covers.
+// which are drawn again over it from the core's picture. Returns the box it covers and the
+// pixels of the tracks in it.
 function setLegend(context, textBoxCanvas, legend) {
   const box = textBoxCanvas.paint(legend, context);
   const found = page.edition.trackPixelsIn({
@@ -69,7 +71,7 @@ function setLegend(context, textBoxCanvas, legend) {
   for (let i = 0; i < found.length; i += 2) {
     context.putImageData(page.picture, 0, 0, found[i], found[i + 1], 1, 1);
   }
-  return box;
+  return { box, found };
 }
 
 // While a comparison is held, the legend names both layers' settings and spots where the
@@ -85,10 +87,12 @@ function paintLegend() {
   }
   const legend = edition.legendBox(page.decimalSeparator);
   if (legend.lines.length === 0) {
+    hideTextBox('legend');
     return;
   }
   const shown = legendOnScreen(legend);
-  const box = setLegend(canvas, legendCanvas, shown);
+  const { box, found } = setLegend(canvas, legendCanvas, shown);
+  showTextBox('legend', shown, box, legendCanvas.reach, found);
   page.legendBox = box;
   PaintBox1.dataset.legendBox = [box.x, box.y, box.width, box.height].join(',');
   PaintBox1.dataset.legendFont = String(shown.fontPixels);
@@ -131,6 +135,7 @@ export function paintReadout() {
     canvas.putImageData(page.picture, 0, 0, old.x, old.y, old.width, old.height);
   }
   const box = readoutCanvas.paint(page.readout, canvas);
+  showTextBox('readout', page.readout, box, readoutCanvas.reach);
   page.readoutBox = box;
   PaintBox1.dataset.readoutBox = [box.x, box.y, box.width, box.height].join(',');
   pictureChanged();

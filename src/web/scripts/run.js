@@ -3,6 +3,7 @@ import { silence, speakWhenStill } from './live_region.js';
 import { enableMenuItems } from './menu.js';
 import { showNotice } from './notice.js';
 import { paintChanges, showReadout } from './painting.js';
+import { physicsFollows } from './physics_views.js';
 import { controlSettings, showStartSettings } from './settings.js';
 import { byId, setText } from './shared.js';
 import { page } from './state.js';
@@ -37,6 +38,7 @@ export function modelChanged(changedRects) {
   addressFollowsControls();
   speakWhenStill();
   page.diagram.follow();
+  physicsFollows();
 }
 
 // The click on "Start": the only handler that runs the core. A notice is about what came
@@ -58,4 +60,5 @@ export function showStartState() {
   enableMenuItems(edition.menuStates());
   showSpot();
   silence();
+  physicsFollows();
 }

@@ -7,10 +7,13 @@ import { setUpMenu } from './menu.js';
 import { setUpNotice, showNotice } from './notice.js';
 import { showReadout } from './painting.js';
 import { addPictureView } from './picture_view.js';
+import { setUpPhysicsViews } from './physics_views.js';
 import { modelChanged, showStartState } from './run.js';
 import { controlSettings, showSettings } from './settings.js';
 import { byId, cssColour } from './shared.js';
 import { page } from './state.js';
+import { addTextLayer } from './text_layer.js';
+import { setUpWorksheet } from './worksheet.js';
 import pageTexts from '../page_texts.json';
 
 // The web edition's page. As in the window, the controls are the settings, and every
@@ -71,6 +74,7 @@ function start(core) {
   setUpNotice();
   setUpCsvKinds();
   setUpMenu(menuActions);
+  setUpWorksheet();
   page.diagram = createDiagram(core, edition, {
     settingNamed: page.settingNamed,
     controlSettings,
@@ -80,16 +84,13 @@ function start(core) {
     addressChanged: addressFollowsControls,
   });
   window.umlenkmagnet.diagram = page.diagram;
+  setUpPhysicsViews();
 
   showStartState();
   applyAddress();
   Form1.removeAttribute('aria-busy');
   document.documentElement.dataset.state = 'ready';
   window.umlenkmagnet.readyAt = performance.now();
-  // The info picture is left out of the start, which it would slow down. Once the page is
-  // ready it loads, so that the first "Info" shows it at once: a lazy picture in a hidden
-  // panel would otherwise load only when shown, and some engines show it blank meanwhile.
-  setTimeout(() => byId('Image3').setAttribute('loading', 'eager'));
 }
 
 function showLoadFailure(error) {
@@ -104,6 +105,7 @@ function showLoadFailure(error) {
 window.umlenkmagnet = { core: null, edition: null, readyAt: 0 };
 performance.mark('umlenkmagnet-script');
 addPictureView();
+addTextLayer();
 fitToViewport();
 window.addEventListener('resize', fitToViewport);
 createUmlenkmagnetCore().then((loaded) => {

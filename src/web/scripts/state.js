@@ -12,6 +12,10 @@ export const page = {
   settingNamed: new Map(),
   scrollBars: [],
   diagram: null,
+  // The electrons' panel, and what follows the drawing area's place on the screen once the
+  // page has fitted itself: the probe and the motion's layer.
+  electrons: null,
+  afterFit: [],
 
   // What the canvas shows over the picture: the read-out as the core describes it and the
   // box it covers, and the legend's box.

@@ -8,7 +8,7 @@ import { byId, cssColour, kFontFamilies } from './shared.js';
 // not set again: WebKit sets text slowly on the graphics card of a machine without one.
 const PaintBox1 = byId('PaintBox1');
 
-function useFont(context, pixelSize) {
+export function useFont(context, pixelSize) {
   context.font = `${pixelSize}px ${kFontFamilies}`;
   if ('fontStretch' in context) {
     context.fontStretch = 'semi-condensed';
@@ -56,6 +56,8 @@ export class TextBoxCanvas {
     PaintBox1.after(this.element);
     this.context = this.element.getContext('2d');
     this.shown = null;
+    // The rectangle that the last box's ink reached, with the box.
+    this.reach = null;
   }
 
   // The box with each line that is wider than the width given broken after a phrase, where
@@ -144,6 +146,7 @@ export class TextBoxCanvas {
     });
     drawingArea.drawImage(this.element, 0, 0, width, height, reach.left, reach.top, width, height);
     this.shown = inStrips ? { ...rect, look, lines: [...box.lines] } : null;
+    this.reach = reach;
     return rect;
   }
 }

@@ -39,8 +39,8 @@ const kKeys = [
 // Good and hostile addresses: the controls' values and the notice's lines they give.
 const kAddresses = [
   { query: '?magnetfeld=630&dispersion=239&gradient=aus&target=600', values: { magnetfeld: 630, dispersion: 239, gradient: 'aus', target: 600 }, lines: [] },
-  { query: '?magnetfeld=2001&dispersion=150', values: { ...kStart, dispersion: 150 }, lines: ['magnetfeld »2001«: außerhalb des erlaubten Bereichs. Erlaubt: eine ganze Zahl von 0 bis 2000.'] },
-  { query: '?magnetfeld=%3Cscript%3Ealert(1)%3C%2Fscript%3E&%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E=1&dispersion=150', values: { ...kStart, dispersion: 150 }, lines: ['magnetfeld »<script>alert(1)</script>«: keine ganze Zahl. Erlaubt: eine ganze Zahl von 0 bis 2000.', 'Unbekannter Name »<img src=x onerror=alert(1)>«. Erlaubt: magnetfeld, dispersion, gradient, target, vergleich und achse.'] },
+  { query: '?magnetfeld=2001&dispersion=150', values: { ...kStart, dispersion: 150 }, lines: ['magnetfeld »2001«: außerhalb des erlaubten Bereichs. Erlaubt: eine ganze Zahl von 0 bis 2000 oder ein angezeigter Wert von 0,000 bis 2,000.'] },
+  { query: '?magnetfeld=%3Cscript%3Ealert(1)%3C%2Fscript%3E&%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E=1&dispersion=150', values: { ...kStart, dispersion: 150 }, lines: ['magnetfeld »<script>alert(1)</script>«: keine Zahl. Erlaubt: eine ganze Zahl von 0 bis 2000 oder ein angezeigter Wert von 0,000 bis 2,000.', 'Unbekannter Name »<img src=x onerror=alert(1)>«. Erlaubt: magnetfeld, dispersion, gradient, target, vergleich, achse, frei, ziel und frage.'] },
   { query: '?vergleich=gradient:aus,target:700&dispersion=150', values: { ...kStart, dispersion: 150 }, lines: ['vergleich »gradient:aus,target:700«: target »700«: außerhalb des erlaubten Bereichs. Erlaubt: target nimmt eine ganze Zahl von 400 bis 660.'] },
 ];
 
@@ -69,22 +69,48 @@ function pageState() {
   };
 }
 
-// Whether the info picture, still hidden, has loaded within a few seconds.
-function infoPictureLoaded() {
-  const picture = document.getElementById('Image3');
-  const giveUp = performance.now() + 10_000;
-  return new Promise((resolve) => {
-    const look = () => {
-      if (picture.complete && picture.naturalWidth > 0) {
-        resolve(true);
-      } else if (performance.now() > giveUp) {
-        resolve(false);
-      } else {
-        setTimeout(look, 50);
-      }
-    };
-    look();
-  });
+// The explanation that "Info" shows: its title, the headings of its two pairs of sketches
+// and the labels of each pair, in the words of the window's info picture.
+const kInfoTitle = 'Umlenkmagnet (270°) mit ansteigendem Feldgradienten';
+const kInfoHeadings = ['Dipolmagnet mit homogenem Magnetfeld:', 'Dipolmagnet mit linear ansteigender Flussdichte'];
+const kInfoLabels = ['Aufsicht', 'Seitenansicht', 'Aufsicht', 'Seitenansicht'];
+// Phones held either way, where the explanation reflows at a reader's size.
+const kPhones = [{ width: 390, height: 844 }, { width: 844, height: 390 }];
+const kSmallestReadingSize = 14;
+
+// Runs in the page once the info panel shows: its text as a reader gets it, the smallest
+// size on the screen that any of it is set in, what scrolls sideways, and each sketch's
+// drawing and label.
+function infoFacts() {
+  const info = document.getElementById('Image3');
+  const root = document.documentElement;
+  // The explanation may be shown scaled with the window's layout.
+  const shownScale = info.getBoundingClientRect().width / info.offsetWidth;
+  const texts = [...info.querySelectorAll('h2, h3, p, figcaption')];
+  return {
+    text: info.innerText,
+    paragraphs: info.querySelectorAll('p').length,
+    smallestSize: Math.min(...texts.map((element) => parseFloat(getComputedStyle(element).fontSize) * shownScale)),
+    sideways: [root, document.getElementById('Panel3'), info].filter((element) => element.scrollWidth > element.clientWidth)
+      .map((element) => element.id || 'the page'),
+    sketches: [...info.querySelectorAll('figure')].map((figure) => {
+      const drawing = figure.querySelector('svg');
+      const box = drawing ? drawing.getBoundingClientRect() : { width: 0, height: 0 };
+      return {
+        drawn: drawing !== null && drawing.querySelectorAll('path').length > 0 && box.width > 0 && box.height > 0,
+        label: figure.querySelector('figcaption').textContent,
+      };
+    }),
+  };
+}
+
+function expectExplanation(facts, what) {
+  for (const text of [kInfoTitle, ...kInfoHeadings, ...kInfoLabels]) {
+    assert.ok(facts.text.includes(text), `${what}: the explanation says "${text}" as text`);
+  }
+  assert.equal(facts.paragraphs, 3, `${what}: three paragraphs`);
+  assert.deepEqual(facts.sketches, kInfoLabels.map((label) => ({ drawn: true, label })), `${what}: four sketches, drawn and labelled`);
+  assert.deepEqual(facts.sideways, [], `${what}: nothing scrolls sideways`);
 }
 
 function boxOf(id) {
@@ -529,10 +555,9 @@ export const kCases = [
     },
   },
   {
-    name: 'the info panel shows its picture at once and shields the controls it covers',
+    name: 'the info panel shields the controls it covers',
     async run(engine) {
       await open(engine);
-      assert.equal(await engine.evaluate(infoPictureLoaded), true, 'the info picture loads before "Info" is pressed');
       await clickAt(engine, 'Button2');
       assert.equal((await engine.evaluate(pageState)).infoShown, true);
       const bar = await engine.evaluate(boxOf, 'ScrollBar1');
@@ -546,6 +571,29 @@ export const kCases = [
       assert.equal(state.infoShown, false);
       assert.equal(state.focused, 'Button2');
       await expectShows(engine, true, 'after "Zurück"');
+    },
+  },
+  {
+    name: 'Info explains as text with four drawn sketches, on a phone at a reader\'s size without sideways scroll',
+    async run(engine) {
+      try {
+        await open(engine);
+        await clickAt(engine, 'Button2');
+        expectExplanation(await engine.evaluate(infoFacts), 'in the window\'s layout');
+        for (const { width, height } of kPhones) {
+          const what = `${width} × ${height}`;
+          await engine.resize(width, height, true);
+          await open(engine);
+          await clickAt(engine, 'Button2');
+          const facts = await engine.evaluate(infoFacts);
+          expectExplanation(facts, what);
+          assert.ok(facts.smallestSize >= kSmallestReadingSize, `${what}: the smallest text is ${facts.smallestSize} px`);
+          const back = await engine.evaluate(coverings, 'Button5');
+          assert.deepEqual(back.reachable, ['Button5'], `${what}: "Zurück" in view and on top`);
+        }
+      } finally {
+        await engine.resize(1280, 800);
+      }
     },
   },
   {

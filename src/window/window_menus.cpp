@@ -1,0 +1,100 @@
+#include "window_menus.h"
+
+#include "qt_text.h"
+#include "words/interface_texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QShortcut>
+
+namespace umlenkmagnet {
+
+namespace {
+
+QKeySequence keySequence(std::string_view keys)
+{
+    return QKeySequence::fromString(qtText(keys), QKeySequence::PortableText);
+}
+
+} // namespace
+
+WindowMenus::WindowMenus(QWidget* form)
+    : QObject(form)
+    , m_bar(new QMenuBar(form))
+{
+    m_bar->setObjectName(QStringLiteral("MenuBar"));
+    // The bar keeps the desktop's font and colours, whatever the layout is shown at and
+    // whatever colour the form's background has.
+    QFont font = QApplication::font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    m_bar->setFont(font);
+    QPalette colours = QApplication::palette();
+    colours.setResolveMask(~QPalette::ResolveMask{});
+    m_bar->setPalette(colours);
+    // The bar takes no focus from the form's controls: F10, or Alt with a title's first
+    // letter, opens its menus, and Escape returns to the control that had the focus.
+    m_bar->setFocusPolicy(Qt::NoFocus);
+    // Screen readers name the bar and each menu as the list of keys and the bar name them.
+    m_bar->setAccessibleName(qtText(kMenuBarKeyText.text));
+    new QShortcut(keySequence(kMenuBarKeys), form, [this] { m_bar->setActiveAction(m_bar->actions().constFirst()); });
+    for (const Menu& menu : menuTree()) {
+        // The menus' titles begin with different letters, each the title's key with Alt.
+        QMenu* shown = m_bar->addMenu(QLatin1Char('&') + qtText(menu.title.text));
+        shown->setAccessibleName(qtText(menu.title.text));
+        for (const MenuItem& item : menu.items) {
+            if (!offeredIn(item.place, FrontEnd::Window)) {
+                continue;
+            }
+            auto* action = new QAction(qtText(item.text.text), form);
+            QList<QKeySequence> keys;
+            for (const std::string_view sequence : {item.keys, item.moreKeys}) {
+                if (!sequence.empty()) {
+                    keys << keySequence(sequence);
+                }
+            }
+            action->setShortcuts(keys);
+            shown->addAction(action);
+            // The form holds the actions too, so that their keys work with the menus closed.
+            form->addAction(action);
+            m_actions.emplace(item.command, action);
+        }
+    }
+    updateEnabled();
+}
+
+QAction* WindowMenus::action(MenuCommand command) const
+{
+    return m_actions.at(command);
+}
+
+void WindowMenus::setStates(const MenuStates& states)
+{
+    m_states = states;
+    updateEnabled();
+}
+
+void WindowMenus::setSimulationCovered(bool covered)
+{
+    m_covered = covered;
+    updateEnabled();
+}
+
+// The zoom keeps its own items' states, which depend on the window's size.
+void WindowMenus::updateEnabled()
+{
+    const std::map<MenuCommand, bool> needs{
+        {MenuCommand::SaveTracks, m_states.saveTracks},
+        {MenuCommand::HoldComparison, m_states.holdComparison},
+        {MenuCommand::ClearComparison, m_states.clearComparison},
+    };
+    for (const auto& [command, action] : m_actions) {
+        if (!menuItem(command).actsOnSimulation) {
+            continue;
+        }
+        const auto need = needs.find(command);
+        action->setEnabled(!m_covered && (need == needs.end() || need->second));
+    }
+}
+
+} // namespace umlenkmagnet

@@ -1,0 +1,200 @@
+// The worksheet that the window and the page print: on A4 upright and across, with and
+// without a comparison and the diagram, every block inside the margins, none over another,
+// the pictures in their proportions, every line in its block, and the sheet well filled.
+#include "embedded_picture.h"
+#include "simulation/simulation_model.h"
+#include "simulation/worksheet_content.h"
+#include "words/worksheet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+
+using namespace umlenkmagnet;
+
+namespace {
+
+constexpr double kTolerance = 1e-9;
+
+// The settings as the window's controls show the example's, with the gradient off.
+const std::vector<ShownSetting> kShownSettings{
+    {"Magnetfeld B", "0,630"},
+    {"Dispersion der Geschwindigkeiten", "8,0 %"},
+    {"Magnetfeldgradient", "aus"},
+    {"Position des Targets", "650"},
+};
+
+SimulationModel& model()
+{
+    static SimulationModel shown(decodePicture(kGradientFieldMap), [] { return decodePicture(kUniformFieldMap); });
+    return shown;
+}
+
+// What the sheet shows after the example's run without gradient, with the example held
+// beneath it where asked.
+WorksheetContent contentOf(bool comparison, bool diagram)
+{
+    SimulationModel& shown = model();
+    shown.reset();
+    TracerSettings settings = exampleSettings();
+    if (comparison) {
+        shown.holdComparison(settings);
+    }
+    settings.gradientOn = false;
+    shown.run(settings);
+    return worksheetContent(shown, "Umlenkmagnet mit steigendem Gradienten", kShownSettings, diagram, ",");
+}
+
+double overlap(const SheetBox& a, const SheetBox& b)
+{
+    const double width = std::min(a.right(), b.right()) - std::max(a.left, b.left);
+    const double height = std::min(a.bottom(), b.bottom()) - std::max(a.top, b.top);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+std::vector<std::string> textsOf(const WorksheetBlock* block)
+{
+    std::vector<std::string> texts;
+    if (block != nullptr) {
+        for (const WorksheetLine& line : block->lines) {
+            texts.push_back(line.text);
+        }
+    }
+    return texts;
+}
+
+class WorksheetLayout : public testing::TestWithParam<std::tuple<SheetOrientation, bool, bool>> {};
+
+TEST_P(WorksheetLayout, FillsTheSheetInsideItsMarginsWithNoBlockOverAnother)
+{
+    const auto [orientation, comparison, diagram] = GetParam();
+    const Worksheet sheet = describeWorksheet(contentOf(comparison, diagram), orientation);
+    const bool upright = orientation == SheetOrientation::Upright;
+    EXPECT_EQ(sheet.width, upright ? 210 : 297);
+    EXPECT_EQ(sheet.height, upright ? 297 : 210);
+    EXPECT_GE(sheet.margin, 10);
+
+    SheetBox covered{sheet.width, sheet.height, 0, 0};
+    double right = 0;
+    double bottom = 0;
+    double blocksArea = 0;
+    for (std::size_t i = 0; i < sheet.blocks.size(); ++i) {
+        const WorksheetBlock& block = sheet.blocks[i];
+        const SheetBox& box = block.box;
+        EXPECT_GT(box.width, 0) << block.name;
+        EXPECT_GT(box.height, 0) << block.name;
+        EXPECT_GE(box.left, sheet.margin - kTolerance) << block.name;
+        EXPECT_GE(box.top, sheet.margin - kTolerance) << block.name;
+        EXPECT_LE(box.right(), sheet.width - sheet.margin + kTolerance) << block.name;
+        EXPECT_LE(box.bottom(), sheet.height - sheet.margin + kTolerance) << block.name;
+        EXPECT_LE(static_cast<double>(block.lines.size()) * block.lineHeight, box.height + kTolerance) << block.name;
+        EXPECT_LE(block.fontSize, block.lineHeight) << block.name;
+        for (std::size_t j = i + 1; j < sheet.blocks.size(); ++j) {
+            EXPECT_EQ(overlap(box, sheet.blocks[j].box), 0) << block.name << " over " << sheet.blocks[j].name;
+        }
+        covered.left = std::min(covered.left, box.left);
+        covered.top = std::min(covered.top, box.top);
+        right = std::max(right, box.right());
+        bottom = std::max(bottom, box.bottom());
+        blocksArea += box.width * box.height;
+    }
+    const double sheetArea = sheet.width * sheet.height;
+    EXPECT_GE((right - covered.left) * (bottom - covered.top), 0.7 * sheetArea);
+    // The blocks themselves, not only their outline, take most of the sheet.
+    EXPECT_GE(blocksArea, 0.6 * sheetArea);
+
+    const WorksheetBlock* picture = sheet.find(WorksheetBlockKind::Picture);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NEAR(picture->box.height / picture->box.width, 680.0 / 720.0, kTolerance);
+    EXPECT_TRUE(picture->lines.empty());
+    // The picture is the sheet's largest part: at least half its width upright, more across.
+    EXPECT_GE(picture->box.width, upright ? 120 : 130);
+    const WorksheetBlock* shownDiagram = sheet.find(WorksheetBlockKind::Diagram);
+    EXPECT_EQ(shownDiagram != nullptr, diagram);
+    if (shownDiagram != nullptr) {
+        EXPECT_NEAR(shownDiagram->box.height / shownDiagram->box.width, 400.0 / 640.0, kTolerance);
+        EXPECT_GE(shownDiagram->box.width, 80);
+    }
+    EXPECT_EQ(sheet.find(WorksheetBlockKind::Legend) != nullptr, comparison);
+
+    const WorksheetBlock* notes = sheet.find(WorksheetBlockKind::Notes);
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(textsOf(notes), std::vector<std::string>{"Notizen"});
+    EXPECT_GE(notes->ruledLines, 3);
+    EXPECT_GE(notes->ruleSpacing, 7);
+    EXPECT_LE(notes->lineHeight + notes->ruledLines * notes->ruleSpacing, notes->box.height + kTolerance);
+    EXPECT_GE(notes->box.width, 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientationsWithAndWithoutComparisonAndDiagram, WorksheetLayout,
+                         testing::Combine(testing::Values(SheetOrientation::Upright, SheetOrientation::Across),
+                                          testing::Bool(), testing::Bool()));
+
+TEST(Worksheet, ShowsItsBlocksInTheOrderOfReadingWithTheirTexts)
+{
+    for (const SheetOrientation orientation : {SheetOrientation::Upright, SheetOrientation::Across}) {
+        const Worksheet sheet = describeWorksheet(contentOf(true, true), orientation);
+        std::vector<WorksheetBlockKind> kinds;
+        for (const WorksheetBlock& block : sheet.blocks) {
+            kinds.push_back(block.kind);
+        }
+        EXPECT_EQ(kinds, (std::vector<WorksheetBlockKind>{
+                             WorksheetBlockKind::Title, WorksheetBlockKind::NameAndDate, WorksheetBlockKind::Picture,
+                             WorksheetBlockKind::Settings, WorksheetBlockKind::AtTarget, WorksheetBlockKind::Legend,
+                             WorksheetBlockKind::Diagram, WorksheetBlockKind::Notes}));
+        EXPECT_EQ(textsOf(sheet.find(WorksheetBlockKind::Title)),
+                  std::vector<std::string>{"Umlenkmagnet mit steigendem Gradienten"});
+        EXPECT_TRUE(sheet.find(WorksheetBlockKind::Title)->lines.front().heading);
+        const std::vector<std::string> name = textsOf(sheet.find(WorksheetBlockKind::NameAndDate));
+        ASSERT_EQ(name.size(), 1U);
+        EXPECT_EQ(name.front().rfind("Name: ___", 0), 0U) << name.front();
+        EXPECT_NE(name.front().find("Datum: ___"), std::string::npos) << name.front();
+        EXPECT_EQ(textsOf(sheet.find(WorksheetBlockKind::Settings)),
+                  (std::vector<std::string>{"Magnetfeld B: 0,630", "Dispersion der Geschwindigkeiten: 8,0 %",
+                                            "Magnetfeldgradient: aus", "Position des Targets: 650"}));
+        // "Am Target" of the live tracks, then the comparison's, each part under its heading.
+        const WorksheetBlock* atTarget = sheet.find(WorksheetBlockKind::AtTarget);
+        const SpotReadout spot = model().spotReadout();
+        std::vector<WorksheetLine> expected{{"Am Target", true}};
+        for (const std::string& line : spot.lines) {
+            expected.push_back({line, false});
+        }
+        expected.push_back({"Vergleich", true});
+        for (const std::string& line : spot.comparisonLines) {
+            expected.push_back({line, false});
+        }
+        EXPECT_EQ(atTarget->lines, expected);
+        EXPECT_EQ(expected.size(), 8U);
+    }
+}
+
+// A long line is broken between words into lines that fit the block, and all its words stay.
+TEST(Worksheet, BreaksTheLegendsLinesBetweenWordsToTheColumnsWidth)
+{
+    const WorksheetContent content = contentOf(true, false);
+    ASSERT_EQ(content.legend.size(), 2U);
+    for (const SheetOrientation orientation : {SheetOrientation::Upright, SheetOrientation::Across}) {
+        const Worksheet sheet = describeWorksheet(content, orientation);
+        const WorksheetBlock* legend = sheet.find(WorksheetBlockKind::Legend);
+        ASSERT_NE(legend, nullptr);
+        EXPECT_GT(legend->lines.size(), content.legend.size());
+        std::string joined;
+        for (const WorksheetLine& line : legend->lines) {
+            EXPECT_FALSE(line.text.empty());
+            EXPECT_NE(line.text.front(), ' ');
+            EXPECT_LE(line.text.size() * 0.5 * legend->fontSize, legend->box.width) << line.text;
+            joined += joined.empty() ? line.text : " " + line.text;
+        }
+        EXPECT_EQ(joined, content.legend[0] + " " + content.legend[1]);
+    }
+}
+
+TEST(Worksheet, NamesASettingByItsCaptionBeforeItsValue)
+{
+    EXPECT_EQ(settingLine("Magnetfeld B", "0,630"), "Magnetfeld B: 0,630");
+    EXPECT_EQ(settingLine("Position des Targets", "400"), "Position des Targets: 400");
+}
+
+} // namespace
