@@ -497,6 +497,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "bahnen_magnetfeld630_dispersion239_gradient-aus_target650_vergleich-magnetfeld600-gradient-ein-target500.csv"},
         FileNameCase{SavedOutput::Picture, exampleSettings(), true, exampleSettings(),
                      "bild_magnetfeld630_dispersion239_gradient-ein_target650_vergleich.png"},
+        // The electrons' table holds the live tracks alone, so a comparison leaves its name.
+        FileNameCase{SavedOutput::Electrons, exampleSettings(), false, {},
+                     "elektronen_magnetfeld630_dispersion239_gradient-ein_target650.csv"},
         FileNameCase{SavedOutput::Electrons, exampleSettings(), true, {630, 239, false, {}},
                      "elektronen_magnetfeld630_dispersion239_gradient-ein_target650.csv"}));
 

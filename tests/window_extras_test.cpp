@@ -191,11 +191,13 @@ void WindowExtrasTest::drawingAreaMenu()
     }
     QCOMPARE(texts, (QStringList{"Bild kopieren", "Bild speichern …", "Bahnen speichern …", "Drucken …", "",
                                  "Zum Vergleich festhalten", "Vergleich löschen", "", "Größer", "Kleiner",
-                                 "Originalgröße", "", "Diagramm …"}));
+                                 "Originalgröße", "", "Diagramm …", "", "Elektronen", "Feldsonde", "Bewegung",
+                                 "Die Physik dahinter", "Elektronen speichern …"}));
     // Holding needs tracks, as saving them does; there is no comparison to clear yet. The
     // window at its restored size has no room for 125 %, so "Größer" is not offered.
+    // The electrons can be saved once tracks are shown, as the tracks can.
     QCOMPARE(enabled, (QList<bool>{true, true, tracksSavable, true, true, tracksSavable, false, true, false, false,
-                                   false, true, true}));
+                                   false, true, true, true, true, true, true, true, tracksSavable}));
     QCOMPARE(menu->actions().at(0)->shortcut(), QKeySequence(QKeySequence::Copy));
     QCOMPARE(menu->actions().at(1)->shortcut(), QKeySequence(QKeySequence::Save));
     QCOMPARE(menu->actions().at(3)->shortcut(), QKeySequence(QKeySequence::Print));

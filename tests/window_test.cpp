@@ -462,16 +462,20 @@ void WindowTest::stackingOrder()
         }
     }
     // The drawing area shows the comparison layer and the live tracks over the map and the
-    // target; the legend lies over it and puts back the live tracks that cross it.
+    // target; the legend lies over it and puts back the live tracks that cross it. The motion's
+    // bar lies over the drawing area too, beneath the panels and the info panel.
     const QStringList expected{"Image2", "Image1", "Shape1", "PaintBox1", "Label6",
-                               "Label5", "Panel1", "Panel2", "Panel3"};
+                               "Label5", "MotionBar", "Panel1", "Panel2", "Panel3"};
     QCOMPARE(bottomFirst, expected);
 }
 
 void WindowTest::tabOrder()
 {
-    const QStringList expected{"ScrollBar1", "ScrollBar2", "ScrollBar3", "RadioButton1", "RadioButton2",
-                               "Button1", "Button3", "Button2", "Button4", "Button5"};
+    // The motion's bar and the probe's cross come last, where they show.
+    const QStringList expected{"ScrollBar1",     "ScrollBar2",        "ScrollBar3",  "RadioButton1",
+                               "RadioButton2",   "Button1",           "Button3",     "Button2",
+                               "Button4",        "Button5",           "PlayButton",  "PauseButton",
+                               "StepBackButton", "StepForwardButton", "MotionSpeed", "ProbeCross"};
     QStringList chain;
     QWidget* widget = control<QWidget>(*m_form, "ScrollBar1");
     do {

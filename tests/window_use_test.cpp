@@ -3,6 +3,7 @@
 // a dialog, and the save dialogs behave as a desktop program's do.
 #include "diagram_panel.h"
 #include "diagram_picture.h"
+#include "dialog_answer.h"
 #include "form_control.h"
 #include "picture_png.h"
 #include "settings_of.h"
@@ -32,26 +33,6 @@ Q_DECLARE_METATYPE(TracerSettings)
 
 namespace {
 
-constexpr int kDialogPollMs = 10;
-
-// Answers the next modal dialog of the given kind from inside its own event loop, once it
-// shows. The answer is given up when the returned timer goes.
-template <typename Dialog>
-std::unique_ptr<QTimer> whenShown(const std::function<void(Dialog*)>& answer)
-{
-    auto timer = std::make_unique<QTimer>();
-    timer->setInterval(kDialogPollMs);
-    QObject::connect(timer.get(), &QTimer::timeout, [timer = timer.get(), answer] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (dialog != nullptr && dialog->isVisible()) {
-            timer->stop();
-            answer(dialog);
-        }
-    });
-    timer->start();
-    return timer;
-}
-
 // Opens the drawing area's menu from the keyboard and chooses a save entry.
 void chooseSave(TForm1& form, SavedOutput kind)
 {
@@ -72,25 +53,6 @@ void press(const QList<QKeyCombination>& keys)
     }
 }
 
-// Types a name into the file dialog's name field, as the user would.
-void type(QFileDialog* dialog, const QString& name)
-{
-    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    QVERIFY(field != nullptr);
-    field->setText(name);
-}
-
-// Accepts the file dialog as its "Speichern" button does; QFileDialog hides accept().
-void accept(QFileDialog* dialog)
-{
-    static_cast<QDialog*>(dialog)->accept();
-}
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 

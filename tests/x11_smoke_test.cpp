@@ -11,6 +11,10 @@
 // layout, which shrinks for it and stays whole and uncovered, and a click on a slider must
 // leave the diagram in view. With UMLENKMAGNET_FULL_SCREEN set, F11 must fill the screen with
 // the layout, to 90 % of its width or height at least, and F11 again return the window.
+// With UMLENKMAGNET_SHOW_PHYSICS set, the drawing area's menu, opened and chosen from the
+// keyboard, must show the electrons' panel beside or below the layout, the motion's bar, whose
+// "Abspielen" clicked moves the electrons' dots, and the probe under the pointer, none of them
+// over the button panel or the target; UMLENKMAGNET_SCREENSHOT names a file to keep the screen in.
 #include "picture/colour.h"
 
 #include <QGuiApplication>
@@ -44,6 +48,16 @@ const QColor kFormColour{0x41, 0x41, 0x41};
 const QColor kTargetColour{umlenkmagnet::redOf(umlenkmagnet::kTargetFill), umlenkmagnet::greenOf(umlenkmagnet::kTargetFill),
                            umlenkmagnet::blueOf(umlenkmagnet::kTargetFill)};
 const QColor kTrackBlue{0, 0, 255};
+const QColor kMotionDot{umlenkmagnet::redOf(umlenkmagnet::kMotionDotColour), umlenkmagnet::greenOf(umlenkmagnet::kMotionDotColour),
+                        umlenkmagnet::blueOf(umlenkmagnet::kMotionDotColour)};
+// The middle of "Abspielen" on the motion's bar, which stands over the drawing area's lower left.
+constexpr QPoint kPlayCentre{16 + 4 + 33, 620 + 4 + 12};
+// The magnet's centre in window client coordinates, where the probe is tried.
+constexpr QPoint kMagnetCentre{8 + 507, 8 + 212};
+// How many entries from the end of the drawing area's menu each of the physics' entries stands.
+constexpr int kElectronsFromEnd = 5;
+constexpr int kProbeFromEnd = 4;
+constexpr int kMotionFromEnd = 3;
 // The magnet, where the tracks turn; the example's five tracks cover far more of it than one.
 constexpr QRect kMagnet{8 + 300, 8, 420, 360};
 // Blue pixels of the diagram's curves beside the layout, at the least: on a projector's
@@ -141,10 +155,12 @@ private slots:
     void initTestCase();
     void wholeWindowShowsAndClicksDraw();
     void diagramBesideTheLayout();
+    void physicsBesideAndOverTheLayout();
     void fullScreenOnAProjector();
     void cleanupTestCase();
 
 private:
+    void measureFactorFromTarget();
     QPoint onScreen(QPoint layoutPoint) const;
     QRect onScreen(const QRect& layoutRect) const;
     QImage shot() const;
@@ -282,11 +298,7 @@ void X11SmokeTest::diagramBesideTheLayout()
     // The layout shrinks to make room: the target moves up and to the left.
     QTRY_VERIFY_WITH_TIMEOUT(boundsOfColour(shot(), kTargetColour).bottom() < targetBefore.bottom() - 10, 10000);
     QTest::qWait(500);
-    // The factor the layout is shown at now, from where its target's far corner lies.
-    const QRect target = boundsOfColour(shot(), kTargetColour);
-    m_factor = (static_cast<double>(target.right() + 1 - m_client.left()) / kTarget.right()
-                + static_cast<double>(target.bottom() + 1 - m_client.top()) / kTarget.bottom())
-        / 2;
+    measureFactorFromTarget();
     qInfo("with the diagram the layout is shown at %.3f", m_factor);
     QVERIFY(m_factor >= kSmallestFactor - 0.01);
     const QRect layout = onScreen(QRect(QPoint(), kLayout));
@@ -309,6 +321,68 @@ void X11SmokeTest::diagramBesideTheLayout()
     QTest::qWait(1000);
     QVERIFY2(blueBesideTheLayout(shot()) > kDiagramBlue, "the click hid the diagram");
     QCOMPARE(shot().pixelColor(onScreen(kBetweenButtons)), kPanelColour);
+}
+
+// The factor the layout is shown at now, from where its target's far corner lies.
+void X11SmokeTest::measureFactorFromTarget()
+{
+    const QRect target = boundsOfColour(shot(), kTargetColour);
+    m_factor = (static_cast<double>(target.right() + 1 - m_client.left()) / kTarget.right()
+                + static_cast<double>(target.bottom() + 1 - m_client.top()) / kTarget.bottom())
+        / 2;
+}
+
+// Opens the drawing area's menu with the menu key and chooses the entry that stands so many from its end.
+void chooseFromMenuEnd(int fromEnd)
+{
+    QVERIFY(xdotool({"key", "Menu"}).has_value());
+    QTest::qWait(500);
+    for (int step = 0; step < fromEnd; ++step) {
+        QVERIFY(xdotool({"key", "Up"}).has_value());
+    }
+    QVERIFY(xdotool({"key", "Return"}).has_value());
+    QTest::qWait(500);
+}
+
+void X11SmokeTest::physicsBesideAndOverTheLayout()
+{
+    if (qEnvironmentVariableIsEmpty("UMLENKMAGNET_SHOW_PHYSICS")) {
+        QSKIP("the physics is tried on one screen only");
+    }
+    chooseFromMenuEnd(kElectronsFromEnd);
+    // The electrons' panel, of the panels' colour, stands beside or below the layout, which
+    // shrinks where it must to make room for it.
+    const auto panelBesideTheLayout = [&](const QImage& image) {
+        measureFactorFromTarget();
+        const QRect layout = onScreen(QRect(QPoint(), kLayout));
+        return countColour(image, m_client, kPanelColour) - countColour(image, layout, kPanelColour);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(panelBesideTheLayout(shot()) > 20000, 10000);
+    qInfo("with the electrons' panel the layout is shown at %.3f", m_factor);
+    const QRect layout = onScreen(QRect(QPoint(), kLayout));
+    QVERIFY2(QRect(m_client.topLeft(), m_client.size()).contains(layout), "the layout reaches beyond the window");
+    const QRect targetShown = boundsOfColour(shot(), kTargetColour);
+
+    chooseFromMenuEnd(kMotionFromEnd);
+    QVERIFY2(countColour(shot(), onScreen(kDrawingArea), kMotionDot) > 0, "the bar shows no dots at the start");
+    const QPoint play = onScreen(kPlayCentre);
+    QVERIFY(xdotool({"mousemove", QString::number(play.x()), QString::number(play.y()), "click", "1"}).has_value());
+    // The dots leave the start and reach the magnet, where no dot stood at the start.
+    QTRY_VERIFY_WITH_TIMEOUT(countColour(shot(), onScreen(kMagnet), kMotionDot) > 20, 10000);
+
+    chooseFromMenuEnd(kProbeFromEnd);
+    const QPoint centre = onScreen(kMagnetCentre);
+    QVERIFY(xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y())}).has_value());
+    QTest::qWait(1000);
+    const QImage shown = shot();
+    const QString path = qEnvironmentVariable("UMLENKMAGNET_SCREENSHOT");
+    if (!path.isEmpty()) {
+        QVERIFY(shown.save(path));
+    }
+    // The probe's lines, white boxes of black text, stand beside the point measured.
+    QVERIFY2(countColour(shown, QRect(centre, QSize(60, 30)), Qt::white) > 200, "no probe beside the point");
+    QCOMPARE(shown.pixelColor(onScreen(kBetweenButtons)), kPanelColour);
+    QCOMPARE(boundsOfColour(shown, kTargetColour), targetShown);
 }
 
 // F11 shows the window on the whole screen with the layout as large as it fits below the

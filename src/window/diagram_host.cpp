@@ -2,10 +2,12 @@
 
 #include "diagram_panel.h"
 #include "layout_zoom.h"
+#include "panel_look.h"
 #include "setting_controls.h"
 #include "ui_tform1.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 
 namespace umlenkmagnet {
@@ -39,11 +41,10 @@ void DiagramHost::open()
             m_fieldMap, {{Setting::Dispersion, caption(Setting::Dispersion)}, {Setting::FieldScale, caption(Setting::FieldScale)}},
             m_saves, m_form);
         // The panel takes the colours of the settings panel, its caption those of the settings' captions.
-        QPalette colours = m_ui.Panel1->palette();
-        colours.setBrush(QPalette::WindowText, m_ui.Label1->palette().windowText());
-        m_panel->setPalette(colours);
+        m_panel->setPalette(settingsPanelColours(*m_form));
         m_panel->hide();
         m_zoom.setPanel(m_panel, m_panel->needs());
+        m_panel->installEventFilter(this);
     }
     m_panel->show();
     emit opened();
@@ -75,6 +76,15 @@ void DiagramHost::setReachable(bool reachable)
     if (m_panel != nullptr) {
         m_panel->setEnabled(reachable);
     }
+}
+
+bool DiagramHost::eventFilter(QObject* watched, QEvent* event)
+{
+    // Another panel that takes the diagram's place hides it; the entry's tick follows.
+    if (watched == m_panel && event->type() == QEvent::Hide) {
+        m_action->setChecked(false);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void DiagramHost::toggle()

@@ -56,6 +56,9 @@ signals:
     /// The panel was shown and waits for the settings to follow.
     void opened();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void toggle();
 

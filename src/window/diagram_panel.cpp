@@ -5,13 +5,13 @@
 #include "diagram_worker.h"
 #include "files/diagram_csv.h"
 #include "output_file.h"
+#include "panel_look.h"
 #include "picture_png.h"
 #include "qt_text.h"
 #include "save_flow.h"
 #include "window_texts.h"
 #include "words/interface_texts.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,13 +36,7 @@ DiagramPanel::DiagramPanel(const FieldMap& fieldMap, const AxisCaptions& axes, S
 {
     setObjectName(QStringLiteral("DiagramPanel"));
     // A raised panel like the window's own, whose colours the window gives it.
-    setFrameShape(QFrame::Panel);
-    setFrameShadow(QFrame::Raised);
-    setAutoFillBackground(true);
-    // The panel's controls keep the desktop's font, whatever size the window's layout is shown at.
-    QFont font = QApplication::font();
-    font.setResolveMask(QFont::AllPropertiesResolved);
-    setFont(font);
+    lookLikeTheWindowsPanels(*this);
 
     m_axisBox->setObjectName(QStringLiteral("AxisBox"));
     m_view->setObjectName(QStringLiteral("DiagramView"));

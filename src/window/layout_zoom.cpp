@@ -79,22 +79,35 @@ QSize LayoutZoom::below() const
 
 void LayoutZoom::setPanel(QWidget* panel, const PanelNeeds& needs)
 {
-    m_panel = panel;
-    m_needs = needs;
+    PanelNeeds kept = needs;
     // The panel keeps the layout's own margin from the window's edges.
-    m_needs.gap = m_layout.margin();
-    panel->installEventFilter(this);
+    kept.gap = m_layout.margin();
+    const auto given = std::ranges::find_if(m_panels, [panel](const Panel& entry) { return entry.widget == panel; });
+    if (given != m_panels.end()) {
+        given->needs = kept;
+    } else {
+        m_panels.push_back({panel, kept});
+        panel->installEventFilter(this);
+    }
     if (m_form->isVisible()) {
         fit();
     }
 }
 
+const LayoutZoom::Panel* LayoutZoom::shownPanel() const
+{
+    const auto shown = std::ranges::find_if(
+        m_panels, [this](const Panel& panel) { return panel.widget != nullptr && panel.widget->isVisibleTo(m_form); });
+    return shown != m_panels.end() ? &*shown : nullptr;
+}
+
 PanelPlacement LayoutZoom::placement(double zoom) const
 {
-    if (m_panel == nullptr || !m_panel->isVisibleTo(m_form)) {
+    const Panel* shown = shownPanel();
+    if (shown == nullptr) {
         return {below(), QRect()};
     }
-    return placePanel(below(), m_layout.size(), zoom, m_needs, readableFactor(m_layout.smallestTextPixels()));
+    return placePanel(below(), m_layout.size(), zoom, shown->needs, readableFactor(m_layout.smallestTextPixels()));
 }
 
 void LayoutZoom::setZoom(double zoom)
@@ -135,9 +148,17 @@ bool LayoutZoom::eventFilter(QObject* watched, QEvent* event)
             ensureVisible(static_cast<QWidget*>(watched));
         }
     }
+    const bool isPanel = std::ranges::any_of(m_panels, [watched](const Panel& entry) { return entry.widget == watched; });
+    // A panel that shows takes the place of the one shown before.
+    if (isPanel && event->type() == QEvent::Show) {
+        for (const Panel& other : m_panels) {
+            if (other.widget != watched && other.widget != nullptr) {
+                other.widget->hide();
+            }
+        }
+    }
     // The layout makes room for the panel while it shows and takes the room back when it hides.
-    if (watched == m_panel && (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-        && m_form->isVisible()) {
+    if (isPanel && (event->type() == QEvent::Show || event->type() == QEvent::Hide) && m_form->isVisible()) {
         fit();
     }
     if (watched == m_form) {
@@ -172,8 +193,8 @@ void LayoutZoom::fit()
         m_bar->setGeometry(0, 0, m_form->width(), top);
     }
     const PanelPlacement placed = placement(m_zoom);
-    if (m_panel != nullptr && m_panel->isVisibleTo(m_form)) {
-        m_panel->setGeometry(placed.panel.translated(0, top));
+    if (const Panel* shown = shownPanel()) {
+        shown->widget->setGeometry(placed.panel.translated(0, top));
     }
     m_room = placed.layoutRoom;
     m_factor = shownFactor(m_room, m_layout.size(), m_zoom);

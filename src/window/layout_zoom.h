@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <vector>
+
 class QScrollBar;
 class QWidget;
 
@@ -16,7 +18,8 @@ class ScaledLayout;
 // the form's menu bar, from whose lower edge the layout's coordinates count. Where even the
 // smallest readable factor does not fit, the layout is shown at that factor and the window
 // scrolls, following the controls reached with Tab. While a panel of the form shows, the
-// window is split between the layout and the panel, so that neither covers the other.
+// window is split between the layout and the panel, so that neither covers the other. The
+// form's panels take turns in that place: showing one hides the one shown before.
 class LayoutZoom : public QObject {
     Q_OBJECT
 
@@ -34,9 +37,10 @@ public:
     /// The factor the layout would be shown at with the given zoom, in the window as it is now.
     double factorAt(double zoom) const;
 
-    /// Places the panel beside or below the layout whenever it shows, and fits the layout
-    /// into the room it leaves; while it is hidden the layout has the whole window. The panel
-    /// keeps the layout's margin from the window's edges, whatever the needs' gap says.
+    /// Places the panel beside or below the layout whenever it shows, in place of any other
+    /// panel given here, and fits the layout into the room it leaves; while none shows the
+    /// layout has the whole window. The panel keeps the layout's margin from the window's
+    /// edges, whatever the needs' gap says. Given again, the panel takes the new needs.
     void setPanel(QWidget* panel, const PanelNeeds& needs);
 
     /// Chooses a zoom and fits the layout again.
@@ -53,6 +57,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Panel {
+        QPointer<QWidget> widget;
+        PanelNeeds needs;
+    };
+
+    const Panel* shownPanel() const;
     PanelPlacement placement(double zoom) const;
     QSize below() const;
     int barHeight() const;
@@ -67,8 +77,7 @@ private:
     double m_zoom = 1.0;
     double m_factor = 1.0;
     QSize m_room;  // the part of the window beneath the bar that the layout is fitted into
-    QPointer<QWidget> m_panel;
-    PanelNeeds m_needs;
+    std::vector<Panel> m_panels;
 };
 
 } // namespace umlenkmagnet

@@ -11,6 +11,7 @@
 #include "layout_font.h"
 #include "lesson_printout.h"
 #include "measurement_labels.h"
+#include "physics_views.h"
 #include "picture/colour.h"
 #include "qt_text.h"
 #include "scaled_layout.h"
@@ -68,6 +69,8 @@ TForm1::TForm1(QWidget* parent)
     for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}) {
         label->adjustSize();
     }
+    // The motion's bar is a part of the layout, placed and scaled with the controls.
+    m_physics = new PhysicsViews(this, ui->PaintBox1, ui->Panel1);
     m_layout = std::make_unique<ScaledLayout>(this);
     setGeometry(boundsWithin(kRestoredBounds, screen()->availableGeometry(), kWindowFrameAllowance));
     m_output = std::make_unique<WindowOutput>(this, m_model, *ui->Label5, m_saveFlow);
@@ -127,6 +130,7 @@ void TForm1::setUpMenu()
                                               m_zoom->layoutZoom(), m_menus->action(MenuCommand::OpenDiagram));
     m_fullScreen = new FullScreen(this, *m_zoom, m_menus->action(MenuCommand::FullScreen));
     m_help = new HelpDialogs(this);
+    m_physics->setUp(m_model, [this] { return settingsFromControls(); }, m_zoom->layoutZoom(), *m_output, m_menu->menu());
     connectMenu();
 }
 
@@ -195,6 +199,7 @@ void TForm1::showStart(const StartRequest& request)
     m_measurements->showReadout();
     showMeasurements();
     followInDiagram();
+    m_physics->follow();
 }
 
 void TForm1::start()
@@ -272,6 +277,7 @@ void TForm1::Button1Click()
     ui->PaintBox1->repaintChanges(m_model.run(settingsFromControls()));
     showMeasurements();
     followInDiagram();
+    m_physics->follow();
 }
 
 // The diagram computes on its own thread; the tracks are shown before it starts. It shows
@@ -423,6 +429,8 @@ void TForm1::shieldCoveredControls(bool shielded)
     // The diagram beside the info panel is out of reach as well, so that Escape and the
     // keys go to the info panel alone.
     m_diagram->setReachable(!shielded);
+    // So are the motion's bar and the probe's cross over the drawing area.
+    m_physics->setReachable(!shielded);
 }
 
 } // namespace umlenkmagnet

@@ -28,6 +28,7 @@ class DrawingAreaMenu;
 class FullScreen;
 class HelpDialogs;
 class MeasurementLabels;
+class PhysicsViews;
 class ScaledLayout;
 class SettingControls;
 class WindowMenus;
@@ -141,6 +142,9 @@ public:
     /// The window's menus, whose actions the menu bar and the drawing area's menu share.
     const WindowMenus& menus() const { return *m_menus; }
 
+    /// The electrons' panel, the probe, the motion and "Die Physik dahinter".
+    PhysicsViews& physics() const { return *m_physics; }
+
 private:
     void applyFonts();
     void connectHandlers();
@@ -179,6 +183,7 @@ private:
     WindowZoom* m_zoom = nullptr;
     FullScreen* m_fullScreen = nullptr;
     HelpDialogs* m_help = nullptr;
+    PhysicsViews* m_physics = nullptr;
     // The diagram's worker traces through the model's field map: it stops before the model
     // goes, where the form's children would go only after it.
     std::unique_ptr<DiagramHost> m_diagram;

@@ -48,10 +48,27 @@ QByteArray WindowOutput::tracksTable(const CsvFormat& format) const
     return QByteArray::fromStdString(m_model.shownTracksCsv(format));
 }
 
+QByteArray WindowOutput::electronsTable(const CsvFormat& format) const
+{
+    return QByteArray::fromStdString(m_model.shownElectronsCsv(format));
+}
+
+QByteArray WindowOutput::contentsOf(SavedOutput kind, const CsvFormat& format) const
+{
+    switch (kind) {
+    case SavedOutput::Picture:
+        return pngBytes(drawingAreaImage());
+    case SavedOutput::Tracks:
+        return tracksTable(format);
+    case SavedOutput::Electrons:
+        return electronsTable(format);
+    }
+    return {};
+}
+
 QString WindowOutput::save(SavedOutput kind, const QString& path, const CsvFormat& format) const
 {
-    const QByteArray contents = kind == SavedOutput::Picture ? pngBytes(drawingAreaImage()) : tracksTable(format);
-    return writeAllOrNone({OutputFile{QString(), path, contents}});
+    return writeAllOrNone({OutputFile{QString(), path, contentsOf(kind, format)}});
 }
 
 void WindowOutput::askAndSave(SavedOutput kind, const TracerSettings& settings) const
@@ -59,8 +76,10 @@ void WindowOutput::askAndSave(SavedOutput kind, const TracerSettings& settings) 
     const TracerSettings* comparison = m_model.comparisonSettings() ? &*m_model.comparisonSettings() : nullptr;
     const QString proposed = QString::fromStdString(proposedFileName(kind, settings, comparison));
     const bool picture = kind == SavedOutput::Picture;
-    m_saves.save(picture ? SavedFileType::Picture : SavedFileType::Table,
-                 picture ? qtText(kSavePictureTitle) : qtText(kSaveTracksTitleText.text), proposed,
+    const QString title = picture                          ? qtText(kSavePictureTitle)
+                          : kind == SavedOutput::Electrons ? qtText(kSaveElectronsTitleText.text)
+                                                           : qtText(kSaveTracksTitleText.text);
+    m_saves.save(picture ? SavedFileType::Picture : SavedFileType::Table, title, proposed,
                  [this, kind](const QString& path, const CsvFormat& format) { return save(kind, path, format); });
 }
 

@@ -40,17 +40,22 @@ public:
     /// The tracks shown as CSV of the given kind, with the held comparison's after them.
     QByteArray tracksTable(const CsvFormat& format) const;
 
-    /// Writes the picture (PNG) or the tracks (CSV) to the path, completely or not at all.
+    /// The electrons' table of the tracks shown as CSV of the given kind.
+    QByteArray electronsTable(const CsvFormat& format) const;
+
+    /// Writes the picture (PNG), the tracks or the electrons' table (CSV) to the path, completely or not at all.
     /// Returns an empty string on success, otherwise the German reason.
     QString save(SavedOutput kind, const QString& path, const CsvFormat& format) const;
 
-    /// Asks for a file named after the settings shown and writes the picture or the tracks to it.
+    /// Asks for a file named after the settings shown and writes the picture, the tracks or the electrons to it.
     void askAndSave(SavedOutput kind, const TracerSettings& settings) const;
 
     /// Asks for a printer and prints on it.
     void print(const std::function<void(QPrinter&)>& printOn) const;
 
 private:
+    QByteArray contentsOf(SavedOutput kind, const CsvFormat& format) const;
+
     QWidget* m_window;
     const SimulationModel& m_model;
     const QLabel& m_readout;

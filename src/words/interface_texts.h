@@ -145,6 +145,8 @@ inline constexpr InterfaceText kMotionTimeText{"motionTime", "Zeit"};
 // The caption of the scale bar under the electrons' table, which is as long as a centimetre
 // of the reading.
 inline constexpr InterfaceText kScaleBarText{"scaleBar", "1 cm"};
+// The caption of the bar of the map's greys under the electrons' table, with the field they stand for.
+inline constexpr InterfaceText kColourBarText{"colourBar", "Feld der Karte"};
 
 /// The texts above, for the page's build step.
 inline constexpr InterfaceText kInterfaceTexts[] = {
@@ -160,7 +162,7 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
     kInfoTitleText, kInfoParagraphTexts[0], kInfoParagraphTexts[1], kInfoParagraphTexts[2],
     kUniformDipoleHeadingText, kGradientDipoleHeadingText, kTopViewText, kSideViewText,
     kElectronsText, kMotionText, kProbeText, kSaveElectronsText, kSaveElectronsTitleText, kPlayText, kPauseText,
-    kStepBackText, kStepForwardText, kMotionSpeedText, kMotionTimeText, kScaleBarText,
+    kStepBackText, kStepForwardText, kMotionSpeedText, kMotionTimeText, kScaleBarText, kColourBarText,
 };
 
 /// What screen readers say about a control, named as the window's layout and the page name
