@@ -37,8 +37,6 @@ constexpr QRect kRestoredBounds(160, 149, 1097, 797);
 // Room for the frame a window manager puts round the window, title bar included, so that
 // restored bounds moved onto a small screen keep the title bar on it.
 constexpr QMargins kWindowFrameAllowance(8, 32, 8, 8);
-constexpr int kFormFontPixels = 11;
-constexpr int kCaptionFontPixels = 13;
 
 } // namespace
 
@@ -64,7 +62,7 @@ TForm1::TForm1(QWidget* parent)
     // The drawing area shows the model's layers over the map and the target that Image1,
     // Image2 and Shape1 show; where the layout shows at 1:1, the model's whole picture over them.
     ui->PaintBox1->showPictureOf(m_model.picture());
-    applyFonts();
+    applyLayoutFonts(*this, {ui->Panel1, ui->Panel2, ui->Button5});
     // Labels take the width of their text, as the read-out does after each change.
     for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}) {
         label->adjustSize();
@@ -84,15 +82,6 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::applyFonts()
-{
-    setFont(layoutFont(kFormFontPixels, QFont::Normal));
-    const QFont caption = layoutFont(kCaptionFontPixels, QFont::Bold);
-    ui->Panel1->setFont(caption);
-    ui->Panel2->setFont(caption);
-    ui->Button5->setFont(caption);
-}
 
 void TForm1::connectHandlers()
 {
@@ -212,11 +201,6 @@ QString TForm1::readout() const
     return ui->Label5->text();
 }
 
-QImage TForm1::drawingAreaImage() const
-{
-    return m_output->drawingAreaImage();
-}
-
 LessonPrintout TForm1::printout() const
 {
     return {worksheetContent(m_model, windowTitle().toStdString(), m_controls->shownSettings(), diagramShown(),
@@ -232,36 +216,6 @@ void TForm1::printTo(QPrinter& printer) const
 void TForm1::print()
 {
     m_output->print([this](QPrinter& printer) { printTo(printer); });
-}
-
-void TForm1::copyPicture() const
-{
-    m_output->copyPicture();
-}
-
-QByteArray TForm1::tracksTable(const CsvFormat& format) const
-{
-    return m_output->tracksTable(format);
-}
-
-QString TForm1::saveOutput(SavedOutput kind, const QString& path, const CsvFormat& format) const
-{
-    return m_output->save(kind, path, format);
-}
-
-double TForm1::zoom() const
-{
-    return m_zoom->zoom();
-}
-
-void TForm1::zoomTo(double zoom)
-{
-    m_zoom->zoomTo(zoom);
-}
-
-double TForm1::shownScale() const
-{
-    return m_zoom->factor();
 }
 
 TracerSettings TForm1::settingsFromControls() const

@@ -6,6 +6,8 @@
 #include "simulation/beam_tracer.h"
 #include "simulation/field_map.h"
 #include "simulation/simulation_model.h"
+#include "window_output.h"
+#include "window_zoom.h"
 
 #include <QImage>
 #include <QString>
@@ -80,7 +82,7 @@ public:
 
     /// The drawing area's own picture, one pixel per map pixel: map, target, tracks and
     /// read-out, whatever covers the drawing area on the screen and whatever the screen's scale.
-    QImage drawingAreaImage() const;
+    QImage drawingAreaImage() const { return m_output->drawingAreaImage(); }
 
     /// Prints the drawing area, the settings, "Am Target" and the diagram while it shows on
     /// one page of the printer.
@@ -90,16 +92,19 @@ public:
     void print();
 
     /// Puts the drawing area's picture on the clipboard (kCopyPictureText).
-    void copyPicture() const;
+    void copyPicture() const { m_output->copyPicture(); }
 
     /// The tracks shown as CSV of the given kind, with the held comparison's after them, as
     /// --bahnen writes them.
-    QByteArray tracksTable(const CsvFormat& format = kCommaCsv) const;
+    QByteArray tracksTable(const CsvFormat& format = kCommaCsv) const { return m_output->tracksTable(format); }
 
     /// Writes the drawing area's picture (PNG, as --bild) or the last tracks (CSV, as --bahnen)
     /// to the path, completely or not at all. Returns an empty string on success, otherwise
     /// the German reason.
-    QString saveOutput(SavedOutput kind, const QString& path, const CsvFormat& format = kCommaCsv) const;
+    QString saveOutput(SavedOutput kind, const QString& path, const CsvFormat& format = kCommaCsv) const
+    {
+        return m_output->save(kind, path, format);
+    }
 
     /// Keeps the tracks shown now, with the settings they were made with, as the comparison
     /// layer beneath the live tracks (kHoldComparisonText); does nothing before the first run.
@@ -131,13 +136,13 @@ public:
     DiagramPanel* diagramPanel() const;
 
     /// The zoom the user chose (kLargerText, kSmallerText, kOriginalSizeText), 1 for the layout's own size.
-    double zoom() const;
+    double zoom() const { return m_zoom->zoom(); }
 
     /// Chooses the zoom, as those menu entries do with the steps they take.
-    void zoomTo(double zoom);
+    void zoomTo(double zoom) { m_zoom->zoomTo(zoom); }
 
     /// The factor the layout is shown at: the zoom, or less where the window is too small for it.
-    double shownScale() const;
+    double shownScale() const { return m_zoom->factor(); }
 
     /// The window's menus, whose actions the menu bar and the drawing area's menu share.
     const WindowMenus& menus() const { return *m_menus; }
@@ -146,7 +151,6 @@ public:
     PhysicsViews& physics() const { return *m_physics; }
 
 private:
-    void applyFonts();
     void connectHandlers();
     void setUpMenu();
     void connectMenu();
