@@ -1,3 +1,4 @@
+import { drawingAreaBox } from './drawing_area_box.js';
 import { controlSettings } from './settings.js';
 import { byId, setText } from './shared.js';
 import { page } from './state.js';
@@ -22,19 +23,6 @@ const kArrows = {
 };
 
 const state = { on: false, pixel: null };
-
-// The drawing area's box in the layout's own pixels, which the probe's parts are placed in.
-function drawingAreaBox() {
-  const area = PaintBox1.getBoundingClientRect();
-  const stage = Form1.getBoundingClientRect();
-  const scale = page.layoutScale;
-  return {
-    left: (area.left - stage.left) / scale,
-    top: (area.top - stage.top) / scale,
-    width: area.width / scale,
-    height: area.height / scale,
-  };
-}
 
 function showProbe() {
   if (!state.on || !state.pixel) {

@@ -1,3 +1,4 @@
+import { drawingAreaBox } from './drawing_area_box.js';
 import { byId, cssColour, kFontFamilies, setText } from './shared.js';
 import { page } from './state.js';
 
@@ -27,19 +28,6 @@ const state = {
   open: false, motion: null, time: 0, playing: false, frame: 0, lastFrame: 0,
 };
 const context = layer.getContext('2d');
-
-function drawingAreaBox() {
-  const area = PaintBox1.getBoundingClientRect();
-  const stage = Form1.getBoundingClientRect();
-  const scale = page.layoutScale;
-  return {
-    left: (area.left - stage.left) / scale,
-    top: (area.top - stage.top) / scale,
-    width: area.width / scale,
-    height: area.height / scale,
-    devicePixels: (area.width * window.devicePixelRatio) / PaintBox1.width,
-  };
-}
 
 // The layer over the drawing area, in the screen's pixels, and the bar in its lower left
 // corner, where the picture has white room beside the target. Where the drawing area is
