@@ -163,6 +163,36 @@ bool changesInside(const std::vector<std::uint32_t>& before, const std::vector<s
 
 class SimulationModelPicture : public testing::TestWithParam<PixelOrder> {};
 
+
+// A task opened at start stays open through a reset, which returns to its start, and its
+// view follows the runs.
+TEST(SimulationModelTask, KeepsTheTaskAndReturnsToItsStart)
+{
+    SimulationModel model = makeModel();
+    EXPECT_FALSE(model.taskView());
+    Task task{exampleSettings(), {Setting::FieldScale}, Goal{5, 3}, "Bei welchem Feld?"};
+    model.start(StartRequest{task.start, true, std::nullopt, task});
+    ASSERT_TRUE(model.task());
+    EXPECT_EQ(*model.task(), task);
+    EXPECT_EQ(model.shownSettings(), task.start);
+    ASSERT_TRUE(model.taskView());
+    EXPECT_FALSE(model.taskView()->solved);
+
+    model.run(TracerSettings{603, 239, true, {}});
+    EXPECT_TRUE(model.taskView()->solved);
+    EXPECT_EQ(model.taskView()->code.size(), 11U);
+
+    model.reset();
+    EXPECT_EQ(model.startSettings(), task.start);
+    EXPECT_FALSE(model.shownSettings());
+    EXPECT_FALSE(model.taskView()->solved);
+    EXPECT_TRUE(model.task());
+
+    model.start(StartRequest{});
+    EXPECT_FALSE(model.task());
+    EXPECT_EQ(model.startSettings(), TracerSettings{});
+}
+
 } // namespace
 
 TEST_P(SimulationModelPicture, FollowsRunsAndRestoresWhatTheyChanged)

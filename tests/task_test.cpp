@@ -8,6 +8,8 @@
 #include "words/setting_value.h"
 #include "words/task_link.h"
 #include "words/task_values.h"
+#include "words/task_view.h"
+#include "words/solution_code.h"
 
 #include <gtest/gtest.h>
 
@@ -435,5 +437,85 @@ TEST(TaskLinkValues, ReadBackAsTheSameTask)
     EXPECT_EQ(read, task);
     EXPECT_EQ(values.size(), 7U);
 }
+
+
+struct GoalSentenceCase {
+    const char* goal;
+    const char* sentence;
+};
+
+class GoalSentence : public ::testing::TestWithParam<GoalSentenceCase> {};
+
+TEST_P(GoalSentence, SaysWhatCountsAsSolved)
+{
+    const TaskValue<Goal> goal = readGoal(GetParam().goal);
+    ASSERT_TRUE(goal.ok) << goal.reason;
+    EXPECT_EQ(goalSentence(goal.value), GetParam().sentence);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Goals, GoalSentence,
+    ::testing::Values(GoalSentenceCase{"treffer:5", "Ziel: alle 5 Elektronen treffen das Target."},
+                      GoalSentenceCase{"fleck:3", "Ziel: alle 5 Elektronen treffen das Target, der Fleck ist höchstens 3 px breit."},
+                      GoalSentenceCase{"treffer:1", "Ziel: mindestens 1 von 5 Elektronen treffen das Target."},
+                      GoalSentenceCase{"treffer:3,fleck:28",
+                                       "Ziel: mindestens 3 von 5 Elektronen treffen das Target, der Fleck ist höchstens 28 px breit."}));
+
+TEST(TaskView, SaysSolvedWithTheCodeOfTheSettingsShown)
+{
+    const Task task = exampleTask();
+    BeamTracer tracer(gradientMap());
+
+    const TaskView before = taskView(task, std::nullopt, tracer.tracks());
+    EXPECT_EQ(before.heading, "Aufgabe");
+    EXPECT_EQ(before.question, task.question);
+    EXPECT_EQ(before.goal, "Ziel: alle 5 Elektronen treffen das Target, der Fleck ist höchstens 3 px breit.");
+    EXPECT_FALSE(before.solved);
+    EXPECT_EQ(before.code, "");
+    EXPECT_EQ(before.status, "Noch nicht geschafft.");
+
+    EXPECT_FALSE(taskView(task, task.start, tracer.trace(task.start)).solved);
+
+    const TracerSettings solution{603, 239, true, {}};
+    const TaskView solved = taskView(task, solution, tracer.trace(solution));
+    ASSERT_TRUE(solved.solved);
+    EXPECT_EQ(solved.status, "Geschafft! Dein Code: " + solved.code);
+    const CodeReading read = readCode(task, solved.code);
+    ASSERT_TRUE(read.ok) << read.fault;
+    EXPECT_EQ(read.settings, solution);
+
+    // The default settings meet the goal, but with the dispersion, which the task locks, changed.
+    EXPECT_FALSE(taskView(task, TracerSettings{}, tracer.trace(TracerSettings{})).solved);
+}
+
+struct ThisComputerCase {
+    const char* address;
+    bool onlyHere;
+};
+
+class OnlyThisComputer : public ::testing::TestWithParam<ThisComputerCase> {};
+
+TEST_P(OnlyThisComputer, IsAFileOrALoopbackHost)
+{
+    EXPECT_EQ(onlyThisComputer(GetParam().address), GetParam().onlyHere) << GetParam().address;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, OnlyThisComputer,
+    ::testing::Values(ThisComputerCase{"file:///media/stick/umlenkmagnet.html", true},
+                      ThisComputerCase{"FILE:///C:/Unterricht/umlenkmagnet.html", true},
+                      ThisComputerCase{"http://localhost:8000/umlenkmagnet.html", true},
+                      ThisComputerCase{"http://LOCALHOST/", true},
+                      ThisComputerCase{"http://127.0.0.1:8080/", true},
+                      ThisComputerCase{"https://[::1]/umlenkmagnet.html", true},
+                      ThisComputerCase{"http://0.0.0.0/", true},
+                      ThisComputerCase{"http://lehrer@localhost/", true},
+                      ThisComputerCase{"https://schule.example/physik/umlenkmagnet.html", false},
+                      ThisComputerCase{"https://localhost.schule.example/", false},
+                      ThisComputerCase{"http://127.0.0.1.example/", false},
+                      ThisComputerCase{"http://[2001:db8::1]/", false},
+                      ThisComputerCase{"http://192.168.1.20/umlenkmagnet.html", false},
+                      // What is no address at all is not this computer's.
+                      ThisComputerCase{"javascript:alert(1)", false}));
 
 } // namespace

@@ -46,7 +46,7 @@ struct CommandLine {
 
     /// What the start asks the model to show. A run without a window always shows the tracks
     /// it writes, of the start settings where none were given.
-    StartRequest startRequest() const { return {settings, settingsGiven || mode == StartMode::Headless, comparison}; }
+    StartRequest startRequest() const { return {settings, settingsGiven || mode == StartMode::Headless, comparison, task}; }
 };
 
 // What an option of the command line is for.

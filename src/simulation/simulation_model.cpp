@@ -64,6 +64,7 @@ const std::vector<ChangedRect>& SimulationModel::clearComparison()
 
 const std::vector<ChangedRect>& SimulationModel::start(const StartRequest& request)
 {
+    m_task = request.task;
     if (request.comparison) {
         // The picture gathers its changes until they are taken, so the run's rectangles
         // below cover the comparison's too.
@@ -80,7 +81,15 @@ const std::vector<ChangedRect>& SimulationModel::reset()
 {
     m_picture.clearComparison();
     m_comparisonSettings.reset();
-    return showWithoutTracks(TracerSettings{});
+    return showWithoutTracks(startSettings());
+}
+
+std::optional<TaskView> SimulationModel::taskView() const
+{
+    if (!m_task) {
+        return std::nullopt;
+    }
+    return umlenkmagnet::taskView(*m_task, m_shownSettings, m_tracer.tracks());
 }
 
 std::string SimulationModel::readout(std::string_view decimalSeparator) const

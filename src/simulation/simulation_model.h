@@ -5,6 +5,8 @@
 #include "simulation/beam_tracer.h"
 #include "simulation/electron_table.h"
 #include "simulation/field_map.h"
+#include "simulation/task.h"
+#include "words/task_view.h"
 #include "words/text_box.h"
 
 #include <functional>
@@ -34,13 +36,15 @@ struct SpotReadout {
     std::vector<std::string> comparisonLines;  // empty without a comparison
 };
 
-// What a start asks to show: the settings, whether any of them was given, and a comparison
-// to hold beneath their tracks. The command line, the window's start and the page's address
-// all start through it, so that a comparison named at start is held in one way everywhere.
+// What a start asks to show: the settings, whether any of them was given, a comparison to
+// hold beneath their tracks, and a task to open, which starts at the settings. The command
+// line, the window's start and the page's address all start through it, so that a
+// comparison or a task named at start is taken in one way everywhere.
 struct StartRequest {
     TracerSettings settings;
     bool settingsGiven = false;
     std::optional<TracerSettings> comparison;
+    std::optional<Task> task;
 };
 
 // What every front end shows, kept once: the field maps and the tracer, the settings of
@@ -89,8 +93,15 @@ public:
     const std::vector<ChangedRect>& start(const StartRequest& request);
 
     /// Returns to the start: the start settings' map and target, no tracks, no comparison.
-    /// Returns rectangles that cover what changed.
+    /// A task stays open, and its start is the start then. Returns rectangles that cover what changed.
     const std::vector<ChangedRect>& reset();
+    /// The settings reset() returns to: the open task's start, or the settings' own start.
+    TracerSettings startSettings() const { return m_task ? m_task->start : TracerSettings{}; }
+    /// The task opened at start, none where none was.
+    const std::optional<Task>& task() const { return m_task; }
+    /// The open task's view with the tracks shown, which tells whether they solve it; none
+    /// without a task.
+    std::optional<TaskView> taskView() const;
 
     /// Rectangles that cover what changed since the last change was handed out.
     const std::vector<ChangedRect>& takeChanges() { return m_picture.takeChanges(); }
@@ -157,6 +168,7 @@ private:
     DrawingAreaPicture m_picture;
     std::optional<TracerSettings> m_shownSettings;
     std::optional<TracerSettings> m_comparisonSettings;
+    std::optional<Task> m_task;
 };
 
 } // namespace umlenkmagnet

@@ -154,4 +154,32 @@ BaseAddress readBaseAddress(std::string_view text)
     return base;
 }
 
+bool onlyThisComputer(std::string_view address)
+{
+    const BaseAddress base = readBaseAddress(address);
+    if (!base.ok) {
+        return false;
+    }
+    const std::string_view read = base.address;
+    const std::size_t colon = read.find(':');
+    if (read.substr(0, colon) == kFileScheme) {
+        return true;
+    }
+    // The host stands between the "//" and the next "/", after a user's name and a password,
+    // and before a port; an IPv6 address is in brackets, whose colons are its own.
+    std::string_view host = read.substr(colon + 1 + kHostStart.size());
+    host = host.substr(0, host.find('/'));
+    if (const std::size_t at = host.rfind('@'); at != std::string_view::npos) {
+        host.remove_prefix(at + 1);
+    }
+    if (host.starts_with('[')) {
+        host = host.substr(0, host.find(']') + 1);
+    } else {
+        host = host.substr(0, host.find(':'));
+    }
+    constexpr std::string_view kLoopbackNet = "127.";
+    const bool loopbackNumbers = host.starts_with(kLoopbackNet) && host.find_first_not_of("0123456789.") == std::string_view::npos;
+    return host == "localhost" || host.ends_with(".localhost") || loopbackNumbers || host == "[::1]" || host == "0.0.0.0";
+}
+
 } // namespace umlenkmagnet

@@ -40,4 +40,8 @@ struct BaseAddress {
 /// percent-encoded, as a browser writes them.
 BaseAddress readBaseAddress(std::string_view text);
 
+/// Whether only this computer reaches the address: a file: address, or one whose host is
+/// this computer itself (localhost, 127.x.x.x, [::1], 0.0.0.0). A link to it is no use to pupils.
+bool onlyThisComputer(std::string_view address);
+
 } // namespace umlenkmagnet

@@ -148,6 +148,29 @@ inline constexpr InterfaceText kScaleBarText{"scaleBar", "1 cm"};
 // The caption of the bar of the map's greys under the electrons' table, with the field they stand for.
 inline constexpr InterfaceText kColourBarText{"colourBar", "Feld der Karte"};
 
+// A task: the menu and the heading over its question, "Teilen …", the dialogs that set a task
+// and check a pupil's code, and what a task's view and its locked controls say.
+inline constexpr InterfaceText kTaskText{"task", "Aufgabe"};
+inline constexpr InterfaceText kSetTaskText{"setTask", "Aufgabe stellen …"};
+inline constexpr InterfaceText kSetTaskTitleText{"setTaskTitle", "Aufgabe stellen"};
+inline constexpr InterfaceText kCheckCodeText{"checkCode", "Code prüfen …"};
+inline constexpr InterfaceText kCheckCodeTitleText{"checkCodeTitle", "Code prüfen"};
+inline constexpr InterfaceText kShareText{"share", "Teilen …"};
+inline constexpr InterfaceText kShareTitleText{"shareTitle", "Teilen"};
+inline constexpr InterfaceText kCopyLinkText{"copyLink", "Link kopieren"};
+inline constexpr InterfaceText kLinkText{"link", "Link"};
+inline constexpr InterfaceText kQrCodeText{"qrCode", "QR-Code des Links"};
+inline constexpr InterfaceText kWebAddressText{"webAddress", "Adresse, unter der die Seite im Netz steht:"};
+inline constexpr InterfaceText kFreeSettingsText{"freeSettings", "Die Schüler dürfen ändern:"};
+inline constexpr InterfaceText kGoalHitsText{"goalHits", "Treffer auf dem Target, mindestens:"};
+inline constexpr InterfaceText kGoalSpotText{"goalSpot", "Fleckbreite höchstens (px):"};
+inline constexpr InterfaceText kGoalAnySpotText{"goalAnySpot", "beliebig"};
+inline constexpr InterfaceText kQuestionText{"question", "Frage an die Schüler:"};
+inline constexpr InterfaceText kCodeText{"code", "Code:"};
+inline constexpr InterfaceText kCheckText{"check", "Prüfen"};
+inline constexpr InterfaceText kSolvedText{"solved", "Geschafft"};
+inline constexpr InterfaceText kLockedText{"locked", "In dieser Aufgabe festgelegt"};
+
 /// The texts above, for the page's build step.
 inline constexpr InterfaceText kInterfaceTexts[] = {
     kCopyPictureText, kSavePictureText,    kSaveTracksText, kHoldComparisonText,  kClearComparisonText,
@@ -163,6 +186,9 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
     kUniformDipoleHeadingText, kGradientDipoleHeadingText, kTopViewText, kSideViewText,
     kElectronsText, kMotionText, kProbeText, kSaveElectronsText, kSaveElectronsTitleText, kPlayText, kPauseText,
     kStepBackText, kStepForwardText, kMotionSpeedText, kMotionTimeText, kScaleBarText, kColourBarText,
+    kTaskText, kSetTaskText, kSetTaskTitleText, kCheckCodeText, kCheckCodeTitleText, kShareText, kShareTitleText,
+    kCopyLinkText, kLinkText, kQrCodeText, kWebAddressText, kFreeSettingsText, kGoalHitsText, kGoalSpotText,
+    kGoalAnySpotText, kQuestionText, kCodeText, kCheckText, kSolvedText, kLockedText,
 };
 
 /// What screen readers say about a control, named as the window's layout and the page name

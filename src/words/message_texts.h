@@ -117,4 +117,18 @@ inline constexpr std::string_view kCodeNotSolvedReason = "mit seinen Einstellung
 inline constexpr std::string_view kValidCodeVerdict = "%1: gültig, %2";
 inline constexpr std::string_view kInvalidCodeVerdict = "%1: ungültig, %2";
 
+// A task's view: the goal as a sentence, and what follows a run that meets it.
+inline constexpr std::string_view kGoalAllHitsSentence = "Ziel: alle %1 Elektronen treffen das Target";
+inline constexpr std::string_view kGoalSomeHitsSentence = "Ziel: mindestens %1 von %2 Elektronen treffen das Target";
+inline constexpr std::string_view kGoalSpotClause = ", der Fleck ist höchstens %1 px breit";
+inline constexpr std::string_view kSolvedSentence = "Geschafft! Dein Code: %1";
+inline constexpr std::string_view kNotSolvedSentence = "Noch nicht geschafft.";
+
+// A link shared from an address that only this computer reaches: a file on it, or a server
+// on it.
+inline constexpr std::string_view kLocalAddressSentence =
+    "Diese Adresse erreichen nur Sie an diesem Rechner: Damit die Schüler die Seite öffnen können, legen Sie die "
+    "Datei umlenkmagnet.html auf einen Webserver der Schule (etwa in den Ordner einer Schul-Homepage) und teilen "
+    "die Adresse, unter der sie dort steht.";
+
 } // namespace umlenkmagnet

@@ -38,7 +38,7 @@ struct NamedValues {
     std::vector<std::string> faults;
 
     /// What the values ask a start to show.
-    StartRequest startRequest() const { return {settings, settingsGiven, comparison}; }
+    StartRequest startRequest() const { return {settings, settingsGiven, comparison, task}; }
 };
 
 /// The names the values may have, in the order their faults are reported: the four
