@@ -9,6 +9,7 @@
 #include "words/task_link.h"
 #include "words/task_values.h"
 #include "words/task_view.h"
+#include "words/named_values.h"
 #include "words/solution_code.h"
 
 #include <gtest/gtest.h>
@@ -517,5 +518,45 @@ INSTANTIATE_TEST_SUITE_P(
                       ThisComputerCase{"http://192.168.1.20/umlenkmagnet.html", false},
                       // What is no address at all is not this computer's.
                       ThisComputerCase{"javascript:alert(1)", false}));
+
+
+// The address's query, read back as the page reads its address, shows the same view: with a
+// task, the task at its start, whatever was changed since.
+TEST(AddressQuery, ReadsBackAsTheSameView)
+{
+    Task task = exampleTask();
+    task.question = "Wo? <b>&</b> 8,0 %";
+    const std::vector<AddressView> views{
+        AddressView{exampleSettings(), std::nullopt, std::nullopt, std::nullopt},
+        AddressView{TracerSettings{1234, 87, false, TargetRect{326, 401, 97, 12}}, exampleSettings(), Setting::Dispersion,
+                    std::nullopt},
+        AddressView{TracerSettings{603, 239, true, {}}, std::nullopt, Setting::FieldScale, task},
+    };
+    for (const AddressView& view : views) {
+        const TaskLink link = sharedLink(kBase, view);
+        ASSERT_TRUE(link.ok) << link.fault;
+        EXPECT_EQ(link.link, std::string(kBase) + addressQuery(view));
+        std::vector<NamedValue> named;
+        for (const auto& [name, value] : queryValues(link.link)) {
+            named.push_back({name, value});
+        }
+        const NamedValues read = readNamedValues(named);
+        EXPECT_TRUE(read.faults.empty()) << link.link;
+        EXPECT_EQ(read.settings, view.task ? view.task->start : view.settings);
+        EXPECT_EQ(read.comparison, view.comparison);
+        EXPECT_EQ(read.diagramAxis, view.diagramAxis);
+        EXPECT_EQ(read.task, view.task);
+    }
+}
+
+TEST(SharedLink, RefusesABaseThatIsNoAddressOrTooLong)
+{
+    const AddressView view{exampleSettings(), std::nullopt, std::nullopt, std::nullopt};
+    EXPECT_FALSE(sharedLink("javascript:alert(1)", view).ok);
+    const TaskLink tooLong = sharedLink("https://schule.example/" + std::string(600, 'a'), view);
+    EXPECT_FALSE(tooLong.ok);
+    EXPECT_GT(tooLong.bytes, kMaxLinkBytes);
+    EXPECT_NE(tooLong.fault.find("600"), std::string::npos) << tooLong.fault;
+}
 
 } // namespace
