@@ -17,12 +17,22 @@ using namespace umlenkmagnet;
 
 namespace {
 
-// The options that take the next argument as their value when written without "=".
-const QStringList kValueOptions = {QStringLiteral("magnetfeld"), QStringLiteral("dispersion"),
-                                   QStringLiteral("gradient"),   QStringLiteral("target"),
-                                   QStringLiteral("bild"),       QStringLiteral("bahnen"),
-                                   QStringLiteral("elektronen"), QStringLiteral("diagramm"),
-                                   QStringLiteral("diagramm-daten"), QStringLiteral("achse")};
+// The options that take the next argument as their value when written without "=", under
+// every name the parser knows them by.
+const QStringList& valueOptions()
+{
+    static const QStringList names = [] {
+        QStringList taking;
+        for (const OptionSpec& option : commandLineOptions()) {
+            if (!option.valueName.isEmpty()) {
+                taking += option.names;
+            }
+        }
+        return taking;
+    }();
+    return names;
+}
+
 // Words of which every usage message holds at least one; Qt's own parser messages are English.
 const QStringList kGermanMarkers = {QStringLiteral("Erlaubt:"), QStringLiteral("mehrfach angegeben"),
                                     QStringLiteral("nimmt keinen Wert"), QStringLiteral("Unerwartetes Argument")};
@@ -76,7 +86,7 @@ bool given(const QStringList& arguments, const QString& name)
         if (option == name) {
             return true;
         }
-        if (kValueOptions.contains(option) && !argument.contains(QLatin1Char('='))) {
+        if (valueOptions().contains(option) && !argument.contains(QLatin1Char('='))) {
             ++i;
         }
     }
@@ -114,7 +124,19 @@ void checkAccepted(const QStringList& arguments, const CommandLine& commandLine)
     const bool anyOutput = !commandLine.picturePath.isEmpty() || !commandLine.tracksPath.isEmpty()
         || !commandLine.electronsPath.isEmpty() || !commandLine.diagramPath.isEmpty()
         || !commandLine.diagramDataPath.isEmpty();
-    const StartMode expectedMode = help ? StartMode::Help : (anyOutput ? StartMode::Headless : StartMode::Window);
+    const bool taskLink = given(arguments, optionName(OptionKind::TaskLink));
+    const bool codeCheck = given(arguments, optionName(OptionKind::CodeCheck));
+    require(taskLink == !commandLine.taskLinkBase.isEmpty());
+    require(codeCheck == !commandLine.codeToCheck.isEmpty());
+    require(!(taskLink || codeCheck) || commandLine.task.has_value());
+    StartMode expectedMode = anyOutput ? StartMode::Headless : StartMode::Window;
+    if (help) {
+        expectedMode = StartMode::Help;
+    } else if (taskLink) {
+        expectedMode = StartMode::TaskLink;
+    } else if (codeCheck) {
+        expectedMode = StartMode::CodeCheck;
+    }
     require(commandLine.mode == expectedMode);
 }
 
