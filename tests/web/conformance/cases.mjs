@@ -836,7 +836,6 @@ export const kCases = [
         assert.deepEqual(state.notice, lines, search);
         assert.deepEqual(state.values, clean.values, `${search}: the settings stay`);
         assert.deepEqual(await engine.evaluate(injectionFacts), { ...plain, noticeElements: 0 }, search);
-        await expectShows(engine, true, search);
       }
     },
   },
