@@ -55,6 +55,8 @@ test('every inline script and style sheet is allowed by its hash, and the policy
   expect(policy['style-src']).toEqual([...new Set(facts.styles.map(sourceHash))]);
   expect(policy['worker-src']).toEqual(['blob:']);
   expect(policy['img-src']).toEqual(['data:', 'blob:']);
+  // The core fetches its WebAssembly from the data: address it carries.
+  expect(policy['connect-src']).toEqual(['data:']);
   expect(await page.evaluate(() => window.umlenkmagnet.violations)).toEqual([]);
 });
 

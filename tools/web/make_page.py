@@ -96,12 +96,9 @@ POLICY_MARKER = "<!--POLICY-->"
 # no script at all: no inline script runs but those the build hashed, and no script comes from
 # another address. So 'unsafe-eval' stays, for Safari 15.6.
 # A frame-ancestors directive would be ignored in a meta element, so the policy has none.
+WEBASSEMBLY_SOURCES = ("'wasm-unsafe-eval'", "'unsafe-eval'")
+# Fetch directives without sources are left to default-src; these name 'none' themselves.
 POLICY_NAMED_NONE = ("default-src", "form-action", "base-uri", "object-src")
-POLICY_KEYWORDS = {
-    "none": "'none'",
-    "self": "'self'",
-    "wasm": ("'wasm-unsafe-eval'", "'unsafe-eval'"),
-}
 
 
 class InlineParts(HTMLParser):
@@ -141,10 +138,10 @@ def content_security_policy(page, served):
     parser.feed(page)
     parser.close()
     hashes = {kind: list(dict.fromkeys(source_hash(text) for text in texts)) for kind, texts in parser.parts.items()}
-    own = [POLICY_KEYWORDS["self"]] if served else []
+    own = ["'self'"] if served else []
     sources = {
         "default-src": [],
-        "script-src": own + hashes["script"] + list(POLICY_KEYWORDS["wasm"]),
+        "script-src": own + hashes["script"] + list(WEBASSEMBLY_SOURCES),
         "style-src": own + hashes["style"],
         "img-src": own + ["data:", "blob:"],
         "worker-src": own + ["blob:"],
@@ -154,8 +151,7 @@ def content_security_policy(page, served):
         "base-uri": [],
         "object-src": [],
     }
-    # A fetch directive without sources is left to default-src; the others name 'none'.
-    return "; ".join(f"{name} {' '.join(allowed or [POLICY_KEYWORDS['none']])}" for name, allowed in sources.items()
+    return "; ".join(name + " " + " ".join(allowed or ["'none'"]) for name, allowed in sources.items()
                      if allowed or name in POLICY_NAMED_NONE)
 
 
