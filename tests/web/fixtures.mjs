@@ -389,3 +389,35 @@ export async function controlValues(page) {
     gradient: document.getElementById('RadioButton1').checked ? 'ein' : 'aus',
   }));
 }
+
+/// Runs in the page: once the open diagram's curves are drawn, whether its worker computed its
+/// share, the diagram's sentence, and what the page's policy refused.
+export async function diagramAndRefusals() {
+  await window.umlenkmagnet.diagram.whenIdle();
+  return {
+    inWorker: window.umlenkmagnet.diagram.inWorker(),
+    sentence: document.getElementById('diagramSentence').textContent,
+    violations: window.umlenkmagnet.violations,
+  };
+}
+
+/// Runs in the page: puts an inline script into it and resolves, once the page's policy has
+/// reported refusing it, to what the script set (nothing, refused) and what the page recorded.
+export async function putScriptIntoPage() {
+  const reported = new Promise((resolve) => {
+    document.addEventListener('securitypolicyviolation', () => setTimeout(resolve), { once: true });
+  });
+  const script = document.createElement('script');
+  script.textContent = 'window.injected = "put in";';
+  document.body.append(script);
+  await reported;
+  return { injected: window.injected === undefined ? 'undefined' : String(window.injected), violations: window.umlenkmagnet.violations };
+}
+
+/// Runs "Beispiel" with the diagram open; resolves once its curves are drawn to what
+/// diagramAndRefusals says.
+export async function runExampleWithDiagram(page) {
+  await page.locator('#Button4').click();
+  await expect(page.locator('#ScrollBar1')).toHaveValue('630');
+  return page.evaluate(diagramAndRefusals);
+}

@@ -6,7 +6,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { addressOf, serveFolder } from '../../tools/web/serve.mjs';
-import { controlValues, expect, expectShowsControls, openMenu, test } from './fixtures.mjs';
+import {
+  controlValues, expect, expectShowsControls, openMenu, runExampleWithDiagram, test,
+} from './fixtures.mjs';
 
 const kTitle = 'Umlenkmagnet mit steigendem Gradienten';
 const kChangedTitle = `${kTitle} (neu)`;
@@ -64,6 +66,40 @@ test('installed over http, the page works offline and shows the served version o
     expect(await page.title()).toBe(kChangedTitle);
   } finally {
     await new Promise((resolve) => (server.listening ? server.close(resolve) : resolve()));
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+// Served, the page carries its policy in a meta element and gets the same as a header; under
+// it the page, its service worker, the core's WebAssembly and the diagram's worker, which loads
+// the core from the server, start, and nothing is refused, also once the service worker
+// serves the page.
+test('served with its policy, the page and its service worker start and the diagram runs in its worker, with nothing refused', async ({ page, origin }) => {
+  test.skip(origin !== 'http', 'a service worker needs http(s)');
+  const folder = mkdtempSync(join(tmpdir(), 'umlenkmagnet-policy-'));
+  cpSync(process.env.UMLENKMAGNET_WEB_DIR, folder, { recursive: true, filter: (source) => !/CMakeFiles|src$/.test(source) });
+  const server = await serveFolder(folder, 0);
+  const address = `${addressOf(server)}?achse=dispersion`;
+  try {
+    const response = await page.goto(address);
+    await waitUntilReady(page);
+    const meta = await page.evaluate(() => document.querySelector('meta[http-equiv="Content-Security-Policy"]').content);
+    expect(response.headers()['content-security-policy']).toBe(meta);
+    expect(meta).toMatch(/^default-src 'none'; script-src 'self' 'wasm-unsafe-eval' 'unsafe-eval'; /);
+    expect(meta).toContain("worker-src 'self' blob:");
+    expect(meta).toContain("connect-src 'self'");
+    expect(meta).toContain("manifest-src 'self'");
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    for (const load of ['first', 'by the service worker']) {
+      if (load !== 'first') {
+        await page.reload();
+        await waitUntilReady(page);
+        expect(await page.evaluate(() => navigator.serviceWorker.controller !== null), load).toBe(true);
+      }
+      expect(await runExampleWithDiagram(page), load).toEqual({ inWorker: true, sentence: expect.stringMatching(/./), violations: [] });
+    }
+  } finally {
+    await new Promise((resolve) => server.close(resolve));
     rmSync(folder, { recursive: true, force: true });
   }
 });

@@ -15,6 +15,9 @@ so that the page can read its text.
   also has a web app manifest with the icons and a service worker, so that it can be
   installed and works offline after the first visit.
 
+Both pages carry a Content-Security-Policy where page.html says <!--POLICY-->, made last from
+the page as written: its inline scripts and style sheets by their hashes, whatever they are.
+
 The template page.html holds two markers, <!--STYLE--> and <!--SCRIPTS-->, and the info
 panel's sketches where it says <!--SKETCH:NAME-->: the SVG element of that id in
 info_sketches.svg, which the info picture's generator writes with the picture.
@@ -31,11 +34,15 @@ The page's menu and its help dialogs stand where the template says <!--MENU--> a
 """
 
 import argparse
+import base64
+import hashlib
 import html
 import json
 import os
 import re
 import shutil
+
+from html.parser import HTMLParser
 
 from menu_markup import aria_keys, markup
 from window_layout import WindowLayout
@@ -62,8 +69,100 @@ SERVED_CORE = ("umlenkmagnet-core.js", "umlenkmagnet-core.wasm")
 
 
 def inline_script(text, attributes=""):
-    # A script element ends at the first "</script", wherever it stands.
+    # A script element ends at the first "</script", wherever it stands, except after "<!--"
+    # and "<script", where the HTML parser looks for two of them: such a text would end the
+    # page's script elsewhere than here, and the policy's hash would not be the script's.
+    if "<!--" in text and "<script" in text.lower():
+        raise ValueError("an inline script holds both <!-- and <script, which the HTML parser reads otherwise")
     return f"<script{attributes}>\n" + text.replace("</script", "<\\/script") + "\n</script>"
+
+
+POLICY_MARKER = "<!--POLICY-->"
+# The page's Content-Security-Policy allows what the page is made of and nothing else: no
+# address outside it, no script or style that the build did not write, no form, no base, no
+# plug-in. Its inline scripts and style sheets are allowed by their SHA-256 hashes; served, the
+# page's own files also by their origin ('self'), with the service worker, the core's
+# WebAssembly (connect-src) and the manifest. The diagram's worker starts from a Blob URL. In
+# the single file the core fetches its WebAssembly from the data: address it carries, which
+# reaches nothing outside the page (where that fetch is refused, it decodes the text itself,
+# but the refusal would be reported).
+#
+# WebAssembly is allowed by 'wasm-unsafe-eval', and also by 'unsafe-eval', which Safari 15.6
+# needs to compile it: that version knows no 'wasm-unsafe-eval', and older iPads cannot update
+# past it. A browser that knows 'wasm-unsafe-eval' also allows eval() and new Function() where
+# 'unsafe-eval' stands, so the keyword costs this much: a script of the page's own that made
+# code from text would run. The page has none (its core is built with DYNAMIC_EXECUTION=0, and
+# a test runs the page under the policy without 'unsafe-eval'), and a text from outside reaches
+# no script at all: no inline script runs but those the build hashed, and no script comes from
+# another address. So 'unsafe-eval' stays, for Safari 15.6.
+# A frame-ancestors directive would be ignored in a meta element, so the policy has none.
+WEBASSEMBLY_SOURCES = ("'wasm-unsafe-eval'", "'unsafe-eval'")
+# Fetch directives without sources are left to default-src; these name 'none' themselves.
+POLICY_NAMED_NONE = ("default-src", "form-action", "base-uri", "object-src")
+
+
+class InlineParts(HTMLParser):
+    """The texts of a page's inline scripts and style sheets, as the HTML parser reads them."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=False)
+        self.parts = {"script": [], "style": []}
+        self.open = None
+
+    def handle_starttag(self, tag, attrs):
+        if tag in self.parts and not (tag == "script" and dict(attrs).get("src") is not None):
+            self.open = [tag, ""]
+
+    def handle_data(self, data):
+        if self.open:
+            self.open[1] += data
+
+    def handle_endtag(self, tag):
+        if self.open and self.open[0] == tag:
+            self.parts[tag].append(self.open[1])
+            self.open = None
+
+
+def source_hash(text):
+    # The browser hashes the element's text as its parser reads it: with every line break a
+    # line feed, as the parser makes it.
+    if "\0" in text:
+        raise ValueError("an inline script or style sheet holds a NUL, which the HTML parser replaces")
+    digest = hashlib.sha256(text.replace("\r\n", "\n").replace("\r", "\n").encode("utf-8")).digest()
+    return f"'sha256-{base64.b64encode(digest).decode('ascii')}'"
+
+
+def content_security_policy(page, served):
+    """The policy for the page as written; served, it also allows the page's own files."""
+    parser = InlineParts()
+    parser.feed(page)
+    parser.close()
+    hashes = {kind: list(dict.fromkeys(source_hash(text) for text in texts)) for kind, texts in parser.parts.items()}
+    own = ["'self'"] if served else []
+    sources = {
+        "default-src": [],
+        "script-src": own + hashes["script"] + list(WEBASSEMBLY_SOURCES),
+        "style-src": own + hashes["style"],
+        "img-src": own + ["data:", "blob:"],
+        "worker-src": own + ["blob:"],
+        "connect-src": own or ["data:"],
+        "manifest-src": own,
+        "form-action": [],
+        "base-uri": [],
+        "object-src": [],
+    }
+    return "; ".join(name + " " + " ".join(allowed or ["'none'"]) for name, allowed in sources.items()
+                     if allowed or name in POLICY_NAMED_NONE)
+
+
+def with_policy(page, served):
+    if page.count(POLICY_MARKER) != 1:
+        raise ValueError(f"page.html must hold {POLICY_MARKER} exactly once")
+    policy = content_security_policy(page, served)
+    # The policy is written into the attribute as it is, so that a server can send it as it stands.
+    if any(character in policy for character in '"&<>'):
+        raise ValueError(f"the policy holds a character that an attribute must escape: {policy}")
+    return page.replace(POLICY_MARKER, f'<meta http-equiv="Content-Security-Policy" content="{policy}">')
 
 
 TEXT_MARKER = re.compile(r"\{\{(caption|text|name|description|page|size|physics|keys|ariaKeys):([A-Za-z0-9]+)\}\}")
@@ -197,8 +296,8 @@ def main():
 
     output = arguments.output
     write_replacing(os.path.join(output, "umlenkmagnet.html"),
-                    filled(template, "<style>\n" + style + "</style>",
-                           inline_script(core, core_id) + "\n" + inline_script(script)))
+                    with_policy(filled(template, "<style>\n" + style + "</style>",
+                                       inline_script(core, core_id) + "\n" + inline_script(script)), served=False))
     for name in STYLES:
         copy_replacing(os.path.join(arguments.styles, name), os.path.join(output, name))
     copy_replacing(os.path.join(arguments.source, INSTALL_SCRIPT), os.path.join(output, INSTALL_SCRIPT))
@@ -215,7 +314,7 @@ def main():
     served_scripts = SERVED_CORE[:1] + (PAGE_SCRIPT, INSTALL_SCRIPT)
     scripts = "\n".join(f'<script{core_id if name == SERVED_CORE[0] else ""} src="{name}"></script>'
                         for name in served_scripts)
-    write_replacing(os.path.join(output, "index.html"), filled(template, links, scripts))
+    write_replacing(os.path.join(output, "index.html"), with_policy(filled(template, links, scripts), served=True))
     files = ("./", "index.html") + ALL_STYLES + served_scripts + SERVED_CORE[1:] + (MANIFEST,) + icons
     worker = source(SERVICE_WORKER)
     if worker.count("PAGE_FILES") != 1:

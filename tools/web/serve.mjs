@@ -2,7 +2,9 @@
 //
 // Usage: node serve.mjs FOLDER PORT
 // Port 0 takes a free port. The first line written is the address, for example
-// "http://127.0.0.1:8270/". Only GET and HEAD of files inside the folder are answered.
+// "http://127.0.0.1:8270/". Only GET and HEAD of files inside the folder are answered. A page
+// that carries its Content-Security-Policy in a meta element is sent with the same policy as
+// a header, as a server that publishes the page should send it.
 
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
@@ -21,6 +23,15 @@ const kTypes = {
   '.json': 'application/json',
   '.webmanifest': 'application/manifest+json',
 };
+
+// make_page.py writes the policy into the attribute as it stands, with nothing escaped.
+const kPolicyMeta = /<meta http-equiv="Content-Security-Policy" content="([^"]*)">/;
+
+/// The policy a page carries, or null.
+export function pagePolicy(text) {
+  const found = kPolicyMeta.exec(text);
+  return found ? found[1] : null;
+}
 
 /// Starts serving `folder` on `port`; resolves to the server once it listens.
 export function serveFolder(folder, port) {
@@ -50,11 +61,16 @@ export function serveFolder(folder, port) {
         throw new Error('not a file');
       }
       const body = await readFile(file);
-      response.writeHead(200, {
+      const headers = {
         'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream',
         'Content-Length': body.length,
         'Cache-Control': 'no-cache',
-      });
+      };
+      const policy = extname(file) === '.html' ? pagePolicy(body.toString('utf8')) : null;
+      if (policy) {
+        headers['Content-Security-Policy'] = policy;
+      }
+      response.writeHead(200, headers);
       response.end(request.method === 'HEAD' ? undefined : body);
     } catch {
       response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('Nicht gefunden\n');

@@ -140,6 +140,7 @@ export function createDiagram(core, edition, page) {
     isShown: () => !panel.hidden,
     isOpen: () => state.open,
     axis: () => state.axis,
+    inWorker: computation.inWorker,
     // Resolves once the curves for the controls are computed and drawn.
     whenIdle: () => new Promise((resolve) => {
       state.idleWaiters.push(resolve);

@@ -1,4 +1,5 @@
 import { makeSlicedComputation } from './diagram_slices.js';
+import { policyViolations, violationFacts } from './policy_violations.js';
 
 // The diagram's curves computed by a Web Worker, with an instance of the core of its own,
 // and by the page's thread side by side: each computes every other position, the worker
@@ -51,8 +52,11 @@ function startWorker() {
     return null;
   }
   const core = coreScript.src ? `importScripts(${JSON.stringify(coreScript.src)});` : coreScript.textContent;
-  const source = `${core}\n(${computeInWorker})(${makeSlicedComputation}, ${JSON.stringify(coreScript.src)}, `
-    + `${JSON.stringify(kWorkerShare)});`;
+  // The worker keeps the page's policy; what it refuses there, the worker tells the page first.
+  const reportViolations = `self.addEventListener('securitypolicyviolation', (event) => `
+    + `self.postMessage({ violation: (${violationFacts})(event) }));`;
+  const source = `${reportViolations}\n${core}\n(${computeInWorker})(${makeSlicedComputation}, `
+    + `${JSON.stringify(coreScript.src)}, ${JSON.stringify(kWorkerShare)});`;
   // The address stays valid while the page lives: a browser reads a worker's script only
   // after its constructor has returned.
   try {
@@ -106,7 +110,9 @@ export function makeComputation(core, edition, finished) {
           fallBack();
         };
         state.worker.onmessage = ({ data }) => {
-          if (data.failed) {
+          if (data.violation) {
+            policyViolations.push(data.violation);
+          } else if (data.failed) {
             fallBack();
           } else if (data.id === state.asked && !state.failed) {
             arrived(kWorkerShare, data.numbers);
@@ -119,6 +125,8 @@ export function makeComputation(core, edition, finished) {
 
   return {
     ...sliced,
+    // Whether a worker computes its share: it started and its core has not failed.
+    inWorker: () => state.started && !state.failed,
     follow(axisSetting, settings) {
       state.last = [axisSetting, settings];
       // Every request counts, also one whose curves are shown already: an answer to an

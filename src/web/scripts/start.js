@@ -1,3 +1,4 @@
+import { policyViolations } from './policy_violations.js';
 import { addressFollowsControls, readAddress } from './address.js';
 import { setUpCsvKinds } from './csv_kinds.js';
 import { createDiagram } from './diagram.js';
@@ -105,8 +106,11 @@ function showLoadFailure(error) {
   throw error;
 }
 
-// The core and the page's edition, for checks from the browser's console and for the tests.
-window.umlenkmagnet = { core: null, edition: null, readyAt: 0 };
+// The core and the page's edition, for checks from the browser's console and for the tests,
+// and what the page's policy refused.
+window.umlenkmagnet = {
+  core: null, edition: null, readyAt: 0, violations: policyViolations,
+};
 performance.mark('umlenkmagnet-script');
 addPictureView();
 addTextLayer();

@@ -9,8 +9,9 @@ import { join } from 'node:path';
 import { PNG } from 'pngjs';
 
 import {
-  canvasProblems, canvasRgba, differingPixels, kCommaCsvName, pageAddress, pageBytes, programComparisonTracks, programOutputs, programReadoutBox,
-  programTable, query, replaceDiagramRequest,
+  canvasProblems, canvasRgba, diagramAndRefusals, differingPixels, kCommaCsvName, pageAddress, pageBytes,
+  programComparisonTracks, programOutputs, programReadoutBox, programTable, putScriptIntoPage, query,
+  replaceDiagramRequest,
 } from '../fixtures.mjs';
 import { addressOf, serveFolder } from '../../../tools/web/serve.mjs';
 
@@ -42,6 +43,31 @@ const kAddresses = [
   { query: '?magnetfeld=2001&dispersion=150', values: { ...kStart, dispersion: 150 }, lines: ['magnetfeld »2001«: außerhalb des erlaubten Bereichs. Erlaubt: eine ganze Zahl von 0 bis 2000 oder ein angezeigter Wert von 0,000 bis 2,000.'] },
   { query: '?magnetfeld=%3Cscript%3Ealert(1)%3C%2Fscript%3E&%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E=1&dispersion=150', values: { ...kStart, dispersion: 150 }, lines: ['magnetfeld »<script>alert(1)</script>«: keine Zahl. Erlaubt: eine ganze Zahl von 0 bis 2000 oder ein angezeigter Wert von 0,000 bis 2,000.', 'Unbekannter Name »<img src=x onerror=alert(1)>«. Erlaubt: magnetfeld, dispersion, gradient, target, vergleich, achse, frei, ziel und frage.'] },
   { query: '?vergleich=gradient:aus,target:700&dispersion=150', values: { ...kStart, dispersion: 150 }, lines: ['vergleich »gradient:aus,target:700«: target »700«: außerhalb des erlaubten Bereichs. Erlaubt: target nimmt eine ganze Zahl von 400 bis 660.'] },
+];
+
+// Addresses whose values carry markup, a script, a javascript: address, a control character
+// or more than a link may hold, each meant to set window.injected if it ran: refused with the
+// core's German line shown as text, or taken as a task's question (which does not run either).
+const kQuestionAllowed = 'Erlaubt: Text ohne Steuerzeichen; der ganze Link höchstens 600 Bytes.';
+const kHostileAddresses = [
+  {
+    query: '?frage=%3Cscript%3Ewindow.injected%3D1%3C%2Fscript%3E',
+    lines: ['frage »<script>window.injected=1</script>«: ohne frei gibt es keine Aufgabe. Erlaubt: frage nur zusammen mit frei.'],
+  },
+  { query: '?frei=magnetfeld&frage=%3Cimg%20src%3Dx%20onerror%3D%22window.injected%3D2%22%3E', lines: [] },
+  {
+    query: '?magnetfeld=javascript:window.injected%3D3',
+    lines: ['magnetfeld »javascript:window.injected=3«: keine Zahl. Erlaubt: eine ganze Zahl von 0 bis 2000 oder ein angezeigter Wert von 0,000 bis 2,000.'],
+  },
+  { query: '?frei=magnetfeld&frage=javascript:window.injected%3D4', lines: [] },
+  {
+    query: '?frei=magnetfeld&frage=a%07%3Cb%3E',
+    lines: [`frage »a\\u0007<b>«: Steuerzeichen sind nicht erlaubt. ${kQuestionAllowed}`],
+  },
+  {
+    query: `?frei=magnetfeld&frage=%3Cb%20onclick%3D%22window.injected%3D5%22%3E${'x'.repeat(600)}`,
+    lines: [`frage »<b onclick="window.injected=5">xxxxxxxxx…«: im Link 645 Bytes lang, mehr als ein ganzer Link haben darf. ${kQuestionAllowed}`],
+  },
 ];
 
 // ---- Helpers in the page --------------------------------------------------------------
@@ -111,6 +137,23 @@ function expectExplanation(facts, what) {
   assert.equal(facts.paragraphs, 3, `${what}: three paragraphs`);
   assert.deepEqual(facts.sketches, kInfoLabels.map((label) => ({ drawn: true, label })), `${what}: four sketches, drawn and labelled`);
   assert.deepEqual(facts.sideways, [], `${what}: nothing scrolls sideways`);
+}
+
+// What an address could have made of the page: whether a script of its set window.injected,
+// the scripts and pictures in the page, the elements with an inline handler or a javascript:
+// link, the elements inside the notice's lines, and what the page's policy refused.
+function injectionFacts() {
+  const elements = [...document.querySelectorAll('*')];
+  return {
+    injected: window.injected === undefined ? 'undefined' : String(window.injected),
+    scripts: document.scripts.length,
+    pictures: document.images.length,
+    handlers: elements.filter((element) => [...element.attributes].some((attribute) => /^on/i.test(attribute.name)))
+      .map((element) => element.localName),
+    javascriptLinks: elements.filter((element) => /^\s*javascript:/i.test(element.getAttribute('href') ?? '')).length,
+    noticeElements: document.querySelectorAll('#noticeLines li *').length,
+    violations: window.umlenkmagnet.violations,
+  };
 }
 
 function boxOf(id) {
@@ -761,6 +804,38 @@ export const kCases = [
         assert.deepEqual(state.notice, lines, search);
         assert.equal(await engine.evaluate(() => document.querySelectorAll('#notice script, #notice img').length), 0);
         await expectShows(engine, true, search);
+      }
+    },
+  },
+  {
+    name: 'under its policy the page starts, runs the example and computes the diagram in its worker, with nothing refused',
+    async run(engine) {
+      await open(engine, '?achse=dispersion');
+      await clickAt(engine, 'Button4');
+      assert.equal((await engine.evaluate(pageState)).values.magnetfeld, 630, '"Beispiel" set the example');
+      await expectShows(engine, true, 'the example');
+      const facts = await engine.evaluate(diagramAndRefusals);
+      assert.equal(facts.inWorker, true, 'the diagram\'s worker computes its share');
+      assert.notEqual(facts.sentence, '', 'the diagram describes its curves');
+      assert.deepEqual(facts.violations, [], 'nothing refused');
+    },
+  },
+  {
+    name: 'hostile addresses show their text as text, make no element, run nothing, and the policy refuses nothing',
+    async run(engine) {
+      const clean = await open(engine);
+      const plain = await engine.evaluate(injectionFacts);
+      assert.deepEqual(plain.violations, [], 'nothing refused at start');
+      // The policy holds in this engine: a script put into the page does not run, and its
+      // refusal is recorded. (Opening the next page forgets the browser's report of it.)
+      const refused = await engine.evaluate(putScriptIntoPage);
+      assert.deepEqual({ ...refused, violations: refused.violations.length }, { injected: 'undefined', violations: 1 },
+        'an inline script put into the page is refused and recorded');
+      for (const { query: search, lines } of kHostileAddresses) {
+        const state = await open(engine, search);
+        assert.deepEqual(state.notice, lines, search);
+        assert.deepEqual(state.values, clean.values, `${search}: the settings stay`);
+        assert.deepEqual(await engine.evaluate(injectionFacts), { ...plain, noticeElements: 0 }, search);
       }
     },
   },
