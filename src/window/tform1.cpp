@@ -119,7 +119,8 @@ void TForm1::setUpMenu()
                                               m_zoom->layoutZoom(), m_menus->action(MenuCommand::OpenDiagram));
     m_fullScreen = new FullScreen(this, *m_zoom, m_menus->action(MenuCommand::FullScreen));
     m_help = new HelpDialogs(this);
-    m_physics->setUp(m_model, [this] { return settingsFromControls(); }, m_zoom->layoutZoom(), *m_output, m_menu->menu());
+    m_physics->setUp(m_model, [this] { return settingsFromControls(); }, m_zoom->layoutZoom(), *m_output, m_menu->menu(),
+                     *m_menus);
     connectMenu();
 }
 
