@@ -11,6 +11,7 @@
 #include "layout_font.h"
 #include "lesson_printout.h"
 #include "measurement_labels.h"
+#include "electrons_view.h"
 #include "physics_views.h"
 #include "picture/colour.h"
 #include "qt_text.h"
@@ -204,7 +205,8 @@ QString TForm1::readout() const
 
 LessonPrintout TForm1::printout() const
 {
-    return {worksheetContent(m_model, windowTitle().toStdString(), m_controls->shownSettings(), diagramShown(),
+    const ShownPanels panels{diagramShown(), m_physics->electrons().shown()};
+    return {worksheetContent(m_model, windowTitle().toStdString(), m_controls->shownSettings(), panels,
                              decimalSeparatorOf()),
             m_output->drawingAreaTexts(), diagramShown() ? &diagramPanel()->drawing() : nullptr};
 }

@@ -43,18 +43,32 @@ function copyOf(source) {
   return copy;
 }
 
+function lineElements(lines) {
+  return lines.map((line) => {
+    const text = document.createElement('p');
+    text.textContent = line.text;
+    text.classList.toggle('heading', line.heading);
+    return text;
+  });
+}
+
+// A table's cell, in its box from the block's corner, its figures at its right edge.
+function cellElement(cell) {
+  const element = document.createElement('div');
+  element.className = 'worksheet-cell';
+  place(element, cell.box);
+  element.classList.toggle('figure', cell.alignRight);
+  element.append(...lineElements(cell.lines));
+  return element;
+}
+
 function blockElement(block) {
   const element = document.createElement('section');
   element.className = `worksheet-block worksheet-${block.name}`;
   place(element, block.box);
   element.style.fontSize = millimetres(block.fontSize);
   element.style.lineHeight = millimetres(block.lineHeight);
-  for (const line of block.lines) {
-    const text = document.createElement('p');
-    text.textContent = line.text;
-    text.classList.toggle('heading', line.heading);
-    element.append(text);
-  }
+  element.append(...lineElements(block.lines), ...block.cells.map(cellElement));
   for (let rule = 1; rule <= block.ruledLines; rule += 1) {
     const ruled = document.createElement('hr');
     ruled.className = 'worksheet-rule';
@@ -73,6 +87,7 @@ function sheetElement(across) {
     title: document.querySelector('h1').textContent,
     settings: shownSettings(),
     diagram: page.diagram.isShown(),
+    electrons: page.electrons.isShown(),
     decimalSeparator: page.decimalSeparator,
     across,
   });
