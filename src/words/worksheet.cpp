@@ -15,8 +15,9 @@ namespace {
 
 // Where a block stands: at the head of the sheet across its width, as the picture of the
 // drawing area, in the column of texts beside the picture (across) or the two columns below
-// it (upright), as a table that needs more room than one of those two columns (across the
-// sheet below them upright, in the column across), or as the notes in whatever room is left.
+// it (upright), as a table that needs more room than one of those columns (across the sheet
+// below the two columns upright, beneath the picture across), or as the notes in whatever
+// room is left.
 enum class Region { Head, Picture, Column, Wide, Notes };
 
 struct TextStyle {
@@ -43,6 +44,9 @@ constexpr int kLeastRuledLines = 3;
 // Sans about 0.5, Verdana, the widest of the page's fonts, about 0.58); the lines are broken
 // by it, so that every front end's font fits the width.
 constexpr double kCharacterWidth = 0.58;
+// A table's short words, its bold headings and its figures, whose digits are wider than the
+// average character, take more: up to about 0.67 em in DejaVu Sans Bold ("(MeV)").
+constexpr double kTableCharacterWidth = 0.68;
 constexpr std::string_view kSettingSeparator = ": ";
 
 std::vector<WorksheetLine> titleLines(const WorksheetContent& content)
@@ -150,12 +154,13 @@ std::size_t longestWord(std::string_view text)
 
 // The line broken between words into lines that fit the width; a word longer than the width
 // stands on a line of its own.
-std::vector<WorksheetLine> brokenToWidth(const WorksheetLine& line, double width, double fontSize)
+std::vector<WorksheetLine> brokenToWidth(const WorksheetLine& line, double width, double fontSize,
+                                         double characterWidth = kCharacterWidth)
 {
     // A width made for a number of characters holds them, whatever its rounding.
     constexpr double kSlack = 1e-6;
     const auto fitting =
-        static_cast<std::size_t>(std::max(1.0, std::floor(width / (kCharacterWidth * fontSize) + kSlack)));
+        static_cast<std::size_t>(std::max(1.0, std::floor(width / (characterWidth * fontSize) + kSlack)));
     std::vector<WorksheetLine> lines;
     std::string current;
     std::size_t start = 0;
@@ -217,7 +222,7 @@ std::vector<double> columnWidths(const std::vector<ColumnSpan>& spans, double wi
     const std::size_t count = spans.size();
     std::vector<double> widths(count, 0);
     std::vector<double> longest(count, 0);
-    const double character = kCharacterWidth * fontSize;
+    const double character = kTableCharacterWidth * fontSize;
     for (std::size_t column = 0; column < count; ++column) {
         widths[column] = static_cast<double>(spans[column].least) * character;
         longest[column] = static_cast<double>(spans[column].longest) * character;
@@ -255,7 +260,7 @@ WorksheetBlock tableBlock(const BlockRow& row, const WorksheetTable& table, doub
     }
     const double columnsRoom = width - kCellGap * static_cast<double>(spans.size() - 1);
     const double fontSize =
-        std::min(row.style.fontSize, columnsRoom / (kCharacterWidth * static_cast<double>(leastCharacters)));
+        std::min(row.style.fontSize, columnsRoom / (kTableCharacterWidth * static_cast<double>(leastCharacters)));
     const double lineHeight = row.style.lineHeight * fontSize / row.style.fontSize;
     WorksheetBlock block{row.kind, row.name, {0, 0, width, 0}, {}, fontSize, lineHeight, 0, 0, {}};
     double top = 0;
@@ -271,7 +276,8 @@ WorksheetBlock tableBlock(const BlockRow& row, const WorksheetTable& table, doub
         std::size_t rowLines = 1;
         const std::size_t first = block.cells.size();
         for (std::size_t column = 0; column < widths.size(); ++column) {
-            std::vector<WorksheetLine> lines = brokenToWidth({texts.at(column), heading}, widths[column], fontSize);
+            std::vector<WorksheetLine> lines =
+                brokenToWidth({texts.at(column), heading}, widths[column], fontSize, kTableCharacterWidth);
             rowLines = std::max(rowLines, lines.size());
             block.cells.push_back({{left, top, widths[column], 0}, std::move(lines), true});
             left += widths[column] + kCellGap;
@@ -452,31 +458,37 @@ void arrangeUpright(Worksheet& sheet, const WorksheetContent& content, const She
     sheet.blocks.push_back(notesIn(notesRow, content, notes));
 }
 
-// Across: the picture at the left as high as the sheet allows, the texts and a table in a
-// column at its right. The notes follow them in the column where they have room, otherwise
-// they stand beneath the picture, which then gives way.
+// Across: the picture at the left as high as the sheet allows, the texts in a column at its
+// right, and a table beneath the picture across its room, for which the picture gives way.
+// The notes follow the texts in the column where they have room, otherwise they stand
+// beneath the picture and the table, and the picture gives way for them too.
 void arrangeAcross(Worksheet& sheet, const WorksheetContent& content, const SheetBox& body)
 {
     const double pictureRoom = body.width - kColumnWidth - kBlockGap;
     const double columnLeft = body.right() - kColumnWidth;
     std::vector<WorksheetBlock> column = blocksOf(Region::Column, content, kColumnWidth);
-    std::vector<WorksheetBlock> wide = blocksOf(Region::Wide, content, kColumnWidth);
-    column.insert(column.end(), wide.begin(), wide.end());
+    std::vector<WorksheetBlock> wide = blocksOf(Region::Wide, content, pictureRoom);
+    const double wideHeight = wide.empty() ? 0 : stackedHeight(wide) + kBlockGap;
     shrinkPicturesToFit(column, body.height);
     const double columnBottom = stack(column, columnLeft, body.top);
     const BlockRow& notesRow = rowOf(Region::Notes);
     const double leastNotes = leastNotesHeight(notesRow);
     const bool notesInColumn = body.bottom() - columnBottom - kBlockGap >= leastNotes;
-    const double pictureHeight =
-        std::min(pictureRoom * kPictureAspect, notesInColumn ? body.height : body.height - leastNotes - kBlockGap);
+    const double pictureHeight = std::min(pictureRoom * kPictureAspect,
+                                          (notesInColumn ? body.height : body.height - leastNotes - kBlockGap) - wideHeight);
     WorksheetBlock picture = blockOf(rowOf(Region::Picture), content, pictureHeight / kPictureAspect);
     picture.box.left = body.left;
     picture.box.top = body.top;
     sheet.blocks.push_back(picture);
     sheet.blocks.insert(sheet.blocks.end(), column.begin(), column.end());
+    double beneath = picture.box.bottom();
+    if (!wide.empty()) {
+        beneath = stack(wide, body.left, beneath + kBlockGap);
+        sheet.blocks.insert(sheet.blocks.end(), wide.begin(), wide.end());
+    }
     const SheetBox notes = notesInColumn
         ? SheetBox{columnLeft, columnBottom + kBlockGap, kColumnWidth, body.bottom() - columnBottom - kBlockGap}
-        : SheetBox{body.left, picture.box.bottom() + kBlockGap, pictureRoom, body.bottom() - picture.box.bottom() - kBlockGap};
+        : SheetBox{body.left, beneath + kBlockGap, pictureRoom, body.bottom() - beneath - kBlockGap};
     sheet.blocks.push_back(notesIn(notesRow, content, notes));
 }
 

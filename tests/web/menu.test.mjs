@@ -139,7 +139,7 @@ test('the menu button lists the core\'s menus and the items the page offers, in 
 const kSwitchedViews = [
   { name: 'Elektronen', action: 'electrons', view: '#electronsPanel' },
   { name: 'Bewegung', action: 'motion', view: '#motionBar' },
-  { name: 'Feldsonde', action: 'probe', view: '#fieldProbe' },
+  { name: 'Feldsonde', action: 'probe', view: '#probeCross' },
 ];
 
 // Whether each menu's item of the action says that its view is on.
@@ -159,7 +159,9 @@ for (const { name, action, view } of kSwitchedViews) {
     await item.click();
     await expect(page.locator(view)).toBeVisible();
     expect(await checksOf(page, action)).toEqual(both('true'));
-    await openMenu(page);
+    // The keys open the drawing area's menu, which the panel beside a smaller layout may
+    // leave no room to right-click where the fixture does.
+    await page.keyboard.press('Shift+F10');
     await expect(page.locator('#drawingAreaMenu').getByRole('menuitemcheckbox', { name, checked: true })).toBeVisible();
     await page.locator('#drawingAreaMenu').getByRole('menuitemcheckbox', { name, exact: true }).click();
     await expect(page.locator(view)).toBeHidden();
@@ -174,7 +176,7 @@ for (const { name, action, view } of kSwitchedViews) {
   });
 }
 
-test('the electrons' panel closed by its own button or by the diagram leaves both menus' items unticked', async ({ page, openPage }) => {
+test('the electrons\' panel closed by its own button or by the diagram leaves both menus\' items unticked', async ({ page, openPage }) => {
   await openPage(kLesson);
   for (const close of [() => page.locator('#electronsClose').click(), () => chooseFromPageMenu(page, 'Diagramm …')]) {
     await page.locator('#menuButton').click();
