@@ -158,17 +158,16 @@ for (const { name, options } of kScreens) {
 }
 
 // Runs in the page with the print style applied: the lines of the electrons' table on the
-// sheet shown that are wider than their cells, and the cells that reach out of the table.
+// sheet shown that are wider than their cells or reach out of the table.
 function electronsCellsOverflowing() {
   const sheet = [...document.querySelectorAll('.worksheet-sheet')].find((shown) => shown.offsetWidth > 0);
   const table = sheet.querySelector('.worksheet-electrons');
   const outline = table.getBoundingClientRect();
-  return [...table.querySelectorAll('.worksheet-cell')].flatMap((cell) => {
-    const box = cell.getBoundingClientRect();
-    const outside = box.left < outline.left - 0.5 || box.right > outline.right + 0.5 || box.bottom > outline.bottom + 0.5;
-    return [...cell.querySelectorAll('p')].filter((line) => outside || line.scrollWidth > cell.clientWidth + 0.5)
-      .map((line) => line.textContent);
-  });
+  return [...table.querySelectorAll('.worksheet-cell')].filter((line) => {
+    const box = line.getBoundingClientRect();
+    return box.left < outline.left - 0.5 || box.right > outline.right + 0.5 || box.bottom > outline.bottom + 0.5
+      || line.scrollWidth > line.clientWidth + 0.5;
+  }).map((line) => line.textContent);
 }
 
 test('printed with the electrons\' panel open, the sheet carries its table, on one page upright and across', async ({ openInContext }) => {

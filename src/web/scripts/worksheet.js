@@ -52,14 +52,17 @@ function lineElements(lines) {
   });
 }
 
-// A table's cell, in its box from the block's corner, its figures at its right edge.
-function cellElement(cell) {
-  const element = document.createElement('div');
-  element.className = 'worksheet-cell';
-  place(element, cell.box);
-  element.classList.toggle('figure', cell.alignRight);
-  element.append(...lineElements(cell.lines));
-  return element;
+// The lines of a table's cell, each in its row of the cell's box from the block's corner,
+// a figure's at the box's right edge.
+function cellLines(cell, lineHeight) {
+  return lineElements(cell.lines).map((line, row) => {
+    line.classList.add('worksheet-cell');
+    line.classList.toggle('figure', cell.alignRight);
+    place(line, {
+      left: cell.box.left, top: cell.box.top + row * lineHeight, width: cell.box.width, height: lineHeight,
+    });
+    return line;
+  });
 }
 
 function blockElement(block) {
@@ -68,7 +71,7 @@ function blockElement(block) {
   place(element, block.box);
   element.style.fontSize = millimetres(block.fontSize);
   element.style.lineHeight = millimetres(block.lineHeight);
-  element.append(...lineElements(block.lines), ...block.cells.map(cellElement));
+  element.append(...lineElements(block.lines), ...block.cells.flatMap((cell) => cellLines(cell, block.lineHeight)));
   for (let rule = 1; rule <= block.ruledLines; rule += 1) {
     const ruled = document.createElement('hr');
     ruled.className = 'worksheet-rule';
