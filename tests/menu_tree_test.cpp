@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -54,6 +55,66 @@ TEST(MenuTree, KeepsWhatActsOnTheWindowInReachOfInfo)
         EXPECT_EQ(item.actsOnSimulation, c.actsOnSimulation) << item.text.text;
         EXPECT_EQ(item.place, c.place) << item.text.text;
     }
+}
+
+// The physics' items stand among the others in their menus' order.
+TEST(MenuTree, ListsThePhysicsItemsInTheirPlaces)
+{
+    const std::map<std::string_view, std::vector<std::string_view>> expected{
+        {"Datei", {"Bild speichern …", "Bahnen speichern …", "Elektronen speichern …", "Drucken …", "Beenden"}},
+        {"Ansicht",
+         {"Diagramm …", "Elektronen", "Bewegung", "Feldsonde", "Größer", "Kleiner", "Originalgröße", "Vollbild"}},
+        {"Hilfe", {"Info", "Anleitung", "Die Physik dahinter", "Tastenkürzel", "Über Umlenkmagnet"}},
+    };
+    std::size_t checked = 0;
+    for (const Menu& menu : menuTree()) {
+        const auto found = expected.find(menu.title.text);
+        if (found == expected.end()) {
+            continue;
+        }
+        std::vector<std::string_view> texts;
+        for (const MenuItem& item : menu.items) {
+            texts.push_back(item.text.text);
+        }
+        EXPECT_EQ(texts, found->second) << menu.title.text;
+        ++checked;
+    }
+    EXPECT_EQ(checked, expected.size());
+}
+
+// The three views that are switched on and off show their state, and only they; they show
+// the simulation, so "Info" puts them out of reach, as it does the save of the electrons'
+// table, while "Die Physik dahinter" is help and stays.
+TEST(MenuTree, MarksThePhysicsViewsAsSwitchedOnAndOff)
+{
+    struct Case {
+        MenuCommand command;
+        bool showsState;
+        bool actsOnSimulation;
+        std::string_view action;
+    };
+    const Case cases[] = {
+        {MenuCommand::Electrons, true, true, "electrons"},
+        {MenuCommand::Motion, true, true, "motion"},
+        {MenuCommand::Probe, true, true, "probe"},
+        {MenuCommand::SaveElectrons, false, true, "saveElectrons"},
+        {MenuCommand::Physics, false, false, "physics"},
+        {MenuCommand::OpenDiagram, false, true, "openDiagram"},
+        {MenuCommand::FullScreen, false, false, "fullScreen"},
+    };
+    for (const Case& c : cases) {
+        const MenuItem& item = menuItem(c.command);
+        EXPECT_EQ(item.showsState, c.showsState) << item.text.text;
+        EXPECT_EQ(item.actsOnSimulation, c.actsOnSimulation) << item.text.text;
+        EXPECT_EQ(item.place, MenuPlace::Both) << item.text.text;
+        EXPECT_EQ(item.text.name, c.action) << item.text.text;
+    }
+    int switched = 0;
+    for (const Menu& menu : menuTree()) {
+        switched += static_cast<int>(std::count_if(menu.items.begin(), menu.items.end(),
+                                                   [](const MenuItem& item) { return item.showsState; }));
+    }
+    EXPECT_EQ(switched, 3);
 }
 
 TEST(MenuTree, NamesKeysAsAGermanKeyboardDoes)

@@ -6,8 +6,11 @@
 
 #include "diagram/diagram_curves.h"
 #include "diagram_panel.h"
+#include "electrons_panel.h"
+#include "electrons_view.h"
 #include "form_control.h"
 #include "layout_factor.h"
+#include "physics_views.h"
 #include "picture/colour.h"
 #include "program_run.h"
 #include "settings_of.h"
@@ -23,6 +26,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -365,20 +369,25 @@ void WindowDiagramTest::printsTheLessonOnOnePage_data()
 {
     QTest::addColumn<bool>("diagram");
     QTest::addColumn<QPageLayout::Orientation>("orientation");
-    QTest::newRow("hochkant") << false << QPageLayout::Portrait;
-    QTest::newRow("hochkant, mit Diagramm") << true << QPageLayout::Portrait;
-    QTest::newRow("quer") << false << QPageLayout::Landscape;
-    QTest::newRow("quer, mit Diagramm") << true << QPageLayout::Landscape;
+    QTest::addColumn<bool>("electrons");
+    QTest::newRow("hochkant") << false << QPageLayout::Portrait << false;
+    QTest::newRow("hochkant, mit Diagramm") << true << QPageLayout::Portrait << false;
+    QTest::newRow("quer") << false << QPageLayout::Landscape << false;
+    QTest::newRow("quer, mit Diagramm") << true << QPageLayout::Landscape << false;
+    QTest::newRow("hochkant, mit Elektronen") << false << QPageLayout::Portrait << true;
+    QTest::newRow("quer, mit Elektronen") << false << QPageLayout::Landscape << true;
 }
 
 // The lesson printed to a PDF: the worksheet's title, the line for name and date, every
 // setting with its value, the legend, "Am Target", the notes and the shown diagram's texts
-// are in it as text, on one A4 page, none within 10 mm of its edges, and what is printed
-// covers at least 70 % of the sheet.
+// are in it as text, and so is the electrons' table while its panel shows, every heading and
+// figure of the panel's table and the lines under it, on one A4 page, none within 10 mm of
+// its edges, and what is printed covers at least 70 % of the sheet.
 void WindowDiagramTest::printsTheLessonOnOnePage()
 {
     QFETCH(bool, diagram);
     QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(bool, electrons);
     m_form->holdComparison();
     control<QAbstractButton>(*m_form, "RadioButton2")->click();  // "aus"
     QStringList expected;
@@ -399,6 +408,23 @@ void WindowDiagramTest::printsTheLessonOnOnePage()
         for (const DiagramText& text : m_form->diagramPanel()->drawing().texts) {
             expected << QString::fromStdString(text.text);
         }
+    }
+    if (electrons) {
+        m_form->physics().electrons().setShown(true);
+        const ElectronsPanel& panel = *m_form->physics().electrons().panel();
+        const QTableWidget& table = panel.table();
+        // A cell's words may stand on lines of their own in its column, between its
+        // neighbours' figures.
+        QStringList words;
+        for (int column = 0; column < table.columnCount(); ++column) {
+            words << table.horizontalHeaderItem(column)->text().split(QLatin1Char(' '));
+            for (int row = 0; row < table.rowCount(); ++row) {
+                words << table.item(row, column)->text().split(QLatin1Char(' '));
+            }
+        }
+        QVERIFY(words.size() >= table.columnCount() * (table.rowCount() + 1));
+        expected << words << panel.footer().text().split(QLatin1Char('\n'));
+        expected << QStringLiteral("Elektronen");
     }
     QVERIFY(expected.size() > 10);
 

@@ -1,10 +1,16 @@
 // The window's menu bar (run offscreen on a screen of 1400 x 1000): built from the core's
 // menu tree, each item the same action as the drawing area's menu's and doing what it does,
+// the physics' views ticked in both as they show,
 // the items that act on the simulation out of reach while Info shows, the keys, the help
 // dialogs with the core's texts, the full screen and its way back, and the bar outside the
 // tab order.
 
+#include "dialog_answer.h"
+#include "electrons_view.h"
+#include "field_probe_view.h"
 #include "form_control.h"
+#include "motion_view.h"
+#include "physics_views.h"
 #include "settings_of.h"
 #include "tform1.h"
 #include "window_menus.h"
@@ -187,6 +193,59 @@ void WindowMenusTest::barItemActsAsTheDrawingAreasMenu_data()
     QTest::newRow("Diagramm wieder zu") << MenuCommand::OpenDiagram
                                         << Check([](TForm1& form) { form.openDiagram(); })
                                         << Check([](TForm1& form) { QVERIFY(!form.diagramShown()); });
+    // The physics' views: the bar's item ticks as the view shows, and a view closed by its own
+    // means leaves the bar's item unticked, as the drawing area's menu's.
+    const auto ticked = [](MenuCommand command, bool on) {
+        return [command, on](TForm1& form) { QCOMPARE(form.menus().action(command)->isChecked(), on); };
+    };
+    QTest::newRow("Elektronen") << MenuCommand::Electrons << nothing << Check([ticked](TForm1& form) {
+        QVERIFY(form.physics().electrons().shown());
+        ticked(MenuCommand::Electrons, true)(form);
+        form.openDiagram();
+        QVERIFY(!form.physics().electrons().shown());
+        ticked(MenuCommand::Electrons, false)(form);
+    });
+    QTest::newRow("Elektronen wieder zu")
+        << MenuCommand::Electrons << Check([](TForm1& form) { form.physics().electrons().setShown(true); })
+        << Check([ticked](TForm1& form) {
+               QVERIFY(!form.physics().electrons().shown());
+               ticked(MenuCommand::Electrons, false)(form);
+           });
+    QTest::newRow("Bewegung") << MenuCommand::Motion << example << Check([ticked](TForm1& form) {
+        QVERIFY(form.physics().motion().shown());
+        QVERIFY(control(form, "MotionBar")->isVisible());
+        ticked(MenuCommand::Motion, true)(form);
+        form.physics().motion().setShown(false);
+        ticked(MenuCommand::Motion, false)(form);
+    });
+    QTest::newRow("Feldsonde") << MenuCommand::Probe << example << Check([ticked](TForm1& form) {
+        QVERIFY(form.physics().probe().isOn());
+        ticked(MenuCommand::Probe, true)(form);
+        form.physics().probe().setOn(false);
+        ticked(MenuCommand::Probe, false)(form);
+    });
+    QTest::newRow("Feldsonde wieder aus")
+        << MenuCommand::Probe << Check([](TForm1& form) { form.physics().probe().setOn(true); })
+        << Check([ticked](TForm1& form) {
+               QVERIFY(!form.physics().probe().isOn());
+               ticked(MenuCommand::Probe, false)(form);
+           });
+    QTest::newRow("Die Physik dahinter") << MenuCommand::Physics << nothing << Check([](TForm1& form) {
+        QDialog* dialog = openDialog(form, "PhysicsDialog");
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Die Physik dahinter"));
+        dialog->close();
+    });
+    // The save asks for a file as the drawing area's item does; the test declines.
+    const auto asked = std::make_shared<std::pair<std::unique_ptr<QTimer>, QString>>();
+    QTest::newRow("Elektronen speichern") << MenuCommand::SaveElectrons << Check([example, asked](TForm1& form) {
+        example(form);
+        asked->second.clear();
+        asked->first = whenShown<QFileDialog>([asked](QFileDialog* dialog) {
+            asked->second = dialog->windowTitle();
+            dialog->reject();
+        });
+    }) << Check([asked](TForm1&) { QCOMPARE(asked->second, QStringLiteral("Elektronen speichern")); });
     // The screen of 1400 x 1000 has room for 125 %, not for 150 %.
     QTest::newRow("Größer") << MenuCommand::Larger << nothing
                             << Check([](TForm1& form) { QCOMPARE(form.shownScale(), 1.25); });
@@ -245,7 +304,8 @@ void WindowMenusTest::infoPutsTheActingItemsOutOfReach()
     control<QAbstractButton>(form, "Button5")->click();
     for (const MenuCommand command : {MenuCommand::CopyPicture, MenuCommand::SavePicture, MenuCommand::SaveTracks,
                                       MenuCommand::Print, MenuCommand::HoldComparison, MenuCommand::OpenDiagram,
-                                      MenuCommand::Info}) {
+                                      MenuCommand::Info, MenuCommand::SaveElectrons, MenuCommand::Electrons,
+                                      MenuCommand::Motion, MenuCommand::Probe, MenuCommand::Physics}) {
         QVERIFY2(barAction(form, command)->isEnabled(), menuItem(command).text.text.data());
     }
     // Nothing is held, so there is nothing to clear.

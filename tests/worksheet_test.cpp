@@ -4,6 +4,7 @@
 #include "embedded_picture.h"
 #include "simulation/simulation_model.h"
 #include "simulation/worksheet_content.h"
+#include "words/electron_table_text.h"
 #include "words/worksheet.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ SimulationModel& model()
 
 // What the sheet shows after the example's run without gradient, with the example held
 // beneath it where asked.
-WorksheetContent contentOf(bool comparison, bool diagram)
+WorksheetContent contentOf(bool comparison, bool diagram, bool electrons = false)
 {
     SimulationModel& shown = model();
     shown.reset();
@@ -44,7 +45,7 @@ WorksheetContent contentOf(bool comparison, bool diagram)
     }
     settings.gradientOn = false;
     shown.run(settings);
-    return worksheetContent(shown, "Umlenkmagnet mit steigendem Gradienten", kShownSettings, diagram, ",");
+    return worksheetContent(shown, "Umlenkmagnet mit steigendem Gradienten", kShownSettings, {diagram, electrons}, ",");
 }
 
 double overlap(const SheetBox& a, const SheetBox& b)
@@ -189,6 +190,100 @@ TEST(Worksheet, BreaksTheLegendsLinesBetweenWordsToTheColumnsWidth)
         }
         EXPECT_EQ(joined, content.legend[0] + " " + content.legend[1]);
     }
+}
+
+// The electrons' table while its panel shows: in the sheet's reading order before the notes,
+// its title, headings, rows and lines under it the core's own, every cell inside the block
+// and beside or beneath the others, each line within its cell, at no less than 7 pt. The
+// picture gives way but stays the sheet's largest part. The diagram's panel takes the
+// electrons' place on the screen, so the sheet shows one of them.
+class WorksheetElectrons : public testing::TestWithParam<std::tuple<SheetOrientation, bool>> {};
+
+TEST_P(WorksheetElectrons, SetsTheCoresTableInColumnsOnTheSheet)
+{
+    const auto [orientation, comparison] = GetParam();
+    const Worksheet sheet = describeWorksheet(contentOf(comparison, false, true), orientation);
+    const ElectronTable table = *model().shownElectronTable();
+    std::vector<WorksheetBlockKind> kinds;
+    for (const WorksheetBlock& block : sheet.blocks) {
+        kinds.push_back(block.kind);
+        EXPECT_LE(block.box.bottom(), sheet.height - sheet.margin + kTolerance) << block.name;
+        EXPECT_LE(block.box.right(), sheet.width - sheet.margin + kTolerance) << block.name;
+        for (const WorksheetBlock& other : sheet.blocks) {
+            EXPECT_TRUE(&other == &block || overlap(block.box, other.box) == 0) << block.name << " over " << other.name;
+        }
+    }
+    EXPECT_EQ(kinds.end()[-2], WorksheetBlockKind::Electrons);
+    EXPECT_EQ(kinds.back(), WorksheetBlockKind::Notes);
+    const WorksheetBlock* electrons = sheet.find(WorksheetBlockKind::Electrons);
+    ASSERT_NE(electrons, nullptr);
+    EXPECT_EQ(electrons->name, "electrons");
+    EXPECT_TRUE(electrons->lines.empty());
+    EXPECT_GE(electrons->fontSize, 7 * 25.4 / 72);
+    EXPECT_LE(electrons->fontSize, electrons->lineHeight);
+    EXPECT_GE(sheet.find(WorksheetBlockKind::Picture)->box.width, 100);
+    EXPECT_GE(sheet.find(WorksheetBlockKind::Notes)->ruledLines, 3);
+
+    // The cells' texts in reading order, each cell's lines joined again.
+    std::vector<std::string> texts;
+    for (const WorksheetCell& cell : electrons->cells) {
+        std::string joined;
+        for (const WorksheetLine& line : cell.lines) {
+            joined += joined.empty() ? line.text : " " + line.text;
+            EXPECT_LE(static_cast<double>(line.text.size()) * 0.5 * electrons->fontSize, cell.box.width + kTolerance)
+                << line.text;
+        }
+        texts.push_back(joined);
+        EXPECT_LE(static_cast<double>(cell.lines.size()) * electrons->lineHeight, cell.box.height + kTolerance) << joined;
+        EXPECT_GE(cell.box.left, -kTolerance) << joined;
+        EXPECT_LE(cell.box.right(), electrons->box.width + kTolerance) << joined;
+        EXPECT_LE(cell.box.bottom(), electrons->box.height + kTolerance) << joined;
+        for (const WorksheetCell& other : electrons->cells) {
+            EXPECT_TRUE(&other == &cell || overlap(cell.box, other.box) == 0) << joined;
+        }
+    }
+    std::vector<std::string> expected{"Elektronen"};
+    const ElectronCells headings = electronColumnHeadings();
+    expected.insert(expected.end(), headings.begin(), headings.end());
+    for (const ElectronRow& row : table.rows) {
+        const ElectronCells cells = electronCells(row, ",");
+        expected.insert(expected.end(), cells.begin(), cells.end());
+    }
+    const std::vector<std::string> footer = electronTableFooter(table, ",");
+    expected.insert(expected.end(), footer.begin(), footer.end());
+    EXPECT_EQ(texts, expected);
+    // The title and the headings bold, the figures at their columns' right edges, and each
+    // row's cells side by side at one height.
+    EXPECT_TRUE(electrons->cells.front().lines.front().heading);
+    EXPECT_FALSE(electrons->cells.front().alignRight);
+    for (std::size_t row = 0; row <= table.rows.size(); ++row) {
+        const std::size_t first = 1 + row * kElectronColumnCount;
+        for (std::size_t column = 0; column < kElectronColumnCount; ++column) {
+            const WorksheetCell& cell = electrons->cells.at(first + column);
+            EXPECT_TRUE(cell.alignRight);
+            EXPECT_EQ(cell.lines.front().heading, row == 0);
+            EXPECT_EQ(cell.box.top, electrons->cells.at(first).box.top);
+            if (column > 0) {
+                EXPECT_GT(cell.box.left, electrons->cells.at(first + column - 1).box.right());
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientationsWithAndWithoutComparison, WorksheetElectrons,
+                         testing::Combine(testing::Values(SheetOrientation::Upright, SheetOrientation::Across),
+                                          testing::Bool()));
+
+// Before the first run there are no electrons to show, and the sheet has no table.
+TEST(Worksheet, ShowsNoTableBeforeTheFirstRun)
+{
+    SimulationModel& shown = model();
+    shown.reset();
+    const WorksheetContent content = worksheetContent(shown, "Umlenkmagnet", kShownSettings, {false, true}, ",");
+    EXPECT_FALSE(content.electrons.has_value());
+    EXPECT_EQ(describeWorksheet(content, SheetOrientation::Upright).find(WorksheetBlockKind::Electrons), nullptr);
+    EXPECT_EQ(describeWorksheet(contentOf(false, false, false), SheetOrientation::Across).find(WorksheetBlockKind::Electrons),
+              nullptr);
 }
 
 TEST(Worksheet, NamesASettingByItsCaptionBeforeItsValue)

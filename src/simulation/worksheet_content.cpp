@@ -1,15 +1,45 @@
 #include "simulation/worksheet_content.h"
 
 #include "simulation/simulation_model.h"
+#include "words/electron_table_text.h"
+#include "words/interface_texts.h"
 
 #include <utility>
 
 namespace umlenkmagnet {
 
-WorksheetContent worksheetContent(const SimulationModel& model, std::string title, std::vector<ShownSetting> settings,
-                                  bool diagram, std::string_view decimalSeparator)
+namespace {
+
+std::vector<std::string> cellsOf(const ElectronCells& cells)
 {
-    WorksheetContent content{std::move(title), std::move(settings), {}, model.legendLines(decimalSeparator), diagram};
+    return {cells.begin(), cells.end()};
+}
+
+// The table of the electrons as their panel shows it, none before the first run.
+std::optional<WorksheetTable> electronsTable(const SimulationModel& model, std::string_view decimalSeparator)
+{
+    const std::optional<ElectronTable> table = model.shownElectronTable();
+    if (!table) {
+        return std::nullopt;
+    }
+    WorksheetTable shown{std::string(kElectronsText.text), cellsOf(electronColumnHeadings()), {},
+                         electronTableFooter(*table, decimalSeparator)};
+    for (const ElectronRow& row : table->rows) {
+        shown.rows.push_back(cellsOf(electronCells(row, decimalSeparator)));
+    }
+    return shown;
+}
+
+} // namespace
+
+WorksheetContent worksheetContent(const SimulationModel& model, std::string title, std::vector<ShownSetting> settings,
+                                  ShownPanels panels, std::string_view decimalSeparator)
+{
+    WorksheetContent content{std::move(title), std::move(settings), {}, model.legendLines(decimalSeparator), panels.diagram,
+                             std::nullopt};
+    if (panels.electrons) {
+        content.electrons = electronsTable(model, decimalSeparator);
+    }
     const SpotReadout spot = model.spotReadout();
     content.atTarget.push_back({spot.heading, true});
     for (const std::string& line : spot.lines) {

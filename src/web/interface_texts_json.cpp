@@ -68,7 +68,7 @@ std::string arrayJson(const Elements& elements, Text text)
 
 // The menus as the page offers them: each item by its text's name, which names its handler in
 // the page, with its text, its keys in the portable notation and as a German keyboard names
-// them, and whether it acts on the simulation.
+// them, whether it acts on the simulation, and whether it shows a view's on or off.
 std::string menusJson()
 {
     using umlenkmagnet::FrontEnd;
@@ -84,7 +84,8 @@ std::string menusJson()
             json += separator + std::string("      {\"action\": ") + jsonString(item.text.name) + ", \"text\": "
                 + jsonString(item.text.text) + ", \"keys\": " + jsonString(item.keys) + ", \"keysText\": "
                 + jsonString(umlenkmagnet::keysText(item.keys))
-                + ", \"actsOnSimulation\": " + (item.actsOnSimulation ? "true" : "false") + "}";
+                + ", \"actsOnSimulation\": " + (item.actsOnSimulation ? "true" : "false")
+                + ", \"showsState\": " + (item.showsState ? "true" : "false") + "}";
             separator = ",\n";
         }
         json += "]}";

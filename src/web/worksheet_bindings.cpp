@@ -28,6 +28,18 @@ val boxOf(const SheetBox& box)
     return result;
 }
 
+val linesOf(const std::vector<WorksheetLine>& lines)
+{
+    val result = val::array();
+    for (const WorksheetLine& line : lines) {
+        val item = val::object();
+        item.set("text", line.text);
+        item.set("heading", line.heading);
+        result.call<void>("push", item);
+    }
+    return result;
+}
+
 val blockOf(const WorksheetBlock& block)
 {
     val result = val::object();
@@ -35,23 +47,26 @@ val blockOf(const WorksheetBlock& block)
     result.set("box", boxOf(block.box));
     result.set("fontSize", block.fontSize);
     result.set("lineHeight", block.lineHeight);
-    val lines = val::array();
-    for (const WorksheetLine& line : block.lines) {
-        val item = val::object();
-        item.set("text", line.text);
-        item.set("heading", line.heading);
-        lines.call<void>("push", item);
-    }
-    result.set("lines", lines);
+    result.set("lines", linesOf(block.lines));
     result.set("ruledLines", block.ruledLines);
     result.set("ruleSpacing", block.ruleSpacing);
+    val cells = val::array();
+    for (const WorksheetCell& cell : block.cells) {
+        val item = val::object();
+        item.set("box", boxOf(cell.box));
+        item.set("lines", linesOf(cell.lines));
+        item.set("alignRight", cell.alignRight);
+        cells.call<void>("push", item);
+    }
+    result.set("cells", cells);
     return result;
 }
 
 /// The sheet for what the page shows, {title, settings: [{caption, value}], diagram,
-/// decimalSeparator, across}: {width, height, margin, blocks: [{name, box: {left, top, width,
-/// height}, fontSize, lineHeight, lines: [{text, heading}], ruledLines, ruleSpacing}]}, in
-/// millimetres, the blocks in the order of reading.
+/// electrons, decimalSeparator, across}: {width, height, margin, blocks: [{name, box: {left,
+/// top, width, height}, fontSize, lineHeight, lines: [{text, heading}], ruledLines,
+/// ruleSpacing, cells: [{box, lines, alignRight}]}]}, in millimetres, the blocks in the order
+/// of reading, each cell's box from its block's corner.
 val worksheet(const SimulationModel& edition, const val& shown)
 {
     std::vector<ShownSetting> settings;
@@ -59,8 +74,8 @@ val worksheet(const SimulationModel& edition, const val& shown)
     for (unsigned i = 0; i < shownSettings["length"].as<unsigned>(); ++i) {
         settings.push_back({shownSettings[i]["caption"].as<std::string>(), shownSettings[i]["value"].as<std::string>()});
     }
-    const WorksheetContent content = worksheetContent(edition, shown["title"].as<std::string>(), settings,
-                                                      shown["diagram"].as<bool>(),
+    const ShownPanels panels{shown["diagram"].as<bool>(), shown["electrons"].as<bool>()};
+    const WorksheetContent content = worksheetContent(edition, shown["title"].as<std::string>(), settings, panels,
                                                       shown["decimalSeparator"].as<std::string>());
     const Worksheet sheet =
         describeWorksheet(content, shown["across"].as<bool>() ? SheetOrientation::Across : SheetOrientation::Upright);

@@ -30,7 +30,6 @@ ElectronsView::ElectronsView(QWidget* form, const SimulationModel& model, std::f
     connect(m_saveAction, &QAction::triggered, this, &ElectronsView::save);
     // The scale bar follows the drawing area's size.
     connect(&m_zoom, &LayoutZoom::factorChanged, this, &ElectronsView::follow);
-    m_saveAction->setEnabled(false);
 }
 
 bool ElectronsView::shown() const
@@ -69,7 +68,6 @@ void ElectronsView::save()
 
 void ElectronsView::follow()
 {
-    m_saveAction->setEnabled(m_model.shownSettings().has_value());
     if (!shown()) {
         return;
     }

@@ -30,7 +30,8 @@ public:
     /// The entry that shows and hides the panel ("Elektronen"); its tick says which.
     QAction* showAction() const { return m_showAction; }
 
-    /// The entry that saves the table ("Elektronen speichern …"), enabled while tracks are shown.
+    /// The entry that saves the table ("Elektronen speichern …"); the window's menus enable it
+    /// while tracks are shown, and take it out of reach while the info panel shows.
     QAction* saveAction() const { return m_saveAction; }
 
     /// Whether the panel shows.
@@ -49,7 +50,7 @@ public slots:
     /// Asks for a file and saves the electrons' table of the tracks shown in either kind of CSV.
     void save();
 
-    /// Follows a run: the table shows its electrons, and the entry to save them is enabled.
+    /// Follows a run: the table shows its electrons.
     void follow();
 
 protected:

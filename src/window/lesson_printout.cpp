@@ -41,29 +41,40 @@ private:
     double m_margin;
 };
 
-// The block's font, made smaller where a line would be wider than the block in it.
-QFont fontFor(const WorksheetBlock& block, const WorksheetLine& line, const SheetDots& dots)
+// The block's font, made smaller where a line would be wider than its room.
+QFont fontFor(const WorksheetBlock& block, const WorksheetLine& line, double roomMillimetres, const SheetDots& dots)
 {
     QFont font = pictureFont(static_cast<int>(std::lround(dots.length(block.fontSize))));
     font.setStretch(QFont::Unstretched);
     font.setBold(line.heading);
     const double width = QFontMetricsF(font).horizontalAdvance(qtText(line.text));
-    const double room = dots.length(block.box.width);
+    const double room = dots.length(roomMillimetres);
     if (width > room) {
         font.setPixelSize(static_cast<int>(std::floor(font.pixelSize() * room / width)));
     }
     return font;
 }
 
-void paintLines(QPainter& painter, const WorksheetBlock& block, const SheetDots& dots)
+// The lines one below the other from the box's top, in the block's font and rows.
+void paintLines(QPainter& painter, const WorksheetBlock& block, const std::vector<WorksheetLine>& lines,
+                const SheetBox& box, Qt::Alignment alignment, const SheetDots& dots)
 {
-    const QRectF box = dots.rect(block.box);
+    const QRectF shown = dots.rect(box);
     const double lineHeight = dots.length(block.lineHeight);
-    for (std::size_t i = 0; i < block.lines.size(); ++i) {
-        const WorksheetLine& line = block.lines[i];
-        painter.setFont(fontFor(block, line, dots));
-        const QRectF row(box.left(), box.top() + static_cast<double>(i) * lineHeight, box.width(), lineHeight);
-        painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, qtText(line.text));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const WorksheetLine& line = lines[i];
+        painter.setFont(fontFor(block, line, box.width, dots));
+        const QRectF row(shown.left(), shown.top() + static_cast<double>(i) * lineHeight, shown.width(), lineHeight);
+        painter.drawText(row, alignment | Qt::AlignVCenter, qtText(line.text));
+    }
+}
+
+// A table's cells, each in its box from the block's corner.
+void paintCells(QPainter& painter, const WorksheetBlock& block, const SheetDots& dots)
+{
+    for (const WorksheetCell& cell : block.cells) {
+        const SheetBox box{block.box.left + cell.box.left, block.box.top + cell.box.top, cell.box.width, cell.box.height};
+        paintLines(painter, block, cell.lines, box, cell.alignRight ? Qt::AlignRight : Qt::AlignLeft, dots);
     }
 }
 
@@ -119,7 +130,8 @@ void printLesson(QPrinter& printer, const SimulationModel& model, const LessonPr
         }
         paintRules(painter, block, dots);
         painter.setPen(Qt::black);
-        paintLines(painter, block, dots);
+        paintLines(painter, block, block.lines, block.box, Qt::AlignLeft, dots);
+        paintCells(painter, block, dots);
     }
 }
 

@@ -7,10 +7,13 @@
 #include "panel_look.h"
 #include "physics_help.h"
 #include "simulation/simulation_model.h"
+#include "window_menus.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QWidget>
+
+#include <utility>
 
 namespace umlenkmagnet {
 
@@ -27,18 +30,24 @@ PhysicsViews::PhysicsViews(QWidget* form, QWidget* drawingArea, QWidget* beneath
 PhysicsViews::~PhysicsViews() = default;
 
 void PhysicsViews::setUp(const SimulationModel& model, const std::function<TracerSettings()>& settings,
-                         LayoutZoom& zoom, const WindowOutput& output, QMenu& menu)
+                         LayoutZoom& zoom, const WindowOutput& output, QMenu& menu, WindowMenus& menus)
 {
     m_model = &model;
     m_probe = new FieldProbeView(m_drawingArea, model.fieldMap(), settings);
     m_electrons = new ElectronsView(m_form, model, settings, zoom, output);
     m_help = new PhysicsHelp(m_form, model.fieldMap());
-    const QList<QAction*> actions{m_electrons->showAction(), m_probe->action(), m_motion->action(), m_help->action(),
-                                  m_electrons->saveAction()};
+    const std::pair<MenuCommand, QAction*> actions[] = {
+        {MenuCommand::Electrons, m_electrons->showAction()}, {MenuCommand::Probe, m_probe->action()},
+        {MenuCommand::Motion, m_motion->action()},           {MenuCommand::Physics, m_help->action()},
+        {MenuCommand::SaveElectrons, m_electrons->saveAction()},
+    };
     menu.addSeparator();
-    menu.addActions(actions);
-    // Their keys, where they have any, work while the menu is closed too.
-    m_form->addActions(actions);
+    for (const auto& [command, action] : actions) {
+        menu.addAction(action);
+        // The menu bar lists the same action, so that a tick set in one menu shows in the
+        // other, and the form holds it, so that its keys work with every menu closed.
+        menus.adopt(command, action);
+    }
 }
 
 void PhysicsViews::follow()

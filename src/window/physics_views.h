@@ -15,13 +15,14 @@ class LayoutZoom;
 class MotionView;
 class PhysicsHelp;
 class SimulationModel;
+class WindowMenus;
 class WindowOutput;
 struct TracerSettings;
 
 // The physics shown on top of the tracks: the electrons' panel and its file, the field probe,
 // the electrons' motion and "Die Physik dahinter", reached from a group of their own at the
-// end of the drawing area's menu. They follow every run and are out of reach while the info
-// panel covers the drawing area.
+// end of the drawing area's menu and from their places in the menu bar. They follow every
+// run and are out of reach while the info panel covers the drawing area.
 class PhysicsViews : public QObject {
     Q_OBJECT
 
@@ -32,9 +33,10 @@ public:
     PhysicsViews(QWidget* form, QWidget* drawingArea, QWidget* beneath);
     ~PhysicsViews() override;
 
-    /// Makes the views that lie over the laid-out form and adds their entries to the menu.
+    /// Makes the views that lie over the laid-out form, adds their entries to the drawing
+    /// area's menu and has the menu bar list the same entries in their places.
     void setUp(const SimulationModel& model, const std::function<TracerSettings()>& settings, LayoutZoom& zoom,
-               const WindowOutput& output, QMenu& menu);
+               const WindowOutput& output, QMenu& menu, WindowMenus& menus);
 
     /// The table, the probe and the motion follow the model's run: the motion stops and
     /// waits at the start of the new tracks.

@@ -11,6 +11,7 @@
 #include "layout_font.h"
 #include "lesson_printout.h"
 #include "measurement_labels.h"
+#include "electrons_view.h"
 #include "physics_views.h"
 #include "picture/colour.h"
 #include "qt_text.h"
@@ -119,7 +120,8 @@ void TForm1::setUpMenu()
                                               m_zoom->layoutZoom(), m_menus->action(MenuCommand::OpenDiagram));
     m_fullScreen = new FullScreen(this, *m_zoom, m_menus->action(MenuCommand::FullScreen));
     m_help = new HelpDialogs(this);
-    m_physics->setUp(m_model, [this] { return settingsFromControls(); }, m_zoom->layoutZoom(), *m_output, m_menu->menu());
+    m_physics->setUp(m_model, [this] { return settingsFromControls(); }, m_zoom->layoutZoom(), *m_output, m_menu->menu(),
+                     *m_menus);
     connectMenu();
 }
 
@@ -203,7 +205,8 @@ QString TForm1::readout() const
 
 LessonPrintout TForm1::printout() const
 {
-    return {worksheetContent(m_model, windowTitle().toStdString(), m_controls->shownSettings(), diagramShown(),
+    const ShownPanels panels{diagramShown(), m_physics->electrons().shown()};
+    return {worksheetContent(m_model, windowTitle().toStdString(), m_controls->shownSettings(), panels,
                              decimalSeparatorOf()),
             m_output->drawingAreaTexts(), diagramShown() ? &diagramPanel()->drawing() : nullptr};
 }

@@ -54,6 +54,7 @@ WindowMenus::WindowMenus(QWidget* form)
                 }
             }
             action->setShortcuts(keys);
+            action->setCheckable(item.showsState);
             shown->addAction(action);
             // The form holds the actions too, so that their keys work with the menus closed.
             form->addAction(action);
@@ -66,6 +67,22 @@ WindowMenus::WindowMenus(QWidget* form)
 QAction* WindowMenus::action(MenuCommand command) const
 {
     return m_actions.at(command);
+}
+
+void WindowMenus::adopt(MenuCommand command, QAction* own)
+{
+    QAction* const replaced = m_actions.at(command);
+    own->setShortcuts(replaced->shortcuts());
+    own->setCheckable(replaced->isCheckable());
+    for (QObject* holder : replaced->associatedObjects()) {
+        if (auto* widget = qobject_cast<QWidget*>(holder)) {
+            widget->insertAction(replaced, own);
+            widget->removeAction(replaced);
+        }
+    }
+    m_actions[command] = own;
+    delete replaced;
+    updateEnabled();
 }
 
 void WindowMenus::setStates(const MenuStates& states)
@@ -85,6 +102,8 @@ void WindowMenus::updateEnabled()
 {
     const std::map<MenuCommand, bool> needs{
         {MenuCommand::SaveTracks, m_states.saveTracks},
+        // The electrons' table is that of the tracks shown, as the tracks' file is.
+        {MenuCommand::SaveElectrons, m_states.saveTracks},
         {MenuCommand::HoldComparison, m_states.holdComparison},
         {MenuCommand::ClearComparison, m_states.clearComparison},
     };

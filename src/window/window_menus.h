@@ -27,6 +27,11 @@ public:
     /// The action of a command that the window offers.
     QAction* action(MenuCommand command) const;
 
+    /// Lists a view's own action in place of the command's, in both the menu bar and the
+    /// drawing area's menu, so that the view's tick and the menus' are one; it takes the
+    /// item's keys and the menus' rules for when it is enabled.
+    void adopt(MenuCommand command, QAction* own);
+
     /// The menu bar, outside the form's tab order; F10 and Alt reach it.
     QMenuBar* bar() const { return m_bar; }
 

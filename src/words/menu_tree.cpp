@@ -1,5 +1,7 @@
 #include "words/menu_tree.h"
 
+#include "words/physics_texts.h"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -11,6 +13,7 @@ namespace {
 constexpr MenuItem kFileItems[] = {
     {MenuCommand::SavePicture, kSavePictureText, "Ctrl+S"},
     {MenuCommand::SaveTracks, kSaveTracksText, ""},
+    {MenuCommand::SaveElectrons, kSaveElectronsText, ""},
     {MenuCommand::Print, kPrintMenuText, "Ctrl+P"},
     {MenuCommand::Quit, kQuitText, "Ctrl+Q", MenuPlace::WindowOnly, false},
 };
@@ -25,9 +28,13 @@ constexpr MenuItem kComparisonItems[] = {
 };
 
 // The zoom acts on the window, not on the simulation, and so does the full screen; both stay
-// in reach while "Info" shows, which they enlarge too.
+// in reach while "Info" shows, which they enlarge too. The electrons' panel, the motion and
+// the probe show the simulation's tracks and field, and are out of reach with them.
 constexpr MenuItem kViewItems[] = {
     {MenuCommand::OpenDiagram, kOpenDiagramText, "Ctrl+D"},
+    {.command = MenuCommand::Electrons, .text = kElectronsText, .keys = "", .showsState = true},
+    {.command = MenuCommand::Motion, .text = kMotionText, .keys = "", .showsState = true},
+    {.command = MenuCommand::Probe, .text = kProbeText, .keys = "", .showsState = true},
     {MenuCommand::Larger, kLargerText, "Ctrl++", MenuPlace::WindowOnly, false, "Ctrl+="},
     {MenuCommand::Smaller, kSmallerText, "Ctrl+-", MenuPlace::WindowOnly, false},
     {MenuCommand::OriginalSize, kOriginalSizeText, "Ctrl+0", MenuPlace::WindowOnly, false},
@@ -37,6 +44,7 @@ constexpr MenuItem kViewItems[] = {
 constexpr MenuItem kHelpItems[] = {
     {MenuCommand::Info, kInfoMenuText, "F1"},
     {MenuCommand::Guide, kGuideText, "", MenuPlace::Both, false},
+    {MenuCommand::Physics, kPhysicsText, "", MenuPlace::Both, false},
     {MenuCommand::Shortcuts, kShortcutsText, "", MenuPlace::Both, false},
     {MenuCommand::About, kAboutText, "", MenuPlace::Both, false},
 };

@@ -15,18 +15,23 @@ namespace umlenkmagnet {
 enum class MenuCommand {
     SavePicture,
     SaveTracks,
+    SaveElectrons,
     Print,
     Quit,
     CopyPicture,
     HoldComparison,
     ClearComparison,
     OpenDiagram,
+    Electrons,
+    Motion,
+    Probe,
     Larger,
     Smaller,
     OriginalSize,
     FullScreen,
     Info,
     Guide,
+    Physics,
     Shortcuts,
     About,
 };
@@ -58,6 +63,9 @@ struct MenuItem {
     // first needs Shift; the list of keys leaves it out, as it names the key on a German
     // keyboard. Empty where there is none.
     std::string_view moreKeys = {};
+    // Whether it switches a view on and off, and so shows whether the view is on: a tick in
+    // the window, aria-checked in the page.
+    bool showsState = false;
 };
 
 // One menu of the menu bar: its title and its items, in order.

@@ -15,8 +15,10 @@ namespace {
 
 // Where a block stands: at the head of the sheet across its width, as the picture of the
 // drawing area, in the column of texts beside the picture (across) or the two columns below
-// it (upright), or as the notes in whatever room is left.
-enum class Region { Head, Picture, Column, Notes };
+// it (upright), as a table that needs more room than one of those columns (across the sheet
+// below the two columns upright, beneath the picture across), or as the notes in whatever
+// room is left.
+enum class Region { Head, Picture, Column, Wide, Notes };
 
 struct TextStyle {
     double fontSize;
@@ -28,6 +30,10 @@ struct TextStyle {
 constexpr TextStyle kTitleStyle{6.4, 9.0};
 constexpr TextStyle kNameStyle{4.2, 7.0};
 constexpr TextStyle kTextStyle{3.6, 5.2};
+// A table's text is a little smaller, 9 pt, as a printed table's is, and smaller still where
+// its columns would not fit the block otherwise.
+constexpr TextStyle kTableStyle{3.2, 4.4};
+constexpr double kCellGap = 2;
 constexpr double kBlockGap = 4;
 // Across, the texts take a column of this width right of the picture.
 constexpr double kColumnWidth = 100;
@@ -38,6 +44,9 @@ constexpr int kLeastRuledLines = 3;
 // Sans about 0.5, Verdana, the widest of the page's fonts, about 0.58); the lines are broken
 // by it, so that every front end's font fits the width.
 constexpr double kCharacterWidth = 0.58;
+// A table's short words, its bold headings and its figures, whose digits are wider than the
+// average character, take more: up to about 0.67 em in DejaVu Sans Bold ("(MeV)").
+constexpr double kTableCharacterWidth = 0.68;
 constexpr std::string_view kSettingSeparator = ": ";
 
 std::vector<WorksheetLine> titleLines(const WorksheetContent& content)
@@ -88,8 +97,14 @@ bool diagramShown(const WorksheetContent& content)
     return content.diagram;
 }
 
+bool electronsShown(const WorksheetContent& content)
+{
+    return content.electrons.has_value();
+}
+
 // One row for each block, in the order in which the sheet is read. A text block whose lines
-// are none is left out; a picture (a height for each unit of width) is shown where it says.
+// are none is left out; a picture (a height for each unit of width) and a table are shown
+// where they say.
 struct BlockRow {
     WorksheetBlockKind kind;
     Region region;
@@ -98,6 +113,7 @@ struct BlockRow {
     std::vector<WorksheetLine> (*lines)(const WorksheetContent&);
     double aspect = 0;
     bool (*shown)(const WorksheetContent&) = always;
+    std::optional<WorksheetTable> WorksheetContent::*table = nullptr;
 };
 
 constexpr double kPictureAspect = static_cast<double>(kMapHeight) / kMapWidth;
@@ -111,6 +127,8 @@ const BlockRow kBlockRows[] = {
     {WorksheetBlockKind::AtTarget, Region::Column, "atTarget", kTextStyle, atTargetLines},
     {WorksheetBlockKind::Legend, Region::Column, "legend", kTextStyle, legendLines},
     {WorksheetBlockKind::Diagram, Region::Column, "diagram", kTextStyle, nullptr, kDiagramAspect, diagramShown},
+    {WorksheetBlockKind::Electrons, Region::Wide, "electrons", kTableStyle, nullptr, 0, electronsShown,
+     &WorksheetContent::electrons},
     {WorksheetBlockKind::Notes, Region::Notes, "notes", kTextStyle, notesLines},
 };
 
@@ -121,11 +139,28 @@ std::size_t characterCount(std::string_view text)
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// The characters of the longest word.
+std::size_t longestWord(std::string_view text)
+{
+    std::size_t longest = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t space = std::min(text.find(' ', start), text.size());
+        longest = std::max(longest, characterCount(text.substr(start, space - start)));
+        start = space + 1;
+    }
+    return longest;
+}
+
 // The line broken between words into lines that fit the width; a word longer than the width
 // stands on a line of its own.
-std::vector<WorksheetLine> brokenToWidth(const WorksheetLine& line, double width, double fontSize)
+std::vector<WorksheetLine> brokenToWidth(const WorksheetLine& line, double width, double fontSize,
+                                         double characterWidth = kCharacterWidth)
 {
-    const auto fitting = static_cast<std::size_t>(std::max(1.0, std::floor(width / (kCharacterWidth * fontSize))));
+    // A width made for a number of characters holds them, whatever its rounding.
+    constexpr double kSlack = 1e-6;
+    const auto fitting =
+        static_cast<std::size_t>(std::max(1.0, std::floor(width / (characterWidth * fontSize) + kSlack)));
     std::vector<WorksheetLine> lines;
     std::string current;
     std::size_t start = 0;
@@ -146,7 +181,7 @@ std::vector<WorksheetLine> brokenToWidth(const WorksheetLine& line, double width
 // A text block of the row with its lines broken to the width, its height that of its lines.
 WorksheetBlock textBlock(const BlockRow& row, const std::vector<WorksheetLine>& lines, double width)
 {
-    WorksheetBlock block{row.kind, row.name, {0, 0, width, 0}, {}, row.style.fontSize, row.style.lineHeight, 0, 0};
+    WorksheetBlock block{row.kind, row.name, {0, 0, width, 0}, {}, row.style.fontSize, row.style.lineHeight, 0, 0, {}};
     for (const WorksheetLine& line : lines) {
         const std::vector<WorksheetLine> broken = brokenToWidth(line, width, row.style.fontSize);
         block.lines.insert(block.lines.end(), broken.begin(), broken.end());
@@ -155,11 +190,124 @@ WorksheetBlock textBlock(const BlockRow& row, const std::vector<WorksheetLine>& 
     return block;
 }
 
+// What a table's column holds, in characters: its longest word and its longest text, over
+// its heading and its cells.
+struct ColumnSpan {
+    std::size_t least = 0;
+    std::size_t longest = 0;
+};
+
+std::vector<ColumnSpan> columnSpans(const WorksheetTable& table)
+{
+    std::vector<ColumnSpan> spans(table.headings.size());
+    for (std::size_t column = 0; column < spans.size(); ++column) {
+        std::vector<std::string_view> texts{table.headings[column]};
+        for (const std::vector<std::string>& row : table.rows) {
+            texts.emplace_back(row.at(column));
+        }
+        for (const std::string_view text : texts) {
+            spans[column].least = std::max(spans[column].least, longestWord(text));
+            spans[column].longest = std::max(spans[column].longest, characterCount(text));
+        }
+    }
+    return spans;
+}
+
+// The widths of a table's columns, in millimetres, at the font size: each column at least as
+// wide as its longest word and at most as its longest text. The room beyond the least widths
+// goes to the columns in equal shares, each up to its longest text, and what they leave to
+// all of them alike, so that the table fills the width.
+std::vector<double> columnWidths(const std::vector<ColumnSpan>& spans, double width, double fontSize)
+{
+    const std::size_t count = spans.size();
+    std::vector<double> widths(count, 0);
+    std::vector<double> longest(count, 0);
+    const double character = kTableCharacterWidth * fontSize;
+    for (std::size_t column = 0; column < count; ++column) {
+        widths[column] = static_cast<double>(spans[column].least) * character;
+        longest[column] = static_cast<double>(spans[column].longest) * character;
+    }
+    double room = width - kCellGap * static_cast<double>(count - 1);
+    for (const double least : widths) {
+        room -= least;
+    }
+    constexpr double kEnough = 1e-9;
+    for (std::size_t open = count; open > 0 && room > kEnough;) {
+        const double share = room / static_cast<double>(open);
+        open = 0;
+        for (std::size_t column = 0; column < count; ++column) {
+            const double more = std::min(share, longest[column] - widths[column]);
+            widths[column] += more;
+            room -= more;
+            open += longest[column] - widths[column] > kEnough ? 1 : 0;
+        }
+    }
+    for (double& column : widths) {
+        column += std::max(0.0, room) / static_cast<double>(count);
+    }
+    return widths;
+}
+
+// A table at the width: its title in bold, the headings in bold over one row for each line,
+// the figures at their columns' right edges, and the lines under it. Its font gives way
+// where the columns' least widths would not fit at the table's own.
+WorksheetBlock tableBlock(const BlockRow& row, const WorksheetTable& table, double width)
+{
+    const std::vector<ColumnSpan> spans = columnSpans(table);
+    std::size_t leastCharacters = 0;
+    for (const ColumnSpan& span : spans) {
+        leastCharacters += span.least;
+    }
+    const double columnsRoom = width - kCellGap * static_cast<double>(spans.size() - 1);
+    const double fontSize =
+        std::min(row.style.fontSize, columnsRoom / (kTableCharacterWidth * static_cast<double>(leastCharacters)));
+    const double lineHeight = row.style.lineHeight * fontSize / row.style.fontSize;
+    WorksheetBlock block{row.kind, row.name, {0, 0, width, 0}, {}, fontSize, lineHeight, 0, 0, {}};
+    double top = 0;
+    const auto across = [&](const WorksheetLine& line) {
+        const std::vector<WorksheetLine> lines = brokenToWidth(line, width, fontSize);
+        const double height = lineHeight * static_cast<double>(lines.size());
+        block.cells.push_back({{0, top, width, height}, lines, false});
+        top += height;
+    };
+    const std::vector<double> widths = columnWidths(spans, width, fontSize);
+    const auto cellsRow = [&](const std::vector<std::string>& texts, bool heading) {
+        double left = 0;
+        std::size_t rowLines = 1;
+        const std::size_t first = block.cells.size();
+        for (std::size_t column = 0; column < widths.size(); ++column) {
+            std::vector<WorksheetLine> lines =
+                brokenToWidth({texts.at(column), heading}, widths[column], fontSize, kTableCharacterWidth);
+            rowLines = std::max(rowLines, lines.size());
+            block.cells.push_back({{left, top, widths[column], 0}, std::move(lines), true});
+            left += widths[column] + kCellGap;
+        }
+        const double height = lineHeight * static_cast<double>(rowLines);
+        for (std::size_t cell = first; cell < block.cells.size(); ++cell) {
+            block.cells[cell].box.height = height;
+        }
+        top += height;
+    };
+    across({table.title, true});
+    cellsRow(table.headings, true);
+    for (const std::vector<std::string>& cells : table.rows) {
+        cellsRow(cells, false);
+    }
+    for (const std::string& line : table.footer) {
+        across({line, false});
+    }
+    block.box.height = top;
+    return block;
+}
+
 // The block of the row at that width: a picture keeps its proportions.
 WorksheetBlock blockOf(const BlockRow& row, const WorksheetContent& content, double width)
 {
+    if (row.table != nullptr) {
+        return tableBlock(row, *(content.*row.table), width);
+    }
     if (row.lines == nullptr) {
-        return {row.kind, row.name, {0, 0, width, width * row.aspect}, {}, 0, 0, 0, 0};
+        return {row.kind, row.name, {0, 0, width, width * row.aspect}, {}, 0, 0, 0, 0, {}};
     }
     return textBlock(row, row.lines(content), width);
 }
@@ -233,6 +381,12 @@ const BlockRow& rowOf(Region region)
     return *std::find_if(std::begin(kBlockRows), std::end(kBlockRows), [&](const BlockRow& row) { return row.region == region; });
 }
 
+// A picture's block has neither lines nor cells.
+bool isPicture(const WorksheetBlock& block)
+{
+    return block.lines.empty() && block.cells.empty();
+}
+
 // Where the blocks of a column are higher than the room, its pictures give way, each by its
 // share of their heights, keeping their proportions; the texts keep their size.
 void shrinkPicturesToFit(std::vector<WorksheetBlock>& column, double room)
@@ -240,14 +394,14 @@ void shrinkPicturesToFit(std::vector<WorksheetBlock>& column, double room)
     const double excess = stackedHeight(column) - room;
     double picturesHeight = 0;
     for (const WorksheetBlock& block : column) {
-        picturesHeight += block.lines.empty() ? block.box.height : 0;
+        picturesHeight += isPicture(block) ? block.box.height : 0;
     }
     if (excess <= 0 || picturesHeight <= excess) {
         return;
     }
     const double scale = (picturesHeight - excess) / picturesHeight;
     for (WorksheetBlock& block : column) {
-        if (block.lines.empty()) {
+        if (isPicture(block)) {
             block.box.width *= scale;
             block.box.height *= scale;
         }
@@ -255,9 +409,10 @@ void shrinkPicturesToFit(std::vector<WorksheetBlock>& column, double room)
 }
 
 // Upright: the picture across the sheet's width, as large as the texts below it leave room
-// for, and below it two columns of blocks, each block in the one that is shorter so far.
-// The notes take the rest of the sheet beneath both columns, or beneath the shorter one
-// where that leaves the picture larger.
+// for, and below it two columns of blocks, each block in the one that is shorter so far,
+// and a table across the sheet beneath both. The notes take the rest of the sheet beneath
+// them all, or beneath the shorter column where there is no table and that leaves the
+// picture larger.
 void arrangeUpright(Worksheet& sheet, const WorksheetContent& content, const SheetBox& body)
 {
     const double columnWidth = (body.width - kBlockGap) / 2;
@@ -269,12 +424,14 @@ void arrangeUpright(Worksheet& sheet, const WorksheetContent& content, const She
     const std::size_t shorter = stackedHeight(columns[0]) <= stackedHeight(columns[1]) ? 0 : 1;
     const double longest = stackedHeight(columns[1 - shorter]);
     const double shortest = stackedHeight(columns[shorter]);
+    std::vector<WorksheetBlock> wide = blocksOf(Region::Wide, content, body.width);
+    const double wideHeight = wide.empty() ? 0 : stackedHeight(wide) + kBlockGap;
     const BlockRow& notesRow = rowOf(Region::Notes);
     const double leastNotes = leastNotesHeight(notesRow) + kBlockGap;
     const double widest = body.width * kPictureAspect;
-    const double besideAll = std::min(widest, body.height - kBlockGap - longest - leastNotes);
+    const double besideAll = std::min(widest, body.height - kBlockGap - longest - wideHeight - leastNotes);
     const double beneathShorter = std::min(widest, body.height - kBlockGap - std::max(longest, shortest + leastNotes));
-    const bool notesAcross = besideAll >= beneathShorter;
+    const bool notesAcross = !wide.empty() || besideAll >= beneathShorter;
     const double pictureHeight = notesAcross ? besideAll : beneathShorter;
     const double pictureWidth = pictureHeight / kPictureAspect;
     WorksheetBlock picture = blockOf(rowOf(Region::Picture), content, pictureWidth);
@@ -288,7 +445,12 @@ void arrangeUpright(Worksheet& sheet, const WorksheetContent& content, const She
         bottoms.at(i) = stack(columns.at(i), body.left + static_cast<double>(i) * (columnWidth + kBlockGap), columnsTop);
         sheet.blocks.insert(sheet.blocks.end(), columns.at(i).begin(), columns.at(i).end());
     }
-    const double notesTop = (notesAcross ? std::max(bottoms[0], bottoms[1]) : bottoms.at(shorter)) + kBlockGap;
+    double below = std::max(bottoms[0], bottoms[1]);
+    if (!wide.empty()) {
+        below = stack(wide, body.left, below + kBlockGap);
+        sheet.blocks.insert(sheet.blocks.end(), wide.begin(), wide.end());
+    }
+    const double notesTop = (notesAcross ? below : bottoms.at(shorter)) + kBlockGap;
     const SheetBox notes = notesAcross
         ? SheetBox{body.left, notesTop, body.width, body.bottom() - notesTop}
         : SheetBox{body.left + static_cast<double>(shorter) * (columnWidth + kBlockGap), notesTop, columnWidth,
@@ -297,28 +459,36 @@ void arrangeUpright(Worksheet& sheet, const WorksheetContent& content, const She
 }
 
 // Across: the picture at the left as high as the sheet allows, the texts in a column at its
-// right. The notes follow the texts in the column where they have room, otherwise they
-// stand beneath the picture, which then gives way.
+// right, and a table beneath the picture across its room, for which the picture gives way.
+// The notes follow the texts in the column where they have room, otherwise they stand
+// beneath the picture and the table, and the picture gives way for them too.
 void arrangeAcross(Worksheet& sheet, const WorksheetContent& content, const SheetBox& body)
 {
     const double pictureRoom = body.width - kColumnWidth - kBlockGap;
     const double columnLeft = body.right() - kColumnWidth;
     std::vector<WorksheetBlock> column = blocksOf(Region::Column, content, kColumnWidth);
+    std::vector<WorksheetBlock> wide = blocksOf(Region::Wide, content, pictureRoom);
+    const double wideHeight = wide.empty() ? 0 : stackedHeight(wide) + kBlockGap;
     shrinkPicturesToFit(column, body.height);
     const double columnBottom = stack(column, columnLeft, body.top);
     const BlockRow& notesRow = rowOf(Region::Notes);
     const double leastNotes = leastNotesHeight(notesRow);
     const bool notesInColumn = body.bottom() - columnBottom - kBlockGap >= leastNotes;
-    const double pictureHeight =
-        std::min(pictureRoom * kPictureAspect, notesInColumn ? body.height : body.height - leastNotes - kBlockGap);
+    const double pictureHeight = std::min(pictureRoom * kPictureAspect,
+                                          (notesInColumn ? body.height : body.height - leastNotes - kBlockGap) - wideHeight);
     WorksheetBlock picture = blockOf(rowOf(Region::Picture), content, pictureHeight / kPictureAspect);
     picture.box.left = body.left;
     picture.box.top = body.top;
     sheet.blocks.push_back(picture);
     sheet.blocks.insert(sheet.blocks.end(), column.begin(), column.end());
+    double beneath = picture.box.bottom();
+    if (!wide.empty()) {
+        beneath = stack(wide, body.left, beneath + kBlockGap);
+        sheet.blocks.insert(sheet.blocks.end(), wide.begin(), wide.end());
+    }
     const SheetBox notes = notesInColumn
         ? SheetBox{columnLeft, columnBottom + kBlockGap, kColumnWidth, body.bottom() - columnBottom - kBlockGap}
-        : SheetBox{body.left, picture.box.bottom() + kBlockGap, pictureRoom, body.bottom() - picture.box.bottom() - kBlockGap};
+        : SheetBox{body.left, beneath + kBlockGap, pictureRoom, body.bottom() - beneath - kBlockGap};
     sheet.blocks.push_back(notesIn(notesRow, content, notes));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,7 @@ inline constexpr double kSheetMargin = 15;
 
 enum class SheetOrientation { Upright, Across };
 
-enum class WorksheetBlockKind { Title, NameAndDate, Picture, Settings, AtTarget, Legend, Diagram, Notes };
+enum class WorksheetBlockKind { Title, NameAndDate, Picture, Settings, AtTarget, Legend, Diagram, Electrons, Notes };
 
 /// A rectangle on the sheet, in millimetres from its top left corner.
 struct SheetBox {
@@ -39,12 +40,24 @@ struct WorksheetLine {
     friend bool operator==(const WorksheetLine&, const WorksheetLine&) = default;
 };
 
+/// A cell of a table on the sheet: its box from the block's top left corner, and its lines,
+/// which stand one below the other from the box's top in the block's font and rows, at the
+/// box's right edge where the cell holds a figure, otherwise at its left.
+struct WorksheetCell {
+    SheetBox box;
+    std::vector<WorksheetLine> lines;
+    bool alignRight = false;
+
+    friend bool operator==(const WorksheetCell&, const WorksheetCell&) = default;
+};
+
 /// One block of the sheet. Its lines stand one below the other from its top, each in a row
 /// lineHeight high, centred on it, in a font fontSize high (its em, in millimetres); each
 /// line fits the block's width in any ordinary sans-serif font. The notes add ruled lines to
 /// write on below their heading's row, ruleSpacing apart, the first one ruleSpacing below
 /// that row. The picture and the diagram have no lines: their box keeps the proportions of
-/// what they show.
+/// what they show. A table has cells in place of lines: its title and the lines under it
+/// are cells across its width, its headings and figures cells in columns.
 struct WorksheetBlock {
     WorksheetBlockKind kind = WorksheetBlockKind::Title;
     std::string_view name;  // as the page's style sheet and scripts name the block
@@ -54,12 +67,22 @@ struct WorksheetBlock {
     double lineHeight = 0;
     int ruledLines = 0;
     double ruleSpacing = 0;
+    std::vector<WorksheetCell> cells;
 };
 
 /// A setting as its control shows it: the caption and the value beside it.
 struct ShownSetting {
     std::string caption;
     std::string value;
+};
+
+/// A table as the sheet shows it: its title over its headings, a row of cells for each of
+/// its lines, and the lines under it, all texts as the front ends show them.
+struct WorksheetTable {
+    std::string title;
+    std::vector<std::string> headings;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> footer;
 };
 
 /// What the sheet shows, as the front end and the model have it.
@@ -69,6 +92,7 @@ struct WorksheetContent {
     std::vector<WorksheetLine> atTarget;    // "Am Target" and, while one is held, the comparison's part
     std::vector<std::string> legend;        // none without a comparison
     bool diagram = false;                   // whether the diagram shows
+    std::optional<WorksheetTable> electrons;  // while the electrons' panel shows tracks' electrons
 };
 
 /// The sheet: its size in millimetres, its margin on every side and its blocks in the order

@@ -88,6 +88,22 @@ const kSharedItems = [
     },
     expected: true,
   },
+  {
+    name: 'Elektronen speichern …',
+    async outcome(page, choose) {
+      await choose();
+      return page.getByRole('dialog', { name: 'Elektronen speichern' }).isVisible();
+    },
+    expected: true,
+  },
+  {
+    name: 'Die Physik dahinter',
+    async outcome(page, choose) {
+      await choose();
+      return page.getByRole('dialog', { name: 'Die Physik dahinter' }).isVisible();
+    },
+    expected: true,
+  },
 ];
 
 for (const { name, query = kLesson, outcome, expected } of kSharedItems) {
@@ -111,12 +127,78 @@ test('the menu button lists the core\'s menus and the items the page offers, in 
   for (const [index, menu] of menus.entries()) {
     const group = page.locator('#pageMenu').getByRole('group', { name: menu.title, exact: true });
     await expect(groups.nth(index)).toHaveAccessibleName(menu.title);
-    await expect(group.getByRole('menuitem')).toHaveText(menu.items.map((item) => item.text + item.keysText));
+    await expect(group.locator('[role^="menuitem"]')).toHaveText(menu.items.map((item) => item.text + item.keysText));
   }
   // The page leaves to the window what only the window does.
   for (const windowOnly of ['Beenden', 'Größer', 'Kleiner', 'Originalgröße']) {
     await expect(page.locator('#pageMenu').getByRole('menuitem', { name: windowOnly })).toHaveCount(0);
   }
+});
+
+// The views that the menus switch on and off, each with what shows while it is on.
+const kSwitchedViews = [
+  { name: 'Elektronen', action: 'electrons', view: '#electronsPanel' },
+  { name: 'Bewegung', action: 'motion', view: '#motionBar' },
+  { name: 'Feldsonde', action: 'probe', view: '#probeCross' },
+];
+
+// Whether each menu's item of the action says that its view is on.
+function checksOf(page, action) {
+  return page.locator(`.menu [data-action="${action}"]`).evaluateAll((items) => items.map((item) => [
+    item.closest('.menu').id, item.getAttribute('role'), item.getAttribute('aria-checked')]));
+}
+
+for (const { name, action, view } of kSwitchedViews) {
+  test(`"${name}" is switched on and off from either menu, and both menus show whether it is on`, async ({ page, openPage }) => {
+    await openPage(kLesson);
+    const both = (checked) => [['drawingAreaMenu', 'menuitemcheckbox', checked], ['pageMenu', 'menuitemcheckbox', checked]];
+    expect(await checksOf(page, action)).toEqual(both('false'));
+    await page.locator('#menuButton').click();
+    const item = page.locator('#pageMenu').getByRole('menuitemcheckbox', { name, exact: true });
+    await expect(item).toHaveAttribute('aria-checked', 'false');
+    await item.click();
+    await expect(page.locator(view)).toBeVisible();
+    expect(await checksOf(page, action)).toEqual(both('true'));
+    // The keys open the drawing area's menu, which the panel beside a smaller layout may
+    // leave no room to right-click where the fixture does.
+    await page.keyboard.press('Shift+F10');
+    await expect(page.locator('#drawingAreaMenu').getByRole('menuitemcheckbox', { name, checked: true })).toBeVisible();
+    await page.locator('#drawingAreaMenu').getByRole('menuitemcheckbox', { name, exact: true }).click();
+    await expect(page.locator(view)).toBeHidden();
+    expect(await checksOf(page, action)).toEqual(both('false'));
+    // The keyboard chooses it in the menu button's menu as it does the other items.
+    await page.locator('#menuButton').focus();
+    await page.keyboard.press('ArrowDown');
+    await page.locator('#pageMenu').getByRole('menuitemcheckbox', { name, exact: true }).focus();
+    await page.keyboard.press('Enter');
+    await expect(page.locator(view)).toBeVisible();
+    expect(await checksOf(page, action)).toEqual(both('true'));
+  });
+}
+
+test('the electrons\' panel closed by its own button or by the diagram leaves both menus\' items unticked', async ({ page, openPage }) => {
+  await openPage(kLesson);
+  for (const close of [() => page.locator('#electronsClose').click(), () => chooseFromPageMenu(page, 'Diagramm …')]) {
+    await page.locator('#menuButton').click();
+    await page.locator('#pageMenu').getByRole('menuitemcheckbox', { name: 'Elektronen' }).click();
+    expect(await checksOf(page, 'electrons')).toEqual([
+      ['drawingAreaMenu', 'menuitemcheckbox', 'true'], ['pageMenu', 'menuitemcheckbox', 'true']]);
+    await close();
+    await expect(page.locator('#electronsPanel')).toBeHidden();
+    expect(await checksOf(page, 'electrons')).toEqual([
+      ['drawingAreaMenu', 'menuitemcheckbox', 'false'], ['pageMenu', 'menuitemcheckbox', 'false']]);
+  }
+});
+
+test('a ticked item shows its tick, an unticked one none', async ({ page, openPage }) => {
+  await openPage(kLesson);
+  await page.locator('#menuButton').click();
+  await page.locator('#pageMenu').getByRole('menuitemcheckbox', { name: 'Feldsonde' }).click();
+  await page.locator('#menuButton').click();
+  const tick = (name) => page.locator('#pageMenu').getByRole('menuitemcheckbox', { name })
+    .evaluate((item) => getComputedStyle(item, '::before').borderRightColor);
+  expect(await tick('Feldsonde')).not.toBe('rgba(0, 0, 0, 0)');
+  expect(await tick('Bewegung')).toBe('rgba(0, 0, 0, 0)');
 });
 
 test('the menu button works by keyboard: the arrows open it and move round, Escape and Tab close it', async ({ page, openPage }) => {
@@ -322,11 +404,11 @@ test('where touch is on, the menu button, every item of both menus and the dialo
     const what = `${viewport.width} × ${viewport.height}`;
     const page = await openInContext({ ...kPhone, viewport });
     await page.locator('#menuButton').tap();
-    expect(await page.evaluate(smallerThanAFinger, '#menuButton, #pageMenu [role="menuitem"]'), what).toEqual([]);
+    expect(await page.evaluate(smallerThanAFinger, '#menuButton, #pageMenu [role^="menuitem"]'), what).toEqual([]);
     await page.keyboard.press('Escape');
     await page.locator('#PaintBox1').dispatchEvent('pointerdown', { pointerType: 'touch', isPrimary: true, bubbles: true });
     await expect(page.locator('#drawingAreaMenu')).toBeVisible();
-    expect(await page.evaluate(smallerThanAFinger, '#drawingAreaMenu [role="menuitem"]'), what).toEqual([]);
+    expect(await page.evaluate(smallerThanAFinger, '#drawingAreaMenu [role^="menuitem"]'), what).toEqual([]);
     await page.keyboard.press('Escape');
     for (const { item } of kHelpDialogs) {
       await page.locator('#menuButton').tap();

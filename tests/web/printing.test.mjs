@@ -156,3 +156,56 @@ for (const { name, options } of kScreens) {
     }
   });
 }
+
+// Runs in the page with the print style applied: the lines of the electrons' table on the
+// sheet shown that are wider than their cells or reach out of the table.
+function electronsCellsOverflowing() {
+  const sheet = [...document.querySelectorAll('.worksheet-sheet')].find((shown) => shown.offsetWidth > 0);
+  const table = sheet.querySelector('.worksheet-electrons');
+  const outline = table.getBoundingClientRect();
+  return [...table.querySelectorAll('.worksheet-cell')].filter((line) => {
+    const box = line.getBoundingClientRect();
+    return box.left < outline.left - 0.5 || box.right > outline.right + 0.5 || box.bottom > outline.bottom + 0.5
+      || line.scrollWidth > line.clientWidth + 0.5;
+  }).map((line) => line.textContent);
+}
+
+test('printed with the electrons\' panel open, the sheet carries its table, on one page upright and across', async ({ openInContext }) => {
+  const page = await openInContext({ viewport: { width: 1280, height: 800 }, locale: 'de-DE' }, kLesson);
+  await page.locator('#diagramClose').click();
+  await page.evaluate(() => window.umlenkmagnet.physics.electrons());
+  await expect(page.locator('#electronsPanel')).toBeVisible();
+  // The panel's own headings and figures, each word apart, as a cell may break between its
+  // words; the lines under the table whole.
+  const words = (await page.locator('#electronsTable th, #electronsTable td').allTextContents())
+    .flatMap((cell) => cell.split(' '));
+  const footer = await page.locator('#electronsFooter li').allTextContents();
+  expect(words.length).toBeGreaterThanOrEqual(6 * 9);
+  expect(words).toContain('4,97');
+  expect(footer.length).toBeGreaterThanOrEqual(2);
+  for (const landscape of [false, true]) {
+    const what = landscape ? 'across' : 'upright';
+    const { pages, text, share } = printed(await page.pdf({
+      format: 'A4', landscape, margin: { top: kMargin, right: kMargin, bottom: kMargin, left: kMargin },
+    }));
+    expect(pages.length, `${what}: one page`).toBe(1);
+    expect(share, `${what}: the printed share of the sheet`).toBeGreaterThanOrEqual(0.7);
+    for (const word of ['Elektronen', ...words, ...footer]) {
+      expect(text, `${what}: "${word}" printed`).toContain(word);
+    }
+    await page.setViewportSize(landscape ? { width: 1123, height: 794 } : { width: 794, height: 1123 });
+    await page.emulateMedia({ media: 'print' });
+    const blocks = await page.evaluate(worksheetBlocks, kSheetMargin);
+    expect(blocks.map((block) => block.name.replace('worksheet-block worksheet-', '')), what).toEqual(
+      ['title', 'nameAndDate', 'picture', 'settings', 'atTarget', 'legend', 'electrons', 'notes'],
+    );
+    for (const block of blocks) {
+      expect(block, `${what}: ${block.name}`).toEqual({
+        name: block.name, inside: true, colour: 'rgb(0, 0, 0)', overflowing: [],
+      });
+    }
+    expect(await page.evaluate(electronsCellsOverflowing), what).toEqual([]);
+    await page.emulateMedia({ media: null });
+    await page.setViewportSize({ width: 1280, height: 800 });
+  }
+});

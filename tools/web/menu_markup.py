@@ -15,15 +15,22 @@ def aria_keys(keys):
 
 def menu_item(item):
     """An item by its text's name, which names its handler in the page's script; the keys
-    that choose it, and a mark where it acts on the simulation, which "Info" covers."""
+    that choose it, a mark where it acts on the simulation, which "Info" covers, and its
+    state where it switches a view on and off."""
     attributes = f' data-action="{escape(item["action"])}"'
     if item["actsOnSimulation"]:
         attributes += " data-simulation"
+    # An item that switches a view on and off says whether it is on; the page's script
+    # follows the view.
+    role = "menuitem"
+    if item["showsState"]:
+        role = "menuitemcheckbox"
+        attributes += ' aria-checked="false"'
     shortcut = ""
     if item["keys"]:
         attributes += f' aria-keyshortcuts="{escape(aria_keys(item["keys"]))}"'
         shortcut = f'<span class="shortcut" aria-hidden="true">{escape(item["keysText"])}</span>'
-    return f'<button role="menuitem"{attributes}>{escape(item["text"])}{shortcut}</button>'
+    return f'<button role="{role}"{attributes}>{escape(item["text"])}{shortcut}</button>'
 
 
 def page_menu(menus):

@@ -39,7 +39,7 @@ function fitScaleBar() {
   scaleBarLine.style.width = `${shown / panelScale}px`;
 }
 
-export function createElectronsPanel({ layoutChanged, settings }) {
+export function createElectronsPanel({ layoutChanged, openChanged, settings }) {
   const state = { open: false, covered: false };
   const place = makePanelPlace({
     panel,
@@ -90,6 +90,7 @@ export function createElectronsPanel({ layoutChanged, settings }) {
     showPanel();
     layoutChanged();
     follow();
+    openChanged();
   }
 
   closeButton.addEventListener('click', () => {

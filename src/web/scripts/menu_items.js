@@ -1,12 +1,13 @@
 // What the page's two menus share, the menu button's and the drawing area's: which of their
 // items can be chosen, and the keys that move among them. An item is out of reach where the
 // core's states say so, and, where it acts on the simulation, while "Info" covers it, as the
-// simulation's controls are.
+// simulation's controls are. An item that switches a view on and off is a menuitemcheckbox,
+// and counts as an item all the same.
 const available = {};
 let covered = false;
 
 function showReach() {
-  for (const item of document.querySelectorAll('.menu [role="menuitem"]')) {
+  for (const item of document.querySelectorAll('.menu [role^="menuitem"]')) {
     item.disabled = available[item.dataset.action] === false || (covered && 'simulation' in item.dataset);
   }
 }
@@ -24,7 +25,7 @@ export function coverMenuItems(infoShown) {
 }
 
 export function enabledItems(menu) {
-  return [...menu.querySelectorAll('[role="menuitem"]:not(:disabled)')];
+  return [...menu.querySelectorAll('[role^="menuitem"]:not(:disabled)')];
 }
 
 // The arrow keys, Home and End move the focus among a menu's items, round at either end;

@@ -52,7 +52,7 @@ function takesKeys(item) {
 // core's menus has one. Where the browser cannot show the page full screen, its item is left
 // out.
 export function setUpPageMenu(actions) {
-  const items = [...menu.querySelectorAll('[role="menuitem"]')];
+  const items = [...menu.querySelectorAll('[role^="menuitem"]')];
   for (const item of items) {
     if (!(item.dataset.action in actions)) {
       throw new Error(`the menu's item ${item.dataset.action} has no handler`);
@@ -74,7 +74,7 @@ export function setUpPageMenu(actions) {
   });
   menu.addEventListener('keydown', (event) => onMenuKey(menu, event, closeMenu));
   menu.addEventListener('click', (event) => {
-    const item = event.target.closest('[role="menuitem"]');
+    const item = event.target.closest('[role^="menuitem"]');
     if (item && !item.disabled) {
       choose(item);
     }

@@ -5,6 +5,7 @@ import {
   probeFollows, probeIsOn, setProbe, setUpProbe,
 } from './field_probe.js';
 import { fitToViewport } from './fit.js';
+import { enableMenuItems } from './menu_items.js';
 import {
   motionIsOpen, motionState, setMotion, setUpMotion, stepMotion, stopMotion,
 } from './motion.js';
@@ -15,21 +16,22 @@ import { page } from './state.js';
 
 // The physics' views over and beside the simulation, each with one entry point that a menu's
 // item calls: the electrons' panel, the field probe, the motion, "Die Physik dahinter" and
-// the save of the electrons' table. The drawing area's menu shows which views are on.
-const menu = byId('drawingAreaMenu');
-
+// the save of the electrons' table. Both menus, the menu button's and the drawing area's, show
+// which views are on.
 function showChecked() {
   const checked = {
     electrons: page.electrons.isOpen(), probe: probeIsOn(), motion: motionIsOpen(),
   };
   for (const [action, on] of Object.entries(checked)) {
-    menu.querySelector(`[data-action="${action}"]`).setAttribute('aria-checked', String(on));
+    for (const item of document.querySelectorAll(`.menu [data-action="${action}"]`)) {
+      item.setAttribute('aria-checked', String(on));
+    }
   }
 }
 
+// The electrons' panel also closes by its own button, or where the diagram takes its place.
 export function toggleElectrons() {
   page.electrons.toggle();
-  showChecked();
 }
 
 export function toggleProbe() {
@@ -63,7 +65,7 @@ export function physicsFollows() {
   stopMotion();
   page.electrons.follow();
   probeFollows();
-  menu.querySelector('[data-action="saveElectrons"]').disabled = page.edition.shownSettings() === undefined;
+  enableMenuItems({ saveElectrons: page.edition.shownSettings() !== undefined });
 }
 
 export const physicsActions = {
@@ -75,12 +77,11 @@ export const physicsActions = {
 };
 
 export function setUpPhysicsViews() {
-  page.electrons = createElectronsPanel({ layoutChanged: fitToViewport, settings: controlSettings });
+  page.electrons = createElectronsPanel({ layoutChanged: fitToViewport, openChanged: showChecked, settings: controlSettings });
   setUpProbe();
   setUpMotion();
   setUpPhysicsDialog();
   byId('electronsSave').addEventListener('click', saveElectrons);
-  byId('electronsClose').addEventListener('click', showChecked);
   window.umlenkmagnet.physics = {
     ...physicsActions, motionState, stepMotion,
   };

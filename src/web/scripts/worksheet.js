@@ -43,18 +43,35 @@ function copyOf(source) {
   return copy;
 }
 
+function lineElements(lines) {
+  return lines.map((line) => {
+    const text = document.createElement('p');
+    text.textContent = line.text;
+    text.classList.toggle('heading', line.heading);
+    return text;
+  });
+}
+
+// The lines of a table's cell, each in its row of the cell's box from the block's corner,
+// a figure's at the box's right edge.
+function cellLines(cell, lineHeight) {
+  return lineElements(cell.lines).map((line, row) => {
+    line.classList.add('worksheet-cell');
+    line.classList.toggle('figure', cell.alignRight);
+    place(line, {
+      left: cell.box.left, top: cell.box.top + row * lineHeight, width: cell.box.width, height: lineHeight,
+    });
+    return line;
+  });
+}
+
 function blockElement(block) {
   const element = document.createElement('section');
   element.className = `worksheet-block worksheet-${block.name}`;
   place(element, block.box);
   element.style.fontSize = millimetres(block.fontSize);
   element.style.lineHeight = millimetres(block.lineHeight);
-  for (const line of block.lines) {
-    const text = document.createElement('p');
-    text.textContent = line.text;
-    text.classList.toggle('heading', line.heading);
-    element.append(text);
-  }
+  element.append(...lineElements(block.lines), ...block.cells.flatMap((cell) => cellLines(cell, block.lineHeight)));
   for (let rule = 1; rule <= block.ruledLines; rule += 1) {
     const ruled = document.createElement('hr');
     ruled.className = 'worksheet-rule';
@@ -73,6 +90,7 @@ function sheetElement(across) {
     title: document.querySelector('h1').textContent,
     settings: shownSettings(),
     diagram: page.diagram.isShown(),
+    electrons: page.electrons.isShown(),
     decimalSeparator: page.decimalSeparator,
     across,
   });
