@@ -18,7 +18,7 @@ inline constexpr double kSheetMargin = 15;
 
 enum class SheetOrientation { Upright, Across };
 
-enum class WorksheetBlockKind { Title, NameAndDate, Picture, Settings, AtTarget, Legend, Diagram, Notes };
+enum class WorksheetBlockKind { Title, NameAndDate, Picture, Settings, AtTarget, Legend, Diagram, Notes, Task };
 
 /// A rectangle on the sheet, in millimetres from its top left corner.
 struct SheetBox {
@@ -69,6 +69,9 @@ struct WorksheetContent {
     std::vector<WorksheetLine> atTarget;    // "Am Target" and, while one is held, the comparison's part
     std::vector<std::string> legend;        // none without a comparison
     bool diagram = false;                   // whether the diagram shows
+    // The task open, under its heading: the question, the goal and the line for the code;
+    // none without a task.
+    std::vector<WorksheetLine> task;
 };
 
 /// The sheet: its size in millimetres, its margin on every side and its blocks in the order
