@@ -112,7 +112,7 @@ void SetTaskDialog::setFree(Setting setting, bool free)
 }
 
 // Without a free setting there is no task, and a question that cannot stand in a link says
-// why before its length is counted.
+// why before its length is counted; a task may go without a question.
 TaskLink SetTaskDialog::link(std::string_view base) const
 {
     const Task shown = task();
@@ -120,7 +120,7 @@ TaskLink SetTaskDialog::link(std::string_view base) const
         return {false, {}, 0, std::string(kNoFreeSettingSentence)};
     }
     const TaskValue<std::string> question = readQuestion(shown.question);
-    if (!question.ok) {
+    if (!shown.question.empty() && !question.ok) {
         return {false, {}, 0, question.reason + '.'};
     }
     return taskLink(base, shown);

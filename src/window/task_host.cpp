@@ -1,6 +1,7 @@
 #include "task_host.h"
 
 #include "layout_zoom.h"
+#include "panel_look.h"
 #include "qt_text.h"
 #include "setting_controls.h"
 #include "task_panel.h"
@@ -25,6 +26,8 @@ void TaskHost::open(const Task& task)
 {
     if (m_panel == nullptr) {
         m_panel = new TaskPanel(m_form);
+        // The panel takes the colours of the settings panel, its texts those of the captions.
+        m_panel->setPalette(settingsPanelColours(*m_form));
         m_zoom.setFooter(m_panel);
     }
     for (const Setting setting : kAllSettings) {
