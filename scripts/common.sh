@@ -5,9 +5,11 @@ PROJECT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # What building and running the program needs; help2man writes the manual page from the
 # program's German help in a German locale that the build compiles from the locales' sources.
+# The window draws its links' QR codes with Nayuki's generator (libqrcodegencpp-dev, which
+# brings the shared library libqrcodegencpp1 that the program runs with).
 RUN_PACKAGES=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libqrcodegencpp-dev libqrcodegencpp1
     fonts-dejavu-core help2man locales
 )
 
@@ -19,7 +21,7 @@ TEST_LIBRARY_PACKAGES=(libgtest-dev libbenchmark-dev)
 # man for the manual page), clang for the fuzzer, German and English word lists, by which a test
 # finds German texts outside the text tables, poppler's tools, which read the printed PDF, and
 # the accessibility bus with Python's AT-SPI client, through which a test reads the window as
-# a screen reader does.
+# a screen reader does, and zbar's reader of QR codes, which reads the window's codes back.
 TEST_PACKAGES=(
     "${TEST_LIBRARY_PACKAGES[@]}"
     xvfb xdotool x11-utils openbox poppler-utils
@@ -28,6 +30,7 @@ TEST_PACKAGES=(
     python3 time
     at-spi2-core python3-pyatspi dbus-daemon
     wngerman wamerican
+    zbar-tools
 )
 
 # What building the web edition needs: emscripten compiles the core, Java runs the Closure

@@ -367,7 +367,7 @@ void CommandLineTest::reportsEveryFault()
     const QString unknownOption =
         QStringLiteral("Unbekannte Option »--farbe«. Erlaubt: --magnetfeld, --dispersion, --gradient, --target, "
                        "--vergleich, --bild, --bahnen, --elektronen, --diagramm, --diagramm-daten, --achse, --semikolon, "
-                       "--frei, --ziel, --frage, --aufgabe-link, --code-pruefen und --hilfe.");
+                       "--frei, --ziel, --frage, --aufgabe-link, --code-pruefen, --web-adresse und --hilfe.");
     const QStringList expected{
         unknownOption,
         "--hilfe nimmt keinen Wert.",

@@ -146,6 +146,7 @@ Version 1.0.0
 Section science
 Maintainer Umlenkmagnet-Team <team@umlenkmagnet.invalid>
 Depends libqt6widgets6
+Depends libqrcodegencpp1
 Recommends qt6-translations-l10n
 EOF
     check_lintian "$deb"

@@ -148,6 +148,14 @@ void TaskCommandLineTest::refusesTaskLinksThatCannotBe_data()
     QTest::newRow("mit der Prüfung") << QStringList{"--frei", "magnetfeld", "--aufgabe-link", kBase, "--code-pruefen", "-"}
                                      << "umlenkmagnet: --aufgabe-link und --code-pruefen gehen nicht zusammen. Erlaubt: "
                                         "--aufgabe-link nur mit den Einstellungen und --frei, --ziel und --frage.\n";
+    // The window's address where the page is published is read as the link's base is.
+    QTest::newRow("Adresse der Seite") << QStringList{"--web-adresse", "javascript:alert(1)"}
+                                       << "umlenkmagnet: Adresse »javascript:alert(1)«: keine Adresse mit http:, https: "
+                                          "oder file:. Erlaubt: eine Adresse, die mit http://, https:// oder file: "
+                                          "beginnt, ohne Steuerzeichen.\n";
+    QTest::newRow("Adresse der Seite fehlt") << QStringList{"--web-adresse"}
+                                             << "umlenkmagnet: web-adresse: Wert fehlt. Erlaubt: eine Adresse, die mit "
+                                                "http://, https:// oder file: beginnt, ohne Steuerzeichen.\n";
     QTest::newRow("Prüfung ohne Code") << QStringList{"--frei", "magnetfeld", "--code-pruefen"}
                                        << "umlenkmagnet: code-pruefen: Wert fehlt. Erlaubt: ein Code wie 7K3QW-M2XPD "
                                           "oder »-« für einen Code je Zeile der Standardeingabe.\n";

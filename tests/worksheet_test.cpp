@@ -5,6 +5,7 @@
 #include "simulation/simulation_model.h"
 #include "simulation/worksheet_content.h"
 #include "words/electron_table_text.h"
+#include "words/solution_code.h"
 #include "words/worksheet.h"
 
 #include <gtest/gtest.h>
@@ -284,6 +285,43 @@ TEST(Worksheet, ShowsNoTableBeforeTheFirstRun)
     EXPECT_EQ(describeWorksheet(content, SheetOrientation::Upright).find(WorksheetBlockKind::Electrons), nullptr);
     EXPECT_EQ(describeWorksheet(contentOf(false, false, false), SheetOrientation::Across).find(WorksheetBlockKind::Electrons),
               nullptr);
+}
+
+// A task opened at start stands across the sheet's head, beneath the name, with the line for
+// the code, which a solved run fills in; the picture still takes most of the width.
+TEST(Worksheet, CarriesTheOpenTaskWithALineForTheCode)
+{
+    SimulationModel tasked(decodePicture(kGradientFieldMap), [] { return decodePicture(kUniformFieldMap); });
+    const Task task{exampleSettings(), {Setting::FieldScale}, Goal{5, 3}, "Bei welchem Feld treffen alle 5 Elektronen?"};
+    tasked.start({task.start, true, std::nullopt, task});
+    TracerSettings solution = task.start;
+    solution.fieldScalePosition = 603;
+    const std::string goal = "Ziel: alle 5 Elektronen treffen das Target, der Fleck ist höchstens 3 px breit.";
+    const std::pair<std::optional<TracerSettings>, std::string> runs[] = {
+        {std::nullopt, "Code: ____________"}, {solution, "Code: " + makeCode(task, solution)}};
+    for (const auto& [run, codeLine] : runs) {
+        if (run) {
+            tasked.run(*run);
+        }
+        const WorksheetContent content = worksheetContent(tasked, "Umlenkmagnet", kShownSettings, {false, false}, ",");
+        EXPECT_EQ(content.task, (std::vector<WorksheetLine>{
+                                    {"Aufgabe", true}, {task.question, false}, {goal, false}, {codeLine, false}}));
+        for (const SheetOrientation orientation : {SheetOrientation::Upright, SheetOrientation::Across}) {
+            const Worksheet sheet = describeWorksheet(content, orientation);
+            const WorksheetBlock* shown = sheet.find(WorksheetBlockKind::Task);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(textsOf(shown).back(), codeLine);
+            EXPECT_EQ(shown->box.width, sheet.width - 2 * sheet.margin);
+            EXPECT_GT(shown->box.top, sheet.find(WorksheetBlockKind::NameAndDate)->box.top);
+            EXPECT_LE(shown->box.bottom(), sheet.find(WorksheetBlockKind::Picture)->box.top);
+            EXPECT_GE(sheet.find(WorksheetBlockKind::Picture)->box.width, 120);
+            for (const WorksheetBlock& other : sheet.blocks) {
+                EXPECT_TRUE(&other == shown || overlap(other.box, shown->box) == 0) << other.name;
+                EXPECT_LE(other.box.bottom(), sheet.height - sheet.margin + kTolerance) << other.name;
+            }
+        }
+    }
+    EXPECT_TRUE(worksheetContent(model(), "Umlenkmagnet", kShownSettings, {false, false}, ",").task.empty());
 }
 
 TEST(Worksheet, NamesASettingByItsCaptionBeforeItsValue)

@@ -6,6 +6,7 @@
 #include "files/picture_suffix.h"
 #include "qt_text.h"
 #include "simulation/field_map.h"
+#include "words/address_text.h"
 #include "words/message_texts.h"
 #include "words/named_values.h"
 #include "words/printable_text.h"
@@ -37,7 +38,8 @@ bool isTaskValue(OptionKind kind)
 
 bool isTaskOption(OptionKind kind)
 {
-    return isTaskValue(kind) || kind == OptionKind::TaskLink || kind == OptionKind::CodeCheck;
+    return isTaskValue(kind) || kind == OptionKind::TaskLink || kind == OptionKind::CodeCheck
+        || kind == OptionKind::WebAddress;
 }
 
 // The options whose values the core reads, as the page reads its address.
@@ -269,6 +271,16 @@ void readOwnOption(const OptionSpec& option, const QStringList& values, CommandL
         break;
     case OptionKind::CodeCheck:
         commandLine.codeToCheck = requiredValue(option, values, reading);
+        break;
+    case OptionKind::WebAddress:
+        commandLine.webAddress = requiredValue(option, values, reading);
+        // An address that no link can be made from is a wrong value, in the core's words.
+        if (!commandLine.webAddress.isEmpty()) {
+            const BaseAddress base = readBaseAddress(commandLine.webAddress.toStdString());
+            if (!base.ok) {
+                reading.coreFaults << qtText(base.fault);
+            }
+        }
         break;
     case OptionKind::SpreadsheetCsv:
         commandLine.csvFormat = spreadsheetCsv(decimalSeparator);
@@ -529,6 +541,8 @@ const QList<OptionSpec>& commandLineOptions()
                kWebAddressAllowed),
         option(OptionKind::CodeCheck, {kCodeCheckOptionName}, kCodeValueName, message(kCodeCheckMeaning),
                kCodeOrStandardInputAllowed),
+        option(OptionKind::WebAddress, {kWebAddressOptionName}, kAddressValueName, message(kWebAddressMeaning),
+               kWebAddressAllowed),
         option(OptionKind::Help, {kHelpOptionName, kShortHelpOptionName, kEnglishHelpOptionName}, {},
                message(kHelpMeaning)),
     };

@@ -43,6 +43,7 @@ struct CommandLine {
     std::optional<Task> task;  // --frei sets one, starting at the settings given
     QString taskLinkBase;      // --aufgabe-link: the address the page is published at
     QString codeToCheck;       // --code-pruefen: a code, or kStandardInputPath for one a line
+    QString webAddress;        // --web-adresse: where the page is published, for the window's links
 
     /// What the start asks the model to show. A run without a window always shows the tracks
     /// it writes, of the start settings where none were given.
@@ -65,6 +66,7 @@ enum class OptionKind {
     Question,
     TaskLink,
     CodeCheck,
+    WebAddress,
     Help,
 };
 

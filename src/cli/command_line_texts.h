@@ -18,6 +18,7 @@ inline constexpr std::string_view kDiagramDataOptionName = "diagramm-daten";
 inline constexpr std::string_view kSpreadsheetOptionName = "semikolon";
 inline constexpr std::string_view kTaskLinkOptionName = "aufgabe-link";
 inline constexpr std::string_view kCodeCheckOptionName = "code-pruefen";
+inline constexpr std::string_view kWebAddressOptionName = "web-adresse";
 inline constexpr std::string_view kHelpOptionName = "hilfe";
 inline constexpr std::string_view kShortHelpOptionName = "h";
 // "--help" too, as users type it by habit.
@@ -34,6 +35,7 @@ inline constexpr std::string_view kConditionsValueName = "BEDINGUNGEN";
 inline constexpr std::string_view kTextValueName = "TEXT";
 inline constexpr std::string_view kBaseValueName = "BASIS";
 inline constexpr std::string_view kCodeValueName = "CODE";
+inline constexpr std::string_view kAddressValueName = "URL";
 
 // What the help says each option does.
 inline constexpr std::string_view kFieldScaleMeaning = "Magnetfeld B";
@@ -64,6 +66,9 @@ inline constexpr std::string_view kTaskLinkMeaning =
     "den Link der Aufgabe auf die Seite unter BASIS ausgeben, etwa\nhttps://schule.example/umlenkmagnet/";
 inline constexpr std::string_view kCodeCheckMeaning =
     "einen Code der Aufgabe prüfen; »-« prüft einen Code je Zeile\nder Standardeingabe";
+inline constexpr std::string_view kWebAddressMeaning =
+    "die Adresse, unter der die Seite im Netz steht, für die Links von\n"
+    "»Teilen …« und »Aufgabe stellen …« im Fenster";
 inline constexpr std::string_view kHelpMeaning = "diese Hilfe zeigen";
 // A setting's lines in the help: its meaning and its value at start, then its values.
 inline constexpr std::string_view kSettingHelp = "%1 (Vorgabe %3):\n%2";

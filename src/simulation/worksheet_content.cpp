@@ -30,6 +30,23 @@ std::optional<WorksheetTable> electronsTable(const SimulationModel& model, std::
     return shown;
 }
 
+// The task's lines: its heading, the question where there is one, the goal, and the line on
+// which the pupil writes the code, filled in where the tracks shown solve the task already.
+std::vector<WorksheetLine> taskLines(const std::optional<TaskView>& view)
+{
+    if (!view) {
+        return {};
+    }
+    std::vector<WorksheetLine> lines{{view->heading, true}};
+    if (!view->question.empty()) {
+        lines.push_back({view->question, false});
+    }
+    lines.push_back({view->goal, false});
+    const std::string_view code = view->solved ? std::string_view(view->code) : kCodeBlankText;
+    lines.push_back({std::string(kCodeText.text).append(" ").append(code), false});
+    return lines;
+}
+
 } // namespace
 
 WorksheetContent worksheetContent(const SimulationModel& model, std::string title, std::vector<ShownSetting> settings,
@@ -51,6 +68,7 @@ WorksheetContent worksheetContent(const SimulationModel& model, std::string titl
             content.atTarget.push_back({line, false});
         }
     }
+    content.task = taskLines(model.taskView());
     return content;
 }
 

@@ -31,6 +31,8 @@ constexpr PartRole kPartRoles[] = {
     {"umlenkmagnet::MotionBar", QAccessible::Grouping},
     {"umlenkmagnet::MotionLayer", QAccessible::Graphic},
     {"umlenkmagnet::ProbeCross", QAccessible::Graphic},
+    {"umlenkmagnet::TaskPanel", QAccessible::Grouping},
+    {"TaskStatus", QAccessible::StaticText, true},
     {"Image1", QAccessible::Graphic},
     {"Image2", QAccessible::Graphic},
     {"Label5", QAccessible::StaticText},

@@ -72,9 +72,26 @@ int LayoutZoom::barHeight() const
     return m_bar->hasHeightForWidth() ? m_bar->heightForWidth(m_form->width()) : m_bar->sizeHint().height();
 }
 
+int LayoutZoom::footerHeight() const
+{
+    if (m_footer == nullptr || !m_footer->isVisibleTo(m_form)) {
+        return 0;
+    }
+    return m_footer->hasHeightForWidth() ? m_footer->heightForWidth(m_form->width()) : m_footer->sizeHint().height();
+}
+
 QSize LayoutZoom::below() const
 {
-    return m_form->size() - QSize(0, barHeight());
+    return m_form->size() - QSize(0, barHeight() + footerHeight());
+}
+
+void LayoutZoom::setFooter(QWidget* footer)
+{
+    m_footer = footer;
+    footer->installEventFilter(this);
+    if (m_form->isVisible()) {
+        fit();
+    }
 }
 
 void LayoutZoom::setPanel(QWidget* panel, const PanelNeeds& needs)
@@ -148,6 +165,9 @@ bool LayoutZoom::eventFilter(QObject* watched, QEvent* event)
             ensureVisible(static_cast<QWidget*>(watched));
         }
     }
+    if (watched == m_footer && (event->type() == QEvent::Show || event->type() == QEvent::Hide) && m_form->isVisible()) {
+        fit();
+    }
     const bool isPanel = std::ranges::any_of(m_panels, [watched](const Panel& entry) { return entry.widget == watched; });
     // A panel that shows takes the place of the one shown before.
     if (isPanel && event->type() == QEvent::Show) {
@@ -191,6 +211,10 @@ void LayoutZoom::fit()
     const int top = barHeight();
     if (m_bar != nullptr) {
         m_bar->setGeometry(0, 0, m_form->width(), top);
+    }
+    if (const int footer = footerHeight(); footer > 0) {
+        m_footer->setGeometry(0, m_form->height() - footer, m_form->width(), footer);
+        m_footer->raise();
     }
     const PanelPlacement placed = placement(m_zoom);
     if (const Panel* shown = shownPanel()) {

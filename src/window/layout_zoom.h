@@ -43,6 +43,10 @@ public:
     /// edges, whatever the needs' gap says. Given again, the panel takes the new needs.
     void setPanel(QWidget* panel, const PanelNeeds& needs);
 
+    /// Shows the strip across the window's bottom whenever it shows, as high as its contents
+    /// need at the window's width, and fits the layout and any panel into the room above it.
+    void setFooter(QWidget* footer);
+
     /// Chooses a zoom and fits the layout again.
     void setZoom(double zoom);
 
@@ -66,12 +70,14 @@ private:
     PanelPlacement placement(double zoom) const;
     QSize below() const;
     int barHeight() const;
+    int footerHeight() const;
     void fit();
     void place();
 
     QWidget* m_form;
     ScaledLayout& m_layout;
     QWidget* m_bar;
+    QPointer<QWidget> m_footer;
     QScrollBar* m_horizontal;
     QScrollBar* m_vertical;
     double m_zoom = 1.0;

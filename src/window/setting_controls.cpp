@@ -107,6 +107,20 @@ const SettingControl* SettingControls::find(Setting setting) const
     return row != m_scrollBars.end() ? &*row : nullptr;
 }
 
+std::vector<QWidget*> SettingControls::controlsOf(Setting setting) const
+{
+    if (const SettingControl* row = find(setting)) {
+        return {row->bar};
+    }
+    return {m_gradientOn, m_gradientOff};
+}
+
+QString SettingControls::caption(Setting setting) const
+{
+    const SettingControl* row = find(setting);
+    return (row != nullptr ? row->caption : m_gradientCaption)->text();
+}
+
 TracerSettings SettingControls::settings(const TargetRect& target) const
 {
     // ScrollBar3Change keeps the target's top at ScrollBar3's value before any run.

@@ -49,6 +49,12 @@ public:
     /// The row of the setting's scroll bar; none for the gradient, which has radio buttons.
     const SettingControl* find(Setting setting) const;
 
+    /// The widgets that set the setting: its scroll bar, or the gradient's two radio buttons.
+    std::vector<QWidget*> controlsOf(Setting setting) const;
+
+    /// The caption that names the setting beside its control.
+    QString caption(Setting setting) const;
+
     /// The settings the controls show, on the target given, whose top is ScrollBar3's.
     TracerSettings settings(const TargetRect& target) const;
 

@@ -19,6 +19,8 @@
 #include "scroll_bar_accessible.h"
 #include "setting_controls.h"
 #include "simulation/worksheet_content.h"
+#include "task_dialogs.h"
+#include "task_host.h"
 #include "ui_tform1.h"
 #include "window_bounds.h"
 #include "window_menus.h"
@@ -120,7 +122,9 @@ void TForm1::setUpMenu()
                                               m_zoom->layoutZoom(), m_menus->action(MenuCommand::OpenDiagram));
     m_fullScreen = new FullScreen(this, *m_zoom, m_menus->action(MenuCommand::FullScreen));
     m_help = new HelpDialogs(this);
-    m_physics->setUp(m_model, [this] { return settingsFromControls(); }, m_zoom->layoutZoom(), *m_output, m_menu->menu(),
+    m_taskDialogs = new TaskDialogs(this, *m_controls);
+    m_task = new TaskHost(this, *ui, *m_controls, m_zoom->layoutZoom());
+        m_physics->setUp(m_model, [this] { return settingsFromControls(); }, m_zoom->layoutZoom(), *m_output, m_menu->menu(),
                      *m_menus);
     connectMenu();
 }
@@ -144,6 +148,9 @@ void TForm1::connectMenu()
     bind(MenuCommand::Guide, [this] { m_help->showGuide(); });
     bind(MenuCommand::Shortcuts, [this] { m_help->showShortcuts(); });
     bind(MenuCommand::About, [this] { m_help->showAbout(); });
+    bind(MenuCommand::Share, [this] { m_taskDialogs->showShare(shownView()); });
+    bind(MenuCommand::SetTask, [this] { m_taskDialogs->showSetTask(settingsFromControls()); });
+    bind(MenuCommand::CheckCode, [this] { m_taskDialogs->showCheckCode(m_model.task(), m_model.fieldMap()); });
     // The diagram marks the settings shown as soon as it shows.
     connect(m_diagram.get(), &DiagramHost::opened, this, &TForm1::followInDiagram);
 }
@@ -178,6 +185,10 @@ void TForm1::applySettings(const TracerSettings& settings)
 void TForm1::showStart(const StartRequest& request)
 {
     ui->PaintBox1->repaintChanges(m_model.start(request));
+    if (m_model.task()) {
+        m_task->open(*m_model.task());
+        m_task->follow(m_model.taskView());
+    }
     // Where nothing was asked for, the model shows nothing new and the window stays as it was.
     if (!m_model.shownSettings()) {
         return;
@@ -228,6 +239,14 @@ TracerSettings TForm1::settingsFromControls() const
     return m_controls->settings(TargetRect{target.left(), target.top(), target.width(), target.height()});
 }
 
+// What "Teilen …" opens again: the settings as the controls show them, the comparison
+// held, the diagram's axis while it shows, and the task while one is open.
+AddressView TForm1::shownView() const
+{
+    return {settingsFromControls(), m_model.comparisonSettings(),
+            diagramShown() ? std::optional(diagramPanel()->axis()) : std::nullopt, m_model.task()};
+}
+
 void TForm1::Button1Click()
 {
     ++m_runCount;
@@ -235,6 +254,7 @@ void TForm1::Button1Click()
     showMeasurements();
     followInDiagram();
     m_physics->follow();
+    m_task->follow(m_model.taskView());
 }
 
 // The diagram computes on its own thread; the tracks are shown before it starts. It shows

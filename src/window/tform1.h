@@ -6,6 +6,7 @@
 #include "simulation/beam_tracer.h"
 #include "simulation/field_map.h"
 #include "simulation/simulation_model.h"
+#include "words/task_link.h"
 #include "window_output.h"
 #include "window_zoom.h"
 
@@ -33,6 +34,8 @@ class MeasurementLabels;
 class PhysicsViews;
 class ScaledLayout;
 class SettingControls;
+class TaskDialogs;
+class TaskHost;
 class WindowMenus;
 class WindowOutput;
 class WindowZoom;
@@ -150,12 +153,20 @@ public:
     /// The electrons' panel, the probe, the motion and "Die Physik dahinter".
     PhysicsViews& physics() const { return *m_physics; }
 
+    /// "Teilen …", "Aufgabe stellen …" and "Code prüfen …", with the address where the page
+    /// is published, which --web-adresse gives at start.
+    TaskDialogs& taskDialogs() const { return *m_taskDialogs; }
+
+    /// The task opened at start: its panel and the controls it locks.
+    TaskHost& task() const { return *m_task; }
+
 private:
     void connectHandlers();
     void setUpMenu();
     void connectMenu();
     void setUpKeyboard();
     TracerSettings settingsFromControls() const;
+    AddressView shownView() const;
     LessonPrintout printout() const;
 
     void placeTarget();
@@ -188,6 +199,8 @@ private:
     FullScreen* m_fullScreen = nullptr;
     HelpDialogs* m_help = nullptr;
     PhysicsViews* m_physics = nullptr;
+    TaskDialogs* m_taskDialogs = nullptr;
+    TaskHost* m_task = nullptr;
     // The diagram's worker traces through the model's field map: it stops before the model
     // goes, where the form's children would go only after it.
     std::unique_ptr<DiagramHost> m_diagram;

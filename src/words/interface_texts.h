@@ -58,6 +58,8 @@ inline constexpr std::string_view kPhraseSeparator = " · ";
 // above the ruled lines for their notes.
 inline constexpr std::string_view kNameAndDateText = "Name: ________________________    Datum: ______________";
 inline constexpr std::string_view kNotesText = "Notizen";
+// The worksheet's line for a task's code, which the pupil fills in after "Code:".
+inline constexpr std::string_view kCodeBlankText = "____________";
 
 // The menu bar's menus and the items that only they offer, in their order. The items of the
 // drawing area's menu above are theirs too.

@@ -14,6 +14,7 @@ constexpr MenuItem kFileItems[] = {
     {MenuCommand::SavePicture, kSavePictureText, "Ctrl+S"},
     {MenuCommand::SaveTracks, kSaveTracksText, ""},
     {MenuCommand::SaveElectrons, kSaveElectronsText, ""},
+    {MenuCommand::Share, kShareText, ""},
     {MenuCommand::Print, kPrintMenuText, "Ctrl+P"},
     {MenuCommand::Quit, kQuitText, "Ctrl+Q", MenuPlace::WindowOnly, false},
 };
@@ -25,6 +26,11 @@ constexpr MenuItem kEditItems[] = {
 constexpr MenuItem kComparisonItems[] = {
     {MenuCommand::HoldComparison, kHoldComparisonText, ""},
     {MenuCommand::ClearComparison, kClearComparisonText, ""},
+};
+
+constexpr MenuItem kTaskItems[] = {
+    {MenuCommand::SetTask, kSetTaskText, ""},
+    {MenuCommand::CheckCode, kCheckCodeText, ""},
 };
 
 // The zoom acts on the window, not on the simulation, and so does the full screen; both stay
@@ -51,6 +57,7 @@ constexpr MenuItem kHelpItems[] = {
 
 constexpr std::array kMenus{
     Menu{kFileMenuText, kFileItems},           Menu{kEditMenuText, kEditItems}, Menu{kComparisonMenuText, kComparisonItems},
+    Menu{kTaskText, kTaskItems},
     Menu{kViewMenuText, kViewItems},           Menu{kHelpMenuText, kHelpItems},
 };
 

@@ -131,4 +131,10 @@ inline constexpr std::string_view kLocalAddressSentence =
     "Datei umlenkmagnet.html auf einen Webserver der Schule (etwa in den Ordner einer Schul-Homepage) und teilen "
     "die Adresse, unter der sie dort steht.";
 
+// "Aufgabe stellen …" without a setting ticked, and "Code prüfen …" without a task open.
+inline constexpr std::string_view kNoFreeSettingSentence =
+    "Kreuzen Sie mindestens eine Einstellung an, die die Schüler ändern dürfen.";
+inline constexpr std::string_view kNoTaskOpenSentence =
+    "Es ist keine Aufgabe geöffnet: Öffnen Sie den Link der Aufgabe, dann prüfen Sie die Codes.";
+
 } // namespace umlenkmagnet

@@ -59,6 +59,11 @@ std::vector<WorksheetLine> nameLines(const WorksheetContent& /*content*/)
     return {{std::string(kNameAndDateText), false}};
 }
 
+std::vector<WorksheetLine> taskLines(const WorksheetContent& content)
+{
+    return content.task;
+}
+
 std::vector<WorksheetLine> settingsLines(const WorksheetContent& content)
 {
     std::vector<WorksheetLine> lines;
@@ -122,6 +127,8 @@ constexpr double kDiagramAspect = static_cast<double>(kDiagramHeight) / kDiagram
 const BlockRow kBlockRows[] = {
     {WorksheetBlockKind::Title, Region::Head, "title", kTitleStyle, titleLines},
     {WorksheetBlockKind::NameAndDate, Region::Head, "nameAndDate", kNameStyle, nameLines},
+    // A task's question stands across the sheet's head, where pupils read it first.
+    {WorksheetBlockKind::Task, Region::Head, "task", kTextStyle, taskLines},
     {WorksheetBlockKind::Picture, Region::Picture, "picture", kTextStyle, nullptr, kPictureAspect},
     {WorksheetBlockKind::Settings, Region::Column, "settings", kTextStyle, settingsLines},
     {WorksheetBlockKind::AtTarget, Region::Column, "atTarget", kTextStyle, atTargetLines},

@@ -19,7 +19,7 @@ inline constexpr double kSheetMargin = 15;
 
 enum class SheetOrientation { Upright, Across };
 
-enum class WorksheetBlockKind { Title, NameAndDate, Picture, Settings, AtTarget, Legend, Diagram, Electrons, Notes };
+enum class WorksheetBlockKind { Title, NameAndDate, Picture, Settings, AtTarget, Legend, Diagram, Electrons, Notes, Task };
 
 /// A rectangle on the sheet, in millimetres from its top left corner.
 struct SheetBox {
@@ -93,6 +93,9 @@ struct WorksheetContent {
     std::vector<std::string> legend;        // none without a comparison
     bool diagram = false;                   // whether the diagram shows
     std::optional<WorksheetTable> electrons;  // while the electrons' panel shows tracks' electrons
+    // The task open, under its heading: the question, the goal and the line for the code;
+    // none without a task.
+    std::vector<WorksheetLine> task;
 };
 
 /// The sheet: its size in millimetres, its margin on every side and its blocks in the order

@@ -60,13 +60,17 @@ def describe(node):
     return f"{node.getRoleName()} »{node.name}«"
 
 
-class ScreenReaderTest(unittest.TestCase):
+class ProgramOnTheBus:
+    """The program started with ARGUMENTS, found on the accessibility bus, its events recorded."""
+
+    ARGUMENTS = []
+
     @classmethod
     def setUpClass(cls):
         if not PROGRAM:
             raise unittest.SkipTest("the program to test is not given")
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        cls.program = subprocess.Popen([PROGRAM], env=environment)
+        cls.program = subprocess.Popen([PROGRAM, *cls.ARGUMENTS], env=environment)
         cls.events = []
         cls.listener = lambda event: cls.events.append((event.type, event.source.name if event.source else ""))
         pyatspi.Registry.registerEventListener(
@@ -112,13 +116,19 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(action.getName(0), "Press")
         action.doAction(0)
 
+    def renamed(self, start):
+        """The names beginning so that were told since the events were cleared."""
+        return [name for kind, name in self.events
+                if kind.startswith("object:property-change:accessible-name") and name.startswith(start)]
+
+
+class ScreenReaderTest(ProgramOnTheBus, unittest.TestCase):
     def spot(self):
         return self.find_starting("label", "Am Target")
 
     def spot_renamed(self):
         """The read-out at the target's names when it told of a new one, since the events were cleared."""
-        return [name for kind, name in self.events
-                if kind.startswith("object:property-change:accessible-name") and name.startswith("Am Target")]
+        return self.renamed("Am Target")
 
     def test_1_roles_and_names(self):
         self.assertEqual(self.frame.getRoleName(), "frame")
@@ -226,6 +236,39 @@ class ScreenReaderTest(unittest.TestCase):
         shown = [node for node in descendants(self.frame) if showing(node)]
         self.assertGreater(len(shown), 20)
         self.assertEqual([describe(node) for node in shown if not node.name.strip()], [])
+
+
+class TaskScreenReaderTest(ProgramOnTheBus, unittest.TestCase):
+    """Opened with a task: the locked controls say why, and solving it is told."""
+
+    ARGUMENTS = ["--dispersion", "239", "--frei", "magnetfeld", "--ziel", "fleck:3",
+                 "--frage", "Bei welchem Feld treffen alle 5 Elektronen?"]
+    LOCKED = "In dieser Aufgabe festgelegt"
+
+    def test_1_locked_controls_say_why(self):
+        cases = [("scroll bar", "Magnetfeld B", False), ("scroll bar", "Dispersion der Geschwindigkeiten", True),
+                 ("scroll bar", "Position des Targets", True), ("radio button", "Magnetfeldgradient ein", True),
+                 ("radio button", "Magnetfeldgradient aus", True)]
+        for role, name, locked in cases:
+            with self.subTest(name):
+                control = self.find(role, name)
+                self.assertEqual(self.LOCKED in control.description, locked, control.description)
+                state = control.getState()
+                self.assertEqual(state.contains(pyatspi.STATE_ENABLED), not locked)
+                self.assertEqual(state.contains(pyatspi.STATE_FOCUSABLE), not locked)
+        self.assertFalse(self.find("push button", "Beispiel").getState().contains(pyatspi.STATE_ENABLED))
+        task = self.find("panel", "Aufgabe")
+        self.find("label", "Bei welchem Feld treffen alle 5 Elektronen?", within=task)
+        self.find("label", "Noch nicht geschafft.", within=task)
+
+    def test_2_solving_it_is_told(self):
+        del self.events[:]
+        self.find("scroll bar", "Magnetfeld B").queryValue().currentValue = 0.603
+        told = wait_for(lambda: self.renamed("Geschafft! Dein Code: "), "the solved task's status told")
+        status = self.find_starting("label", "Geschafft! Dein Code: ")
+        self.assertEqual(told, [status.name])
+        code = status.name.removeprefix("Geschafft! Dein Code: ")
+        self.assertRegex(code, r"^[0-9A-HJKMNP-TV-Z]{5}-[0-9A-HJKMNP-TV-Z]{5}$")
 
 
 if __name__ == "__main__":

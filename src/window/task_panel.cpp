@@ -1,0 +1,103 @@
+#include "task_panel.h"
+
+#include "panel_look.h"
+#include "qt_text.h"
+#include "reading_announcer.h"
+#include "window_texts.h"
+#include "words/interface_texts.h"
+
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace umlenkmagnet {
+
+namespace {
+
+QLabel* plainLabel(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    // The teacher's question comes from a link: it is shown as text, never as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QLabel* boldLabel(QLabel* label)
+{
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+TaskPanel::TaskPanel(QWidget* parent)
+    : QFrame(parent)
+    , m_heading(plainLabel(QStringLiteral("TaskHeading"), this))
+    , m_question(plainLabel(QStringLiteral("TaskQuestion"), this))
+    , m_goal(plainLabel(QStringLiteral("TaskGoal"), this))
+    , m_status(plainLabel(QStringLiteral("TaskStatus"), this))
+    , m_solved(plainLabel(QStringLiteral("TaskSolved"), this))
+    , m_code(new QLineEdit(this))
+    , m_copy(new QPushButton(qtText(kCopyCodeText), this))
+    , m_announcer(new ReadingAnnouncer(*m_status, QString()))
+{
+    lookLikeTheWindowsPanels(*this);
+    setAccessibleName(qtText(kTaskText.text));
+    boldLabel(m_heading)->setText(qtText(kTaskText.text));
+    boldLabel(m_solved)->setText(qtText(kSolvedText.text));
+    m_code->setObjectName(QStringLiteral("TaskCode"));
+    m_code->setReadOnly(true);
+    m_code->setAccessibleName(qtText(kCodeText.text));
+    m_copy->setObjectName(QStringLiteral("CopyCodeButton"));
+    // The code stays as wide as its ten symbols and the hyphen, in a monospaced font that
+    // keeps 0 and O, 1 and I apart.
+    QFont codeFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    codeFont.setPointSizeF(font().pointSizeF() * 1.25);
+    m_code->setFont(codeFont);
+    m_code->setMinimumWidth(QFontMetrics(codeFont).horizontalAdvance(QStringLiteral("MMMMM-MMMMM")) * 5 / 4);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(m_heading, 0, 0);
+    layout->addWidget(m_question, 1, 0);
+    layout->addWidget(m_goal, 2, 0);
+    layout->addWidget(m_status, 0, 1, 1, 3);
+    layout->addWidget(m_solved, 1, 1);
+    layout->addWidget(m_code, 1, 2);
+    layout->addWidget(m_copy, 1, 3);
+    layout->setColumnStretch(0, 3);
+    layout->setColumnStretch(1, 0);
+    layout->setRowStretch(3, 1);
+    // The panel keeps its height when the code shows, so that the layout above stays put.
+    for (QWidget* part : {static_cast<QWidget*>(m_solved), static_cast<QWidget*>(m_code), static_cast<QWidget*>(m_copy)}) {
+        QSizePolicy policy = part->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        part->setSizePolicy(policy);
+        part->hide();
+    }
+    connect(m_copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(m_code->text()); });
+}
+
+void TaskPanel::showView(const TaskView& view)
+{
+    m_heading->setText(qtText(view.heading));
+    m_question->setText(qtText(view.question));
+    m_question->setVisible(!view.question.empty());
+    m_goal->setText(qtText(view.goal));
+    m_status->setText(qtText(view.status));
+    m_code->setText(qtText(view.code));
+    for (QWidget* part : {static_cast<QWidget*>(m_solved), static_cast<QWidget*>(m_code), static_cast<QWidget*>(m_copy)}) {
+        part->setVisible(view.solved);
+    }
+    m_announcer->show(m_status->text());
+}
+
+} // namespace umlenkmagnet
