@@ -26,8 +26,8 @@ TEST(MenuTree, ListsTheMenusInTheirOrderAndEachCommandOnce)
             EXPECT_EQ(&menuItem(item.command), &item);
         }
     }
-    EXPECT_EQ(titles, (std::vector<std::string_view>{"Datei", "Bearbeiten", "Vergleich", "Ansicht", "Hilfe"}));
-    EXPECT_EQ(seen.size(), static_cast<std::size_t>(MenuCommand::About) + 1);
+    EXPECT_EQ(titles, (std::vector<std::string_view>{"Datei", "Bearbeiten", "Vergleich", "Aufgabe", "Ansicht", "Hilfe"}));
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(MenuCommand::CheckCode) + 1);
     for (const auto& [command, count] : seen) {
         EXPECT_EQ(count, 1) << static_cast<int>(command);
     }

@@ -11,6 +11,7 @@ namespace {
 constexpr MenuItem kFileItems[] = {
     {MenuCommand::SavePicture, kSavePictureText, "Ctrl+S"},
     {MenuCommand::SaveTracks, kSaveTracksText, ""},
+    {MenuCommand::Share, kShareText, ""},
     {MenuCommand::Print, kPrintMenuText, "Ctrl+P"},
     {MenuCommand::Quit, kQuitText, "Ctrl+Q", MenuPlace::WindowOnly, false},
 };
@@ -22,6 +23,11 @@ constexpr MenuItem kEditItems[] = {
 constexpr MenuItem kComparisonItems[] = {
     {MenuCommand::HoldComparison, kHoldComparisonText, ""},
     {MenuCommand::ClearComparison, kClearComparisonText, ""},
+};
+
+constexpr MenuItem kTaskItems[] = {
+    {MenuCommand::SetTask, kSetTaskText, ""},
+    {MenuCommand::CheckCode, kCheckCodeText, ""},
 };
 
 // The zoom acts on the window, not on the simulation, and so does the full screen; both stay
@@ -43,6 +49,7 @@ constexpr MenuItem kHelpItems[] = {
 
 constexpr std::array kMenus{
     Menu{kFileMenuText, kFileItems},           Menu{kEditMenuText, kEditItems}, Menu{kComparisonMenuText, kComparisonItems},
+    Menu{kTaskText, kTaskItems},
     Menu{kViewMenuText, kViewItems},           Menu{kHelpMenuText, kHelpItems},
 };
 

@@ -29,6 +29,9 @@ enum class MenuCommand {
     Guide,
     Shortcuts,
     About,
+    Share,
+    SetTask,
+    CheckCode,
 };
 
 // Which front ends offer an item: the page cannot end the program, and leaves the zoom to
@@ -66,7 +69,7 @@ struct Menu {
     std::span<const MenuItem> items;
 };
 
-/// The menus in their order: Datei, Bearbeiten, Vergleich, Ansicht, Hilfe.
+/// The menus in their order: Datei, Bearbeiten, Vergleich, Aufgabe, Ansicht, Hilfe.
 std::span<const Menu> menuTree();
 
 /// The item that carries out the command; every command has one.

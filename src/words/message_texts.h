@@ -131,4 +131,8 @@ inline constexpr std::string_view kLocalAddressSentence =
     "Datei umlenkmagnet.html auf einen Webserver der Schule (etwa in den Ordner einer Schul-Homepage) und teilen "
     "die Adresse, unter der sie dort steht.";
 
+// "Code prüfen …" where no task is open, so that there is nothing to check a code against.
+inline constexpr std::string_view kNoTaskOpenSentence =
+    "Es ist keine Aufgabe geöffnet: Öffnen Sie den Link der Aufgabe, dann prüfen Sie die Codes.";
+
 } // namespace umlenkmagnet
