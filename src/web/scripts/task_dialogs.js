@@ -75,14 +75,14 @@ function taskLink() {
   if (free.length === 0) {
     return { ok: false, link: '', fault: pageTexts.noFreeSetting };
   }
-  const fault = questionText.value === '' ? '' : page.core.questionFault(questionText.value);
-  if (fault !== '') {
-    return { ok: false, link: '', fault };
-  }
   const goal = { minimumHits: Number(hits.value), widestSpot: spot.value === '' ? undefined : Number(spot.value) };
-  return page.core.taskLink(pageBase(), {
+  const link = page.core.taskLink(pageBase(), {
     start: controlSettings(), free, goal, question: questionText.value,
   });
+  // The link says when the question is too long for it; what else a question may not hold,
+  // such as a control character pasted in, its reading says.
+  const fault = link.ok && questionText.value !== '' ? page.core.questionFault(questionText.value) : '';
+  return fault === '' ? link : { ok: false, link: '', fault };
 }
 
 function showSetTask() {
