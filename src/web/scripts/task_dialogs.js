@@ -34,9 +34,7 @@ function makeLinkPart(dialog) {
     pageTexts.linkCopied));
   const share = part.querySelector('.share-link');
   // Where the browser shares links itself (phones and tablets mostly), it offers its own ways.
-  // eslint-disable-next-line compat/compat
   share.hidden = typeof navigator.share !== 'function';
-  // eslint-disable-next-line compat/compat
   share.addEventListener('click', () => navigator.share({ url: field.value }).catch(() => {}));
   return part;
 }
