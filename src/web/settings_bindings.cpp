@@ -82,38 +82,13 @@ SettingRange scrollRange(Setting setting)
     return settingRange(setting);
 }
 
-/// A task as a plain object: {start, free, goal: {minimumHits, widestSpot}, question}, the
-/// free settings by their names and widestSpot undefined where the goal sets no width.
-val taskObject(const Task& task)
-{
-    std::vector<std::string> free;
-    for (const Setting setting : task.free) {
-        free.push_back(nameOf(setting));
-    }
-    val goal = val::object();
-    goal.set("minimumHits", task.goal.minimumHits);
-    goal.set("widestSpot", optionalOf(task.goal.widestSpot));
-    val object = val::object();
-    object.set("start", task.start);
-    object.set("free", arrayOf(free));
-    object.set("goal", goal);
-    object.set("question", task.question);
-    return object;
-}
-
 /// The address's parameters read as the command line reads its values: pairs is
 /// [[name, value], ...] as typed; the result is {settings, settingsGiven, comparison,
 /// diagramAxis, task, faults}, comparison, diagramAxis (the axis's name) and task (as
 /// taskObject gives it) undefined where none.
 val readNamedValuesOf(const val& pairs)
 {
-    std::vector<NamedValue> values;
-    const auto count = pairs["length"].as<unsigned>();
-    for (unsigned i = 0; i < count; ++i) {
-        const val pair = pairs[i];
-        values.push_back({pair[0].as<std::string>(), pair[1].as<std::string>()});
-    }
-    const NamedValues read = readNamedValues(values);
+    const NamedValues read = readNamedValues(namedValuesOf(pairs));
     val result = val::object();
     result.set("settings", read.settings);
     result.set("settingsGiven", read.settingsGiven);

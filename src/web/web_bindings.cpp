@@ -11,6 +11,7 @@
 #include "picture/colour.h"
 #include "simulation/simulation_model.h"
 #include "words/interface_texts.h"
+#include "words/named_values.h"
 #include "words/track_sentence.h"
 
 #include <emscripten/bind.h>
@@ -69,15 +70,11 @@ val clearComparison(SimulationModel& edition)
     return arrayOf(edition.clearComparison());
 }
 
-/// Shows what the address asks a start to show, as readNamedValues read it: {settings,
-/// settingsGiven, comparison}, comparison undefined where none is named.
-val start(SimulationModel& edition, const val& asked)
+/// Shows what the address asks a start to show: pairs is the address's [[name, value], ...]
+/// as typed, read as readNamedValues reads them, with the comparison and the task they name.
+val start(SimulationModel& edition, const val& pairs)
 {
-    StartRequest request{asked["settings"].as<TracerSettings>(), asked["settingsGiven"].as<bool>(), std::nullopt};
-    if (!asked["comparison"].isUndefined()) {
-        request.comparison = asked["comparison"].as<TracerSettings>();
-    }
-    return arrayOf(edition.start(request));
+    return arrayOf(edition.start(readNamedValues(namedValuesOf(pairs)).startRequest()));
 }
 
 /// The number of steps of all five tracks, so that a trace cannot be left out as unused.

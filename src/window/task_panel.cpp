@@ -47,7 +47,7 @@ TaskPanel::TaskPanel(QWidget* parent)
     , m_status(plainLabel(QStringLiteral("TaskStatus"), this))
     , m_solved(plainLabel(QStringLiteral("TaskSolved"), this))
     , m_code(new QLineEdit(this))
-    , m_copy(new QPushButton(qtText(kCopyCodeText), this))
+    , m_copy(new QPushButton(qtText(kCopyCodeText.text), this))
     , m_announcer(new ReadingAnnouncer(*m_status, QString()))
 {
     lookLikeTheWindowsPanels(*this);

@@ -41,9 +41,8 @@ inline constexpr std::string_view kWindowScrollBarVerticalName = "Fenster senkre
 // "0,630", before what the bar sets.
 inline constexpr std::string_view kValueDescriptionText = "%1. %2";
 
-// A task: the button that copies the pupil's code, and a locked control's description for
-// screen readers, the reason (%1) before what the control sets (%2).
-inline constexpr std::string_view kCopyCodeText = "Code kopieren";
+// A task's locked control's description for screen readers, the reason (%1) before what
+// the control sets (%2).
 inline constexpr std::string_view kLockedDescriptionText = "%1. %2";
 
 } // namespace umlenkmagnet

@@ -171,6 +171,7 @@ inline constexpr InterfaceText kQuestionText{"question", "Frage an die Schüler:
 inline constexpr InterfaceText kCodeText{"code", "Code:"};
 inline constexpr InterfaceText kCheckText{"check", "Prüfen"};
 inline constexpr InterfaceText kSolvedText{"solved", "Geschafft"};
+inline constexpr InterfaceText kCopyCodeText{"copyCode", "Code kopieren"};
 inline constexpr InterfaceText kLockedText{"locked", "In dieser Aufgabe festgelegt"};
 
 /// The texts above, for the page's build step.
@@ -190,7 +191,7 @@ inline constexpr InterfaceText kInterfaceTexts[] = {
     kStepBackText, kStepForwardText, kMotionSpeedText, kMotionTimeText, kScaleBarText, kColourBarText,
     kTaskText, kSetTaskText, kSetTaskTitleText, kCheckCodeText, kCheckCodeTitleText, kShareText, kShareTitleText,
     kCopyLinkText, kLinkText, kQrCodeText, kWebAddressText, kFreeSettingsText, kGoalHitsText, kGoalSpotText,
-    kGoalAnySpotText, kQuestionText, kCodeText, kCheckText, kSolvedText, kLockedText,
+    kGoalAnySpotText, kQuestionText, kCodeText, kCheckText, kSolvedText, kCopyCodeText, kLockedText,
 };
 
 /// What screen readers say about a control, named as the window's layout and the page name

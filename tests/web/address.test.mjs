@@ -51,6 +51,19 @@ for (const {
       } : null;
     }, query);
     expect(read).toEqual(task);
+    // The page opens that task: the model holds it, and the controls of the settings it fixes
+    // are locked, the free ones not.
+    const opened = await page.evaluate(() => {
+      const { core, edition } = window.umlenkmagnet;
+      const found = core.openTask(edition);
+      const controls = {
+        magnetfeld: ['ScrollBar1'], dispersion: ['ScrollBar2'], gradient: ['RadioButton1', 'RadioButton2'], target: ['ScrollBar3'],
+      };
+      const locked = Object.keys(controls).filter((name) => controls[name].every((id) => document.getElementById(id).disabled));
+      return { free: found ? found.free : null, locked };
+    });
+    expect(opened.free).toEqual(task ? task.free : null);
+    expect(opened.locked).toEqual(task ? ['magnetfeld', 'dispersion', 'gradient', 'target'].filter((name) => !task.free.includes(name)) : []);
     expect(await page.locator('#notice script, #notice img').count()).toBe(0);
     // The canvas check knows the live tracks alone.
     if (comparison === null) {

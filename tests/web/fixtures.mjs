@@ -59,10 +59,14 @@ export const test = base.extend({
   },
 });
 
-function watchForProblems(page, problems) {
+// The name of a school's web server, which the browser finds on this computer (see the
+// configuration), so that the page is served as pupils would open it.
+export const kSchoolHost = 'schule.example';
+
+export function watchForProblems(page, problems) {
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('request', (request) => {
-    if (!/^(file:|data:|blob:|http:\/\/127\.0\.0\.1:)/.test(request.url())) {
+    if (!/^(file:|data:|blob:|http:\/\/127\.0\.0\.1:|http:\/\/schule\.example:)/.test(request.url())) {
       problems.push(`request to elsewhere: ${request.url()}`);
     }
   });

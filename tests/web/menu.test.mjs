@@ -213,6 +213,8 @@ test('the menu button works by keyboard: the arrows open it and move round, Esca
   await expect(menu.getByRole('menuitem', { name: 'Bild speichern …' })).toBeFocused();
   // "Bahnen speichern …" is out of reach before the first run: the arrows pass it.
   await page.keyboard.press('ArrowDown');
+  await expect(menu.getByRole('menuitem', { name: 'Teilen …' })).toBeFocused();
+  await page.keyboard.press('ArrowDown');
   await expect(menu.getByRole('menuitem', { name: 'Drucken …' })).toBeFocused();
   await page.keyboard.press('End');
   await expect(menu.getByRole('menuitem', { name: 'Über Umlenkmagnet' })).toBeFocused();

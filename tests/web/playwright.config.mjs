@@ -18,7 +18,9 @@ export default defineConfig({
     acceptDownloads: true,
     launchOptions: {
       executablePath: '/usr/bin/chromium',
-      args: ['--no-sandbox'],
+      // A school's web server by name, served from this computer, where a link is one that
+      // pupils could open and its QR code is shown.
+      args: ['--no-sandbox', '--host-resolver-rules=MAP schule.example 127.0.0.1'],
     },
   },
   projects: [

@@ -1,30 +1,28 @@
-import { settingValue } from './settings.js';
+import { controlSettings } from './settings.js';
 import { page } from './state.js';
 
-// The page's address holds the settings, a held comparison and the open diagram's axis,
-// so that a bookmark or a link shows the same again. It follows the controls, and it is
-// read once at start.
+// The page's address holds the settings, a held comparison, the open diagram's axis and the
+// open task, so that a bookmark or a link shows the same again; the core writes its query.
+// It follows the controls, and it is read once at start.
 
 // Browsers throttle faster changes of the address.
 const kAddressInterval = 250;
 
-function addressQuery() {
-  const { core, diagram } = page;
-  const parts = [];
-  for (const [name, setting] of page.settingNamed) {
-    const value = core.settingText(setting, settingValue(setting));
-    parts.push(`${encodeURIComponent(name)}=${encodeURIComponent(value)}`);
-  }
-  const held = page.edition.comparisonSettings();
-  if (held) {
-    // Colons and commas may stand in a query as they are, which keeps the pairs readable.
-    const comparison = encodeURIComponent(core.comparisonText(held)).replace(/%3A/g, ':').replace(/%2C/g, ',');
-    parts.push(`${core.comparisonName()}=${comparison}`);
-  }
-  if (diagram.isOpen()) {
-    parts.push(`${core.diagramAxisName()}=${diagram.axis()}`);
-  }
-  return `?${parts.join('&')}`;
+// The open diagram's axis as the core takes it, or undefined while the diagram is closed.
+export function diagramAxisSetting() {
+  const { diagram } = page;
+  return diagram.isOpen() ? page.settingNamed.get(diagram.axis()) : undefined;
+}
+
+// The query of the view as the controls, the model and the diagram show it; while a task is
+// open, the task's own, which opens it again at its start.
+export function addressQuery() {
+  return page.core.addressQuery(page.edition, controlSettings(), diagramAxisSetting());
+}
+
+// The page's own address, as a link is made from it: without its query and its fragment.
+export function pageBase() {
+  return location.href.split(/[?#]/)[0];
 }
 
 // Writes the query into the address at once; the empty query leaves the page's plain address.
@@ -56,7 +54,7 @@ export function addressFollowsControls() {
 // The address's parameters as they were typed, [name, value] in their order: percent escapes
 // are decoded, but a "+" stays a plus sign, which a number may carry, where form encoding
 // would make it a space.
-function addressParameters() {
+export function addressParameters() {
   const decoded = (part) => {
     try {
       return decodeURIComponent(part);

@@ -9,6 +9,7 @@ const PaintBox1 = byId('PaintBox1');
 const menuBar = byId('menuBar');
 const Panel1 = byId('Panel1');
 const Panel2 = byId('Panel2');
+const taskPanel = byId('taskPanel');
 
 // Where the window's layout is shown at this scale or more, the page keeps it; below it a
 // compact arrangement takes over. To leave an open diagram room beside or below it, the
@@ -97,6 +98,8 @@ function fitCompact(arrangement, viewportWidth, viewportHeight, alongsideDiagram
 // arrangement (arrangements.css) takes over; otherwise the whole layout scales to the
 // viewport beside the menu button, keeping its proportions, and stands in the middle of that
 // room. The arrangement follows the screen alone: an open diagram finds its place within it.
+// An open task's panel keeps a strip along the viewport's foot to itself beside the window's
+// layout, and stands before the compact arrangements, which begin below it.
 export function fitToViewport() {
   // The diagram's panel or the electrons', which take the same places and show one at a time.
   const diagram = [page.diagram, page.electrons].find((panel) => panel && panel.isShown());
@@ -107,11 +110,14 @@ export function fitToViewport() {
   const root = document.documentElement;
   const viewportWidth = root.clientWidth;
   const viewportHeight = root.clientHeight;
+  const taskHeight = taskPanel.hidden ? 0 : taskPanel.offsetHeight;
+  // The window's layout and an open diagram share the room above the task's strip.
+  const roomHeight = viewportHeight - taskHeight;
   const style = getComputedStyle(root);
   const width = Number(style.getPropertyValue('--layout-width'));
   const height = Number(style.getPropertyValue('--layout-height'));
   const scaleIn = (room) => Math.min(room.width / width, room.height / height);
-  const beside = (side) => besideMenuStrip(side, viewportWidth, viewportHeight);
+  const beside = (side) => besideMenuStrip(side, viewportWidth, roomHeight);
   const windowSide = scaleIn(beside('top')) >= scaleIn(beside('left')) ? 'top' : 'left';
   const windowScale = scaleIn(beside(windowSide));
   let arrangement = 'window';
@@ -159,7 +165,7 @@ export function fitToViewport() {
   fitTextLayer(shown);
   fitLegend();
   if (diagramShown) {
-    diagram.placePanel(layoutBox, viewportWidth, viewportHeight, drawingRoom);
+    diagram.placePanel(layoutBox, viewportWidth, layoutBox ? roomHeight : viewportHeight, drawingRoom);
   }
   page.afterFit.forEach((follow) => follow());
 }
@@ -167,17 +173,24 @@ export function fitToViewport() {
 // A tablet whose keyboard and touchpad come off changes its pointer without a resize.
 coarsePointer.addEventListener('change', fitToViewport);
 
-// The settings' panel grows and shrinks with the lines of the read-out at the target; in the
-// compact arrangements the drawing area and an open diagram make room for it. The page fits
-// itself anew before the next frame, once for all changes of that frame.
-let panelHeight = 0;
+// The settings' panel grows and shrinks with the lines of the read-out at the target, and the
+// task's panel with its status and code; the drawing area, the window's layout and an open
+// diagram make room for them. The page fits itself anew before the next frame, once for all
+// changes of that frame.
+const heights = new Map([[Panel1, 0], [taskPanel, 0]]);
 let refitFrame = 0;
-new ResizeObserver(() => {
-  if (Panel1.offsetHeight !== panelHeight && !refitFrame) {
+const observer = new ResizeObserver(() => {
+  const changed = [...heights].some(([panel, height]) => panel.offsetHeight !== height);
+  if (changed && !refitFrame) {
     refitFrame = requestAnimationFrame(() => {
       refitFrame = 0;
-      panelHeight = Panel1.offsetHeight;
+      for (const panel of heights.keys()) {
+        heights.set(panel, panel.offsetHeight);
+      }
       fitToViewport();
     });
   }
-}).observe(Panel1);
+});
+for (const panel of heights.keys()) {
+  observer.observe(panel);
+}

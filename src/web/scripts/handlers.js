@@ -1,4 +1,4 @@
-import { writeAddress } from './address.js';
+import { addressQuery, writeAddress } from './address.js';
 import { showCsvKinds } from './csv_kinds.js';
 import { canvasPng, download, proposedFileName } from './downloads.js';
 import { showHelp } from './help_dialogs.js';
@@ -13,6 +13,7 @@ import { scrollBarOf } from './settings.js';
 import { byId } from './shared.js';
 import { page } from './state.js';
 import { showStatusNotice } from './status_notice.js';
+import { taskActions } from './task_dialogs.js';
 import pageTexts from '../page_texts.json';
 
 // The handlers of the controls, under the window's names, and of the drawing area's menu.
@@ -59,11 +60,12 @@ function Button4Click() {
   Button1.click();
 }
 
-// A page cannot close its tab, so "Ende" resets the model and returns the page to its start.
+// A page cannot close its tab, so "Ende" resets the model and returns the page to its start,
+// the open task's start where there is one, whose address keeps the task.
 function Button3Click() {
   page.diagram.close();
   showStartState();
-  writeAddress('');
+  writeAddress(page.core.openTask(page.edition) ? addressQuery() : '');
 }
 
 function Button2Click() {
@@ -129,6 +131,7 @@ export const menuActions = {
     page.diagram.show(page.diagram.axis());
   },
   ...physicsActions,
+  ...taskActions,
   print() {
     window.print();
   },

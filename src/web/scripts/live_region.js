@@ -1,14 +1,17 @@
 import { byId } from './shared.js';
 import { page } from './state.js';
 
-// The live region says where the tracks end, once the controls have been still this long.
+// The live region says where the tracks end, once the controls have been still this long,
+// and while a task is open its status after that.
 const kSentenceDelay = 500;
 const trackSentence = byId('trackSentence');
 
 export function speakWhenStill() {
   clearTimeout(page.sentenceTimer);
   page.sentenceTimer = setTimeout(() => {
-    trackSentence.textContent = page.edition.trackSentence();
+    const task = page.core.taskView(page.edition);
+    const sentence = page.edition.trackSentence();
+    trackSentence.textContent = task ? `${sentence} ${task.status}` : sentence;
   }, kSentenceDelay);
 }
 

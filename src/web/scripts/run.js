@@ -7,6 +7,7 @@ import { physicsFollows } from './physics_views.js';
 import { controlSettings, showStartSettings } from './settings.js';
 import { byId, setText } from './shared.js';
 import { page } from './state.js';
+import { taskFollows } from './task_view.js';
 
 // A run of the core and what follows it: the canvas, the menu, the read-outs, the address,
 // the live region and an open diagram show what the core now holds.
@@ -35,6 +36,7 @@ export function modelChanged(changedRects) {
   paintChanges(changedRects);
   enableMenuItems(page.edition.menuStates());
   showSpot();
+  taskFollows();
   addressFollowsControls();
   speakWhenStill();
   page.diagram.follow();
@@ -59,6 +61,7 @@ export function showStartState() {
   showReadout();
   enableMenuItems(edition.menuStates());
   showSpot();
+  taskFollows();
   silence();
   physicsFollows();
 }

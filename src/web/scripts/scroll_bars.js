@@ -14,6 +14,7 @@ export function makeScrollBar({
   const bar = {
     element,
     setting,
+    valueLabel,
     min: range.min,
     max: range.max,
     smallChange: range.smallChange,

@@ -37,10 +37,7 @@ export function controlSettings() {
   return settings;
 }
 
-// Every control at the setting it has at start.
+// Every control at the setting it has at start: the open task's start, or the settings' own.
 export function showStartSettings() {
-  for (const bar of page.scrollBars) {
-    bar.reset();
-  }
-  RadioButton1.checked = true;
+  showSettings(page.core.taskStartSettings(page.edition));
 }

@@ -1,5 +1,5 @@
 import { policyViolations } from './policy_violations.js';
-import { addressFollowsControls, readAddress } from './address.js';
+import { addressFollowsControls, addressParameters, readAddress } from './address.js';
 import { setUpCsvKinds } from './csv_kinds.js';
 import { createDiagram } from './diagram.js';
 import { fitToViewport } from './fit.js';
@@ -15,6 +15,8 @@ import { modelChanged, showStartState } from './run.js';
 import { controlSettings, showSettings } from './settings.js';
 import { byId, cssColour } from './shared.js';
 import { page } from './state.js';
+import { setUpTaskDialogs } from './task_dialogs.js';
+import { setUpTaskView, showTask } from './task_view.js';
 import { addTextLayer } from './text_layer.js';
 import { setUpWorksheet } from './worksheet.js';
 import pageTexts from '../page_texts.json';
@@ -38,13 +40,15 @@ function browserDecimalSeparator() {
 }
 
 // Shows what the address asks for, as the core read it: the settings in the controls, and
-// the core's start with them, which holds the comparison read against them and runs them if
-// anything changed; then the diagram. Each fault gets the core's line in the notice; its
-// control keeps the value it has at start, and a bad comparison holds no layer.
+// the core's start with them, which holds the comparison read against them, opens the task
+// and runs them if anything changed; then the task and the diagram. Each fault gets the
+// core's line in the notice; its control keeps the value it has at start, and a bad
+// comparison holds no layer.
 function applyAddress() {
   const address = readAddress();
   showSettings(address.settings);
-  const changes = page.edition.start(address);
+  const changes = page.edition.start(addressParameters());
+  showTask();
   if (address.diagramAxis) {
     page.diagram.show(address.diagramAxis);
   }
@@ -80,6 +84,7 @@ function start(core) {
   setUpPageMenu(menuActions);
   setUpHelpDialogs();
   setUpWorksheet();
+  setUpTaskView();
   page.diagram = createDiagram(core, edition, {
     settingNamed: page.settingNamed,
     controlSettings,
@@ -90,6 +95,7 @@ function start(core) {
   });
   window.umlenkmagnet.diagram = page.diagram;
   setUpPhysicsViews();
+  setUpTaskDialogs();
 
   showStartState();
   applyAddress();

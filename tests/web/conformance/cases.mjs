@@ -796,6 +796,51 @@ export const kCases = [
     },
   },
   {
+    name: 'a task locks what it fixes, its free control reaches the goal, and a hostile question is text',
+    async run(engine) {
+      const hostile = '<img src=x onerror="window.ran=1"><script>window.ran=2</script>';
+      await open(engine, `?magnetfeld=600&dispersion=240&frei=magnetfeld&ziel=fleck:3&frage=${encodeURIComponent(hostile)}`);
+      const taskFacts = () => {
+        const byId = (id) => document.getElementById(id);
+        const locked = ['ScrollBar2', 'ScrollBar3', 'RadioButton1', 'RadioButton2', 'Button4'];
+        return {
+          locked: locked.filter((id) => byId(id).matches(':disabled')),
+          described: ['ScrollBar2', 'ScrollBar3', 'RadioButton1', 'RadioButton2']
+            .filter((id) => byId(id).getAttribute('aria-describedby').split(' ').includes('lockedDescription')),
+          lockedText: byId('lockedDescription').textContent,
+          free: byId('ScrollBar1').matches(':enabled'),
+          question: byId('taskQuestion').textContent,
+          markup: document.querySelectorAll('#taskPanel img, #taskPanel script').length,
+          ran: window.ran ?? null,
+          status: byId('taskStatus').textContent,
+          code: byId('taskSolved').hidden ? '' : byId('taskCode').value,
+          focused: document.activeElement.id,
+        };
+      };
+      let facts = await engine.evaluate(taskFacts);
+      assert.deepEqual(facts.locked, ['ScrollBar2', 'ScrollBar3', 'RadioButton1', 'RadioButton2', 'Button4']);
+      assert.equal(facts.described.length, 4);
+      assert.equal(facts.lockedText, 'In dieser Aufgabe festgelegt');
+      assert.equal(facts.free, true);
+      assert.deepEqual([facts.question, facts.markup, facts.ran], [hostile, 0, null]);
+      assert.equal(facts.status, 'Noch nicht geschafft.');
+      // Tab passes over every locked control.
+      await engine.press('ScrollBar1', ['Tab']);
+      assert.equal((await engine.evaluate(taskFacts)).focused, 'Button1');
+      // At 8,0 %, the field 0,602 leaves a spot of 3 px.
+      await engine.press('ScrollBar1', ['ArrowRight', 'ArrowRight']);
+      facts = await engine.evaluate(taskFacts);
+      assert.match(facts.code, /^[0-9A-Z]{5}-[0-9A-Z]{5}$/);
+      assert.equal(facts.status, `Geschafft! Dein Code: ${facts.code}`);
+      await engine.evaluate(() => new Promise((resolve) => {
+        setTimeout(resolve, 600);
+      }));
+      const sentence = await engine.evaluate(() => document.getElementById('trackSentence').textContent);
+      assert.ok(sentence.endsWith(facts.status), `the live region says "${sentence}"`);
+      await expectShows(engine, true, 'the task solved');
+    },
+  },
+  {
     name: 'good and hostile addresses',
     async run(engine) {
       for (const { query: search, values, lines } of kAddresses) {
