@@ -1,6 +1,7 @@
 // The motion's frames and the probe in the page, for scripts/bench: each frame's work while
 // the motion plays at the example settings, and the time from a move of the mouse over the
-// drawing area until the probe's new lines are painted.
+// drawing area until the probe's new lines are painted. Both are judged by their 95th
+// percentile, so that one frame in twenty may miss the mark, and no more.
 import {
   fineMs, median, ms, percentile, verdict,
 } from './figures.mjs';
@@ -72,7 +73,7 @@ export function printMotionAndProbe({ motion, probe }, rate = 1) {
   const p95 = percentile(motion.work, 0.95);
   console.log(`  motion's frame${slowed}, example settings: median ${fineMs(median(motion.work))}, `
     + `95th percentile ${fineMs(p95)} of ${motion.work.length} frames' work, a frame every ${ms(motion.interval)} `
-    + `(${clockText(motion.clock)}) (${verdict(p95 <= budget)} ${budget} ms)`);
+    + `(${clockText(motion.clock)}) (95th percentile ${verdict(p95 <= budget)} ${budget} ms)`);
   const {
     latencies, unchanged, sameFrame, moves,
   } = probe;
@@ -82,7 +83,7 @@ export function printMotionAndProbe({ motion, probe }, rate = 1) {
     [unseen, 'reached no listener']].filter(([count]) => count > 0).map(([count, what]) => `${count} ${what}`);
   console.log(`  probe${slowed}, pointer move to its new lines painted: median ${ms(median(latencies))}, `
     + `95th percentile ${ms(late)} of ${latencies.length} of ${moves} moves`
-    + `${apart.length ? ` (${apart.join(', ')})` : ''} (${verdict(late <= kOneFrameMs)} ${kOneFrameMs.toFixed(1)} ms)`);
+    + `${apart.length ? ` (${apart.join(', ')})` : ''} (95th percentile ${verdict(late <= kOneFrameMs)} ${kOneFrameMs.toFixed(1)} ms)`);
   const stage = (index) => ms(median(probe.stages.map((stages) => stages[index])));
   console.log(`    its stages (medians): until the page has the event ${stage(0)}, the page's handling ${stage(1)}, `
     + `the wait for the next frame ${stage(2)}, the frame's rendering ${stage(3)}`);
