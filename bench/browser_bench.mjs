@@ -5,14 +5,19 @@
 // For each engine it prints the rerun in the page (500 consecutive ScrollBar1 steps timed
 // as a whole, as the mean per step, without and with a comparison held), the warmed-up
 // trace in WebAssembly against the native BM_Trace/example from BENCH_JSON, the time from
-// navigation to the page's start state over file:// with the start's parts, and the single
-// file's size. Single steps are never timed: Firefox's clock ticks in whole milliseconds.
+// navigation to the page's start state over file:// with the start's parts, the motion's
+// frames and the probe (motion_probe_bench.mjs), and the single file's size. Single steps are
+// never timed: WebKit's clock ticks in whole milliseconds, as Firefox's does unless told.
 // In Chromium it also times the diagram's curve along the field, which the page's worker
-// computes, and the rerun while the diagram is open, also while the worker computes.
+// computes, the rerun while the diagram is open, also while the worker computes, and the
+// rerun, the motion's frames and the probe with the CPU slowed down 6 times, as on a
+// school's old tablet.
 import { readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
+import { median, ms, verdict } from './figures.mjs';
+import { kExampleSearch, measureMotionAndProbe, printMotionAndProbe } from './motion_probe_bench.mjs';
 import { kEngines } from '../tests/web/conformance/engines.mjs';
 
 const kSteps = 500;
@@ -23,17 +28,15 @@ const kTraceBatches = 40;
 const kLoads = 9;
 const kCurves = 5;
 const kWatchedCurves = 3;
+const kSlowDown = 6;
+// The rerun's mean step in Chromium on this machine, without and with the CPU slowed down,
+// that it should stay at.
+const kRerunToStayAtMs = { 1: 0.11, [kSlowDown]: 0.67 };
 
 const [webDir, benchJson, ...chosen] = process.argv.slice(2);
 const engineNames = chosen.length > 0 ? chosen : Object.keys(kEngines);
 const singleFile = join(webDir, 'umlenkmagnet.html');
 const address = pathToFileURL(singleFile).href;
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
 
 function nativeTraceMicroseconds() {
   const units = { ns: 1e-3, us: 1, ms: 1e3, s: 1e6 };
@@ -182,12 +185,11 @@ function timeTraces({ warmUp, batch, batches }) {
   return times;
 }
 
-const verdict = (ok) => (ok ? 'within' : 'OVER');
-const ms = (value) => `${value.toFixed(value < 10 ? 1 : 0)} ms`;
 const nativeUs = nativeTraceMicroseconds();
+const stayAt = (rerunMs, rate) => `${(rerunMs / kRerunToStayAtMs[rate]).toFixed(2)}× the ${kRerunToStayAtMs[rate]} ms to stay at`;
 
 for (const name of engineNames) {
-  const engine = await kEngines[name]();
+  const engine = await kEngines[name]({ fineClock: true });
   try {
     const loads = [];
     for (let i = 0; i < kLoads; ++i) {
@@ -200,13 +202,14 @@ for (const name of engineNames) {
       await engine.open(address + search);
       reruns[label] = await engine.evaluate(timeReruns, { steps: kSteps, warmUp: kWarmUpSteps });
     }
+    const motionAndProbe = await measureMotionAndProbe(engine, address + kExampleSearch);
     await engine.open(address);
     const traceUs = median(await engine.evaluate(timeTraces, { warmUp: kWarmUpTraces, batch: kTraceBatch, batches: kTraceBatches })) * 1000;
 
     console.log(`Web edition in ${engine.name} ${engine.version}`);
     for (const [label, rerunMs] of Object.entries(reruns)) {
       console.log(`  rerun in the page${label}: ${rerunMs.toFixed(3)} ms a step, mean of ${kSteps} ScrollBar1 steps `
-        + `timed as a whole (${verdict(rerunMs <= 1)} 1 ms)`);
+        + `timed as a whole (${verdict(rerunMs <= 1)} 1 ms${name === 'chromium' && !label ? `; ${stayAt(rerunMs, 1)}` : ''})`);
     }
     if (nativeUs) {
       const ratio = traceUs / nativeUs;
@@ -222,8 +225,16 @@ for (const name of engineNames) {
       + `(+${ms(typical.core - typical.script)}), maps decoded ${ms(typical.maps)} (+${ms(typical.maps - typical.core)}), `
       + `start state shown ${ms(typical.ready)} (+${ms(typical.ready - typical.maps)}), `
       + `first paint ${Number.isNaN(typical.firstPaint) ? 'not reported' : ms(typical.firstPaint)}`);
+    printMotionAndProbe(motionAndProbe);
     if (name === 'chromium') {
-      await engine.open(`${address}?magnetfeld=630&dispersion=239&gradient=ein&target=650&achse=dispersion`);
+      printMotionAndProbe(await measureMotionAndProbe(engine, address + kExampleSearch, { rate: kSlowDown }), kSlowDown);
+      await engine.open(address);
+      await engine.slowDown(kSlowDown);
+      const slowRerunMs = await engine.evaluate(timeReruns, { steps: kSteps, warmUp: kWarmUpSteps });
+      await engine.slowDown(1);
+      console.log(`  rerun in the page with the CPU slowed down ${kSlowDown}×: ${slowRerunMs.toFixed(3)} ms a step, `
+        + `mean of ${kSteps} ScrollBar1 steps timed as a whole (${stayAt(slowRerunMs, kSlowDown)})`);
+      await engine.open(`${address}${kExampleSearch}&achse=dispersion`);
       const curves = await engine.evaluate(timeCurves, { count: kCurves });
       const watched = await engine.evaluate(timeCurves, { count: kWatchedCurves, watching: true });
       await engine.open(`${address}?achse=dispersion`);
@@ -233,7 +244,7 @@ for (const name of engineNames) {
         { steps: kSteps, warmUp: kWarmUpSteps });
       // Last, as the page computes the curves where no worker starts: in slices on its thread.
       await engine.withoutWorkers();
-      await engine.open(`${address}?magnetfeld=630&dispersion=239&gradient=ein&target=650&achse=dispersion`);
+      await engine.open(`${address}${kExampleSearch}&achse=dispersion`);
       const slicedCurves = await engine.evaluate(timeCurves, { count: kCurves });
       const slicedWatched = await engine.evaluate(timeCurves, { count: kWatchedCurves, watching: true });
       for (const [how, { shown, whole }, { blocked }] of [['in its worker', curves, watched],

@@ -5,14 +5,18 @@
 //   press(id, keys)        focus the element with this id and press these keys in turn;
 //                          with no id, press them where the focus is
 //   click(x, y, button)    a mouse click at a point of the viewport ('left' or 'right')
+//   move(x, y)             the mouse moved to a point of the viewport at once, in one step
 //   screenshot()           the viewport as PNG bytes
 //   resize(width, height, touch)
 //                          the viewport's size, as near as the engine allows; with touch, a
 //                          phone's or tablet's screen where the engine emulates one (Chromium)
 //   problems()             page errors and console errors seen since the last open
 //   withoutWorkers()       Chromium alone: pages opened from then on find no Web Worker
+//   slowDown(rate)         Chromium alone: the page's CPU slowed down rate times (1: not at all)
 //   close()
 // Each engine is set to German in its own way, so that the page's number format is German.
+// Each engine's function takes options; { fineClock: true } asks Firefox for its clock to the
+// microsecond, which it otherwise rounds to whole milliseconds, for the benchmarks.
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 
@@ -50,6 +54,7 @@ function pageAdapter({ name, version, browser, page, waitUntilReady, resize }) {
       }
     },
     click: (x, y, button = 'left') => page.mouse.click(x, y, { button }),
+    move: (x, y) => page.mouse.move(x, y),
     screenshot: async () => Buffer.from(await page.screenshot()),
     resize,
     problems: () => seen,
@@ -85,11 +90,12 @@ async function chromium() {
   adapter.withoutWorkers = () => page.addInitScript(() => {
     delete window.Worker;
   });
+  adapter.slowDown = (rate) => session.send('Emulation.setCPUThrottlingRate', { rate });
   return adapter;
 }
 
 // Firefox ESR through puppeteer-core and WebDriver BiDi.
-async function firefox() {
+async function firefox({ fineClock = false } = {}) {
   const { default: puppeteer } = await import('puppeteer-core');
   // Firefox's number format follows the system's locale only when told to.
   const browser = await puppeteer.launch({
@@ -97,7 +103,11 @@ async function firefox() {
     executablePath: '/usr/bin/firefox-esr',
     headless: true,
     env: { ...process.env, LANG: 'de_DE.UTF-8', LC_ALL: 'de_DE.UTF-8' },
-    extraPrefsFirefox: { 'intl.regional_prefs.use_os_locales': true, 'intl.accept_languages': 'de-DE, de' },
+    extraPrefsFirefox: {
+      'intl.regional_prefs.use_os_locales': true,
+      'intl.accept_languages': 'de-DE, de',
+      ...(fineClock ? { 'privacy.reduceTimerPrecision': false } : {}),
+    },
   });
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 800 });
@@ -187,6 +197,11 @@ async function webkit() {
       await driver.executeScript(`(${collectErrors})()`);
     },
     evaluate,
+    async move(x, y) {
+      await driver.actions().move({
+        x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT, duration: 0,
+      }).perform();
+    },
     async press(id, pressed) {
       if (id) {
         await driver.executeScript('document.getElementById(arguments[0]).focus()', id);
