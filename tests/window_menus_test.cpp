@@ -147,16 +147,23 @@ void WindowMenusTest::listsTheCoresTreeInOrder()
     QStringList expectedMenus;
     QList<QPair<QString, QString>> expectedItems;
     for (const Menu& menu : menuTree()) {
-        expectedMenus << QLatin1Char('&') + qtString(menu.title.text);
+        expectedMenus << qtString(menu.title.text);
         for (const MenuItem& item : menu.items) {
             if (offeredIn(item.place, FrontEnd::Window)) {
                 expectedItems.push_back({qtString(item.text.text), qtString(item.keys)});
             }
         }
     }
+    // Each title marks one of its letters as its key with Alt, and no two the same.
     QStringList menus;
+    QString keys;
     for (const QAction* title : control<QMenuBar>(*m_form, "MenuBar")->actions()) {
-        menus << title->text();
+        const qsizetype mark = title->text().indexOf(QLatin1Char('&'));
+        QVERIFY2(mark >= 0 && mark + 1 < title->text().size(), qPrintable(title->text()));
+        const QChar key = title->text()[mark + 1].toLower();
+        QVERIFY2(key.isLetter() && !keys.contains(key), qPrintable(title->text()));
+        keys += key;
+        menus << QString(title->text()).remove(mark, 1);
     }
     QCOMPARE(menus, expectedMenus);
     QList<QPair<QString, QString>> items;

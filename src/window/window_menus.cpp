@@ -17,6 +17,20 @@ QKeySequence keySequence(std::string_view keys)
     return QKeySequence::fromString(qtText(keys), QKeySequence::PortableText);
 }
 
+// The title with the key that opens it with Alt marked: its first letter that no earlier
+// title took, so that each key opens one menu ("Aufgabe" takes the A, "Ansicht" then the n).
+QString titleWithKey(const QString& title, QString& taken)
+{
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        const QChar letter = title[i].toLower();
+        if (letter.isLetter() && !taken.contains(letter)) {
+            taken += letter;
+            return QString(title).insert(i, QLatin1Char('&'));
+        }
+    }
+    return title;
+}
+
 } // namespace
 
 WindowMenus::WindowMenus(QWidget* form)
@@ -33,14 +47,14 @@ WindowMenus::WindowMenus(QWidget* form)
     colours.setResolveMask(~QPalette::ResolveMask{});
     m_bar->setPalette(colours);
     // The bar takes no focus from the form's controls: F10, or Alt with a title's first
-    // letter, opens its menus, and Escape returns to the control that had the focus.
+    // key, opens its menus, and Escape returns to the control that had the focus.
     m_bar->setFocusPolicy(Qt::NoFocus);
     // Screen readers name the bar and each menu as the list of keys and the bar name them.
     m_bar->setAccessibleName(qtText(kMenuBarKeyText.text));
     new QShortcut(keySequence(kMenuBarKeys), form, [this] { m_bar->setActiveAction(m_bar->actions().constFirst()); });
+    QString takenKeys;
     for (const Menu& menu : menuTree()) {
-        // The menus' titles begin with different letters, each the title's key with Alt.
-        QMenu* shown = m_bar->addMenu(QLatin1Char('&') + qtText(menu.title.text));
+        QMenu* shown = m_bar->addMenu(titleWithKey(qtText(menu.title.text), takenKeys));
         shown->setAccessibleName(qtText(menu.title.text));
         for (const MenuItem& item : menu.items) {
             if (!offeredIn(item.place, FrontEnd::Window)) {
