@@ -203,9 +203,11 @@ namespace {
 TEST(About, NamesVersionAndLicence)
 {
     const std::vector<std::string> lines = aboutLines();
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], std::string("Umlenkmagnet ") + UMLENKMAGNET_TEST_VERSION);
     EXPECT_NE(lines[2].find("GPL-3.0-or-later"), std::string::npos);
+    EXPECT_NE(lines[4].find("qrcode-generator"), std::string::npos);
+    EXPECT_NE(lines[4].find("MIT"), std::string::npos);
 }
 
 } // namespace

@@ -8,7 +8,7 @@ std::vector<std::string> aboutLines()
 {
     // The build gives the project's version, so that it stands once, in CMakeLists.txt.
     return {std::string(kProgramName) + " " + UMLENKMAGNET_VERSION, std::string(kProgramPurpose),
-            std::string(kProgramLicence), std::string(kProgramWarranty)};
+            std::string(kProgramLicence), std::string(kProgramWarranty), std::string(kQrCodeLibraries)};
 }
 
 } // namespace umlenkmagnet

@@ -6,7 +6,7 @@
 namespace umlenkmagnet {
 
 /// What "Über Umlenkmagnet" says, line by line: the program's name and version, what it is,
-/// and its licence.
+/// its licence, and the libraries that draw the QR codes.
 std::vector<std::string> aboutLines();
 
 } // namespace umlenkmagnet

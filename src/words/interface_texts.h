@@ -95,13 +95,19 @@ inline constexpr InterfaceText kTabKeysText{"tabKeys", "Tab, Umschalt+Tab"};
 inline constexpr InterfaceText kPressKeysText{"pressKeys", "Leertaste, Eingabe"};
 inline constexpr InterfaceText kMenuKeysText{"menuKeys", "Menütaste, Umschalt+F10"};
 
-// "Über Umlenkmagnet": the program, what it is and under which licence it may be shared.
+// "Über Umlenkmagnet": the program, what it is, under which licence it may be shared, and
+// the libraries it draws on.
 inline constexpr std::string_view kProgramName = "Umlenkmagnet";
 inline constexpr std::string_view kProgramPurpose =
     "Simulation des 270°-Umlenkmagneten eines medizinischen Linearbeschleunigers für den Physikunterricht";
 inline constexpr std::string_view kProgramLicence =
     "Lizenz: GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later)";
 inline constexpr std::string_view kProgramWarranty = "Ohne jede Gewährleistung.";
+// The QR codes are drawn by libraries of others, each under the MIT licence, whose notice the
+// page carries with the library's code and the Debian package with the library's.
+inline constexpr std::string_view kQrCodeLibraries =
+    "QR-Codes: qrcode-generator von Kazuhiko Arase (in der Seite) und QR Code generator von Project Nayuki (im "
+    "Programmfenster), beide unter der MIT-Lizenz.";
 
 // The explanation that "Info" shows: its title, three paragraphs on why the magnet bends the
 // beam by 270° with a rising field gradient, and the headings and labels of its two pairs of

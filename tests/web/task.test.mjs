@@ -268,3 +268,13 @@ test('a task\'s panel covers nothing of the window\'s layout and leaves it the r
   expect(form.y + form.height).toBeLessThanOrEqual(panel.y + 0.5);
   expect(panel.y + panel.height).toBeLessThanOrEqual(768);
 });
+
+// The QR code's library is another's, under the MIT licence: its notice travels with its code
+// in the page's script, and "Über Umlenkmagnet" names it.
+test('the page carries the QR code library\'s licence notice and names it', async ({ page, openPage }) => {
+  await openPage();
+  const scripts = await page.evaluate(() => [...document.scripts].map((script) => script.textContent).join('\n'));
+  expect(scripts).toContain('Copyright (c) 2009 Kazuhiko Arase');
+  expect(scripts).toContain('Permission is hereby granted, free of charge');
+  await expect(page.locator('body')).toContainText('qrcode-generator von Kazuhiko Arase', { useInnerText: false });
+});
