@@ -102,7 +102,10 @@ Dialog* shownDialog(TForm1& form, MenuCommand command)
     auto* dialog = form.findChild<Dialog*>();
     if (dialog != nullptr) {
         dialog->adjustSize();
-        QTest::qWaitForWindowExposed(dialog);
+        // A dialog that never shows counts as none, which the callers' checks refuse.
+        if (!QTest::qWaitForWindowExposed(dialog)) {
+            return nullptr;
+        }
     }
     return dialog;
 }

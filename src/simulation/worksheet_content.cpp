@@ -53,7 +53,7 @@ WorksheetContent worksheetContent(const SimulationModel& model, std::string titl
                                   ShownPanels panels, std::string_view decimalSeparator)
 {
     WorksheetContent content{std::move(title), std::move(settings), {}, model.legendLines(decimalSeparator), panels.diagram,
-                             std::nullopt};
+                             std::nullopt, {}};
     if (panels.electrons) {
         content.electrons = electronsTable(model, decimalSeparator);
     }
