@@ -34,8 +34,10 @@ CORE_TABLES = ("src/words/interface_texts.h", "src/words/message_texts.h", "src/
 
 WORD = re.compile(r"[A-Za-zÄÖÜäöüß]+")
 IDENTIFIER = re.compile(r"[A-Za-z][A-Za-z0-9]*")
-# The program's name, which is the same in every language, in its file names and in code.
-NAMES = {"umlenkmagnet"}
+# The program's name, which is the same in every language, in its file names and in code,
+# and the names of the QR code libraries and their authors, which "Über Umlenkmagnet" names
+# and the code imports.
+NAMES = {"umlenkmagnet", "qrcode", "generator", "kazuhiko", "arase", "project", "nayuki"}
 
 
 def read_words(path):
