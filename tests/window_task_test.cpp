@@ -263,6 +263,10 @@ void WindowTaskTest::checksCodesWithTheCoresVerdict()
     const CodeCheck expected = checkCode(*task, code, tracer, ".");
     QCOMPARE(dialog->verdict().text(), qtText(expected.verdict));
     QCOMPARE(expected.valid, fieldScale == 603 && !mistyped);
+    // The verdict shows whole, however many lines it wraps onto.
+    const QLabel& verdict = dialog->verdict();
+    QTRY_VERIFY2(verdict.height() >= verdict.heightForWidth(verdict.width()),
+                 qPrintable(QStringLiteral("%1 px for %2 px").arg(verdict.height()).arg(verdict.heightForWidth(verdict.width()))));
 }
 
 void WindowTaskTest::setsATaskWithTheCoresLinkAndItsQrCode_data()
