@@ -35,12 +35,15 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 using namespace umlenkmagnet;
+
+Q_DECLARE_METATYPE(MenuCommand)
 
 namespace {
 
@@ -136,6 +139,8 @@ private slots:
     void setsATaskWithTheCoresLinkAndItsQrCode_data();
     void setsATaskWithTheCoresLinkAndItsQrCode();
     void sharesTheViewWithTheAddressGivenAtStart();
+    void showsTheAddressWholeAndTheNoteBeneathTheButton_data();
+    void showsTheAddressWholeAndTheNoteBeneathTheButton();
 };
 
 void WindowTaskTest::locksWhatTheTaskLocks_data()
@@ -266,6 +271,10 @@ void WindowTaskTest::checksCodesWithTheCoresVerdict()
     const CodeCheck expected = checkCode(*task, code, tracer, ".");
     QCOMPARE(dialog->verdict().text(), qtText(expected.verdict));
     QCOMPARE(expected.valid, fieldScale == 603 && !mistyped);
+    // The verdict shows whole, however many lines it wraps onto.
+    const QLabel& verdict = dialog->verdict();
+    QTRY_VERIFY2(verdict.height() >= verdict.heightForWidth(verdict.width()),
+                 qPrintable(QStringLiteral("%1 px for %2 px").arg(verdict.height()).arg(verdict.heightForWidth(verdict.width()))));
 }
 
 void WindowTaskTest::setsATaskWithTheCoresLinkAndItsQrCode_data()
@@ -343,6 +352,71 @@ void WindowTaskTest::sharesTheViewWithTheAddressGivenAtStart()
     QVERIFY(expected.ok);
     QCOMPARE(dialog->linkPanel().link(), qtText(expected.link));
     expectQrCodeOf(*dialog, dialog->linkPanel(), qtText(expected.link));
+}
+
+void WindowTaskTest::showsTheAddressWholeAndTheNoteBeneathTheButton_data()
+{
+    QTest::addColumn<MenuCommand>("command");
+    QTest::addColumn<QString>("address");
+
+    const QString file = QStringLiteral("file:///home/lehrer/umlenkmagnet.html");
+    QTest::newRow("Teilen, Schule") << MenuCommand::Share << kBase;
+    QTest::newRow("Teilen, Datei") << MenuCommand::Share << file;
+    QTest::newRow("Aufgabe stellen, Schule") << MenuCommand::SetTask << kBase;
+    QTest::newRow("Aufgabe stellen, Datei") << MenuCommand::SetTask << file;
+}
+
+// A teacher reads the typed address and the link's start without scrolling in the fields,
+// and the QR code or the note in its place follows "Link kopieren" without a gap, also
+// after the dialog grew for a QR code.
+void WindowTaskTest::showsTheAddressWholeAndTheNoteBeneathTheButton()
+{
+    QFETCH(MenuCommand, command);
+    QFETCH(QString, address);
+
+    const auto form = openedWith({"--magnetfeld", "630"});
+    QVERIFY(form);
+    form->menus().action(command)->trigger();
+    auto* dialog = form->findChild<QDialog*>();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    if (auto* free = dialog->findChild<QCheckBox*>(QStringLiteral("Free_magnetfeld"))) {
+        free->click();
+    }
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("WebAddressField"));
+    QVERIFY(field);
+    QTest::keyClicks(field, kBase);
+    QTRY_VERIFY(dialog->findChild<QLabel*>(QStringLiteral("QrCode"))->isVisible());
+    field->clear();
+    QTest::keyClicks(field, address);
+    QApplication::processEvents();
+
+    // The text, the line edit's margins of 2 px a side and its frame.
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    const int needed = field->fontMetrics().horizontalAdvance(address) + 2 * (2 + frame);
+    QVERIFY2(field->width() >= needed, qPrintable(QStringLiteral("%1 px for %2 px").arg(field->width()).arg(needed)));
+    auto* link = dialog->findChild<QLineEdit*>(QStringLiteral("LinkField"));
+    QVERIFY(link->width() >= needed);
+    QVERIFY(link->text().startsWith(address));
+
+    const QWidget* copy = dialog->findChild<QPushButton*>(QStringLiteral("CopyLinkButton"));
+    const QLabel* qrCode = dialog->findChild<QLabel*>(QStringLiteral("QrCode"));
+    const QLabel* note = dialog->findChild<QLabel*>(QStringLiteral("LinkNote"));
+    const QWidget* beneath = qrCode->isVisible() ? static_cast<const QWidget*>(qrCode) : note;
+    QVERIFY(beneath->isVisible());
+    const int gap = beneath->mapTo(dialog, QPoint(0, 0)).y() - copy->mapTo(dialog, QPoint(0, copy->height())).y();
+    const int spacing = dialog->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
+    // The QR code or the note is as tall as it needs, not spread over the room left over.
+    const int tall = beneath == qrCode ? qRound(qrCode->pixmap().deviceIndependentSize().height())
+                                       : note->heightForWidth(note->width());
+    QVERIFY2(gap <= 2 * spacing && beneath->height() <= tall + 2 * spacing,
+             qPrintable(QStringLiteral("%1 px between the button and what follows, %2 px tall for %3 px")
+                            .arg(gap)
+                            .arg(beneath->height())
+                            .arg(tall)));
+    // The dialog fits a projector's screen of 1024 x 768 with the window's frame.
+    QVERIFY2(dialog->width() <= 1000 && dialog->height() <= 720,
+             qPrintable(QStringLiteral("%1 x %2").arg(dialog->width()).arg(dialog->height())));
 }
 
 QTEST_MAIN(WindowTaskTest)

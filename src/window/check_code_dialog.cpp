@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace umlenkmagnet {
 
 namespace {
@@ -71,6 +73,10 @@ void CheckCodeDialog::check()
     const CodeCheck checked = checkCode(*m_task, m_code->text().toStdString(), m_tracer, decimalSeparatorOf());
     m_verdict->setText(qtText(checked.verdict));
     m_verdict->setAccessibleName(m_verdict->text());
+    // A fault's verdict wraps onto more lines than a valid code's; the dialog grows to show
+    // it whole rather than cut its last lines off.
+    layout()->activate();
+    resize(width(), std::max(height(), heightForWidth(width())));
 }
 
 } // namespace umlenkmagnet

@@ -25,7 +25,8 @@ namespace {
 // A short link's code is drawn larger, up to about this many pixels a side, so that it reads
 // from further away; a long one keeps the least size of a module.
 constexpr int kQrCodeSide = 300;
-// A line of the link's fault or sentence is about this many characters wide.
+// The fields of the address and the link, and a line of the note, are about this many
+// characters wide.
 constexpr int kNoteCharacters = 60;
 
 } // namespace
@@ -54,9 +55,15 @@ LinkPanel::LinkPanel(QString& keptAddress, MakeLink makeLink, QWidget* parent)
     m_note->setTextFormat(Qt::PlainText);
     m_note->setWordWrap(true);
     m_note->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_note->setMinimumWidth(m_note->fontMetrics().averageCharWidth() * kNoteCharacters);
+    const int lineWidth = m_note->fontMetrics().averageCharWidth() * kNoteCharacters;
+    m_note->setMinimumWidth(lineWidth);
+    // The address and the link are read as they are typed and copied: their fields are as
+    // wide as the note's line, with the caption above each, so that a school's address shows whole.
+    m_address->setMinimumWidth(lineWidth);
+    m_link->setMinimumWidth(lineWidth);
 
     auto* fields = new QFormLayout;
+    fields->setRowWrapPolicy(QFormLayout::WrapAllRows);
     fields->addRow(qtText(kWebAddressText.text), m_address);
     fields->addRow(qtText(kLinkText.text), m_link);
     auto* layout = new QVBoxLayout(this);
@@ -64,7 +71,10 @@ LinkPanel::LinkPanel(QString& keptAddress, MakeLink makeLink, QWidget* parent)
     layout->addLayout(fields);
     layout->addWidget(m_copy, 0, Qt::AlignRight);
     layout->addWidget(m_note);
-    layout->addWidget(m_qrCode, 1);
+    layout->addWidget(m_qrCode);
+    // Room left over by a dialog sized for the QR code stays below, so that a note in its
+    // place follows "Link kopieren" directly.
+    layout->addStretch(1);
 
     connect(m_address, &QLineEdit::textChanged, this, &LinkPanel::refresh);
     connect(m_copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(link()); });
