@@ -424,7 +424,7 @@ test('where touch is on, the menu button, every item of both menus and the dialo
 });
 
 test('on a phone the text of a long dialog scrolls under the strip of "Schließen", never showing beside it', async ({ openInContext }) => {
-  for (const [viewport, item] of [[{ width: 390, height: 844 }, 'Anleitung'], [{ width: 844, height: 390 }, 'Aufgabe stellen …']]) {
+  for (const [viewport, item] of [[{ width: 390, height: 844 }, 'Anleitung'], [{ width: 844, height: 390 }, 'Tastenkürzel']]) {
     const what = `${item} at ${viewport.width} × ${viewport.height}`;
     const page = await openInContext({ ...kPhone, viewport });
     await page.locator('#menuButton').tap();
