@@ -6,6 +6,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import AxeBuilder from '@axe-core/playwright';
+import { PNG } from 'pngjs';
 
 import { expect, openMenu, test } from './fixtures.mjs';
 
@@ -412,12 +413,40 @@ test('where touch is on, the menu button, every item of both menus and the dialo
     await expect(page.locator('#drawingAreaMenu')).toBeVisible();
     expect(await page.evaluate(smallerThanAFinger, '#drawingAreaMenu [role^="menuitem"]'), what).toEqual([]);
     await page.keyboard.press('Escape');
-    for (const { item } of kHelpDialogs) {
+    for (const item of [...kHelpDialogs.map(({ item: name }) => name), 'Die Physik dahinter', 'Teilen …', 'Aufgabe stellen …',
+      'Code prüfen …']) {
       await page.locator('#menuButton').tap();
       await page.locator('#pageMenu').getByRole('menuitem', { name: item }).tap();
       expect(await page.evaluate(smallerThanAFinger, 'dialog[open] button'), `${what}: ${item}`).toEqual([]);
       await page.keyboard.press('Escape');
     }
+  }
+});
+
+test('on a phone the text of a long dialog scrolls under the strip of "Schließen", never showing beside it', async ({ openInContext }) => {
+  for (const [viewport, item] of [[{ width: 390, height: 844 }, 'Anleitung'], [{ width: 844, height: 390 }, 'Tastenkürzel']]) {
+    const what = `${item} at ${viewport.width} × ${viewport.height}`;
+    const page = await openInContext({ ...kPhone, viewport });
+    await page.locator('#menuButton').tap();
+    await page.locator('#pageMenu').getByRole('menuitem', { name: item }).tap();
+    const dialog = page.locator('dialog[open]');
+    // Half way down, the dialog's text passes behind the button's row.
+    const strip = await dialog.evaluate((element) => {
+      element.scrollTop = (element.scrollHeight - element.clientHeight) / 2;
+      const box = element.getBoundingClientRect();
+      const close = element.querySelector('.close').getBoundingClientRect();
+      return {
+        scrolls: element.scrollHeight > element.clientHeight,
+        clip: { x: box.left + 4, y: close.top, width: close.left - box.left - 12, height: close.height },
+      };
+    });
+    expect(strip.scrolls, what).toBe(true);
+    const png = PNG.sync.read(await page.screenshot({ clip: strip.clip }));
+    const colours = new Set();
+    for (let at = 0; at < png.data.length; at += 4) {
+      colours.add(png.data.readUIntBE(at, 3));
+    }
+    expect([...colours].map((colour) => colour.toString(16)), what).toEqual(['f0f0f0']);
   }
 });
 

@@ -343,3 +343,31 @@ for (const { name, viewport, touch } of [
     expect(await controlsUncovered(page)).toEqual([]);
   });
 }
+
+test('on a phone the motion\'s bar stands beneath the legend of a held comparison and above the entry line', async ({ openInContext }) => {
+  for (const viewport of [{ width: 390, height: 844 }, { width: 844, height: 390 }]) {
+    const what = `${viewport.width} × ${viewport.height}`;
+    const page = await openInContext({
+      viewport, isMobile: true, hasTouch: true, locale: 'de-DE',
+    }, `${kExample}&vergleich=gradient:aus`);
+    await page.evaluate(() => window.umlenkmagnet.physics.motion());
+    await expect(page.locator('#motionBar')).toBeVisible();
+    const facts = await page.evaluate(() => {
+      const canvas = document.getElementById('PaintBox1');
+      const area = canvas.getBoundingClientRect();
+      const scale = area.height / canvas.height;
+      const [, legendY, , legendHeight] = canvas.dataset.legendBox.split(',').map(Number);
+      const bar = document.getElementById('motionBar').getBoundingClientRect();
+      return {
+        legendBottom: area.top + (legendY + legendHeight) * scale, entryLine: area.top + 360 * scale, top: bar.top, bottom: bar.bottom,
+      };
+    });
+    expect(facts.top, what).toBeGreaterThanOrEqual(facts.legendBottom);
+    expect(facts.bottom, what).toBeLessThanOrEqual(facts.entryLine);
+    // Clearing the comparison takes the legend away, and the bar up into its corner.
+    await page.locator('#menuButton').tap();
+    await page.locator('#pageMenu').getByRole('menuitem', { name: 'Vergleich löschen' }).tap();
+    await expect.poll(() => page.locator('#motionBar').evaluate((bar) => bar.getBoundingClientRect().top), what)
+      .toBeLessThan(facts.legendBottom);
+  }
+});

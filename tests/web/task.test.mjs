@@ -278,3 +278,29 @@ test('the page carries the QR code library\'s licence notice and names it', asyn
   expect(scripts).toContain('Permission is hereby granted, free of charge');
   await expect(page.locator('body')).toContainText('qrcode-generator von Kazuhiko Arase', { useInnerText: false });
 });
+
+test('on a phone held across, the status and then the code stand in the task\'s panel in sight above a long question',
+  async ({ openInContext }) => {
+    const long = 'Bei welchem Feld treffen alle 5 Elektronen mit einem Fleck von höchstens 3 px, und warum gerade dort? '.repeat(3);
+    const page = await openInContext({
+      viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true, locale: 'de-DE',
+    }, `?magnetfeld=600&dispersion=8,0%25&frei=magnetfeld&ziel=treffer:5,fleck:3&frage=${encodeURIComponent(long)}`);
+    // The parts that this selector finds lie within the panel's visible box, the panel not scrolled.
+    const inSight = (selector) => page.evaluate((parts) => {
+      const panel = document.getElementById('taskPanel');
+      const box = panel.getBoundingClientRect();
+      return {
+        scrolls: panel.scrollHeight > panel.clientHeight,
+        outside: [...document.querySelectorAll(parts)].filter((part) => {
+          const shown = part.getBoundingClientRect();
+          return shown.top < box.top || shown.bottom > box.top + panel.clientHeight;
+        }).map((part) => part.id || part.textContent),
+      };
+    }, selector);
+    await expect(page.locator('#taskStatus')).toHaveText('Noch nicht geschafft.');
+    expect(await inSight('#taskHeading, #taskStatus')).toEqual({ scrolls: true, outside: [] });
+    await page.locator('#ScrollBar1').press('ArrowRight');
+    await page.locator('#ScrollBar1').press('ArrowRight');
+    await expect(page.locator('#taskCode')).toBeVisible();
+    expect(await inSight('#taskHeading, #taskSolved strong, #taskCode, #taskCopyCode')).toEqual({ scrolls: true, outside: [] });
+  });

@@ -32,7 +32,8 @@ const context = layer.getContext('2d');
 // The layer over the drawing area, in the screen's pixels, and the bar in its lower left
 // corner, where the picture has white room beside the target. Where the drawing area is
 // shown small, as on a phone, and the bar keeps its buttons a finger's size, it would reach
-// the tracks there; it stands in the upper left corner instead, above the entry line.
+// the tracks there; it stands in the upper left corner instead, above the entry line and
+// beneath the legend that a held comparison puts there.
 function fitLayer() {
   if (!state.open) {
     return;
@@ -49,7 +50,8 @@ function fitLayer() {
   }
   bar.style.left = `${box.left + kBarMargin}px`;
   const below = document.documentElement.dataset.arrangement === 'window';
-  bar.style.top = `${below ? box.top + box.height - kBarMargin - bar.offsetHeight : box.top + kBarMargin}px`;
+  const legendBottom = page.legendBox ? ((page.legendBox.y + page.legendBox.height) * box.width) / PaintBox1.width : 0;
+  bar.style.top = `${below ? box.top + box.height - kBarMargin - bar.offsetHeight : box.top + legendBottom + kBarMargin}px`;
   drawDots();
 }
 
@@ -154,6 +156,8 @@ export function stopMotion() {
   }
   state.time = 0;
   drawDots();
+  // The run may have brought or taken away the legend that the bar stands beneath.
+  fitLayer();
 }
 
 export function setMotion(open) {

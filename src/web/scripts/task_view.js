@@ -49,6 +49,7 @@ export function taskFollows() {
   }
   setText(status, view.status);
   solved.hidden = !view.solved;
+  taskPanel.classList.toggle('solved', view.solved);
   code.value = view.code;
 }
 
