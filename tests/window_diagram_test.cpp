@@ -422,7 +422,7 @@ void WindowDiagramTest::printsTheLessonOnOnePage()
                 words << table.item(row, column)->text().split(QLatin1Char(' '));
             }
         }
-        QVERIFY(words.size() >= table.columnCount() * (table.rowCount() + 1));
+        QVERIFY(words.size() >= static_cast<qsizetype>(table.columnCount()) * (table.rowCount() + 1));
         expected << words << panel.footer().text().split(QLatin1Char('\n'));
         expected << QStringLiteral("Elektronen");
     }

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace umlenkmagnet {
 
@@ -24,9 +25,9 @@ constexpr int kVerdictCharacters = 60;
 
 } // namespace
 
-CheckCodeDialog::CheckCodeDialog(const std::optional<Task>& task, const FieldMap& fieldMap, QWidget* parent)
+CheckCodeDialog::CheckCodeDialog(std::optional<Task> task, const FieldMap& fieldMap, QWidget* parent)
     : QDialog(parent)
-    , m_task(task)
+    , m_task(std::move(task))
     , m_tracer(fieldMap)
     , m_code(new QLineEdit(this))
     , m_check(new QPushButton(qtText(kCheckText.text), this))

@@ -22,7 +22,7 @@ class CheckCodeDialog : public QDialog {
     Q_OBJECT
 
 public:
-    CheckCodeDialog(const std::optional<Task>& task, const FieldMap& fieldMap, QWidget* parent);
+    CheckCodeDialog(std::optional<Task> task, const FieldMap& fieldMap, QWidget* parent);
 
     /// Checks the code in the field and shows the verdict.
     void check();

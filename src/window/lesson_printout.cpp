@@ -65,7 +65,7 @@ void paintLines(QPainter& painter, const WorksheetBlock& block, const std::vecto
         const WorksheetLine& line = lines[i];
         painter.setFont(fontFor(block, line, box.width, dots));
         const QRectF row(shown.left(), shown.top() + static_cast<double>(i) * lineHeight, shown.width(), lineHeight);
-        painter.drawText(row, alignment | Qt::AlignVCenter, qtText(line.text));
+        painter.drawText(row, static_cast<int>((alignment | Qt::AlignVCenter).toInt()), qtText(line.text));
     }
 }
 

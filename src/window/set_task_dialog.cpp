@@ -38,7 +38,7 @@ SetTaskDialog::SetTaskDialog(QString& keptAddress, const TracerSettings& setting
     setObjectName(QStringLiteral("SetTaskDialog"));
     setWindowTitle(qtText(kSetTaskTitleText.text));
     auto* free = new QGroupBox(qtText(kFreeSettingsText.text), this);
-    auto* freeLayout = new QVBoxLayout(free);
+    auto* freeLayout = new QVBoxLayout;
     for (const auto& [setting, caption] : captions) {
         auto* box = new QCheckBox(caption, free);
         box->setObjectName(QStringLiteral("Free_") + qtText(settingName(setting)));
@@ -46,6 +46,7 @@ SetTaskDialog::SetTaskDialog(QString& keptAddress, const TracerSettings& setting
         m_free.emplace(setting, box);
         connect(box, &QCheckBox::toggled, m_link, &LinkPanel::refresh);
     }
+    free->setLayout(freeLayout);
     auto* left = new QVBoxLayout;
     left->addWidget(free);
     left->addWidget(goalFields());

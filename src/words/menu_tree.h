@@ -62,13 +62,13 @@ struct MenuItem {
     // Whether it acts on the simulation, and is therefore out of reach while "Info" covers it,
     // as the simulation's controls are.
     bool actsOnSimulation = true;
+    // Whether it switches a view on and off, and so shows whether the view is on: a tick in
+    // the window, aria-checked in the page.
+    bool showsState = false;
     // A further key that chooses it too, in the same notation, for keyboards on which the
     // first needs Shift; the list of keys leaves it out, as it names the key on a German
     // keyboard. Empty where there is none.
     std::string_view moreKeys = {};
-    // Whether it switches a view on and off, and so shows whether the view is on: a tick in
-    // the window, aria-checked in the page.
-    bool showsState = false;
 };
 
 // One menu of the menu bar: its title and its items, in order.

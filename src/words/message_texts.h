@@ -127,13 +127,13 @@ inline constexpr std::string_view kNotSolvedSentence = "Noch nicht geschafft.";
 // A link shared from an address that only this computer reaches: a file on it, or a server
 // on it.
 inline constexpr std::string_view kLocalAddressSentence =
-    "Diese Adresse erreichen nur Sie an diesem Rechner: Damit die Schüler die Seite öffnen können, legen Sie die "
-    "Datei umlenkmagnet.html auf einen Webserver der Schule (etwa in den Ordner einer Schul-Homepage) und teilen "
-    "die Adresse, unter der sie dort steht.";
+    "Diese Adresse erreichen nur Sie an diesem Rechner: Damit die Schülerinnen und Schüler die Seite öffnen "
+    "können, legen Sie die Datei umlenkmagnet.html auf einen Webserver der Schule (etwa in den Ordner einer "
+    "Schul-Homepage) und teilen die Adresse, unter der sie dort steht.";
 
 // "Aufgabe stellen …" without a setting ticked, and "Code prüfen …" without a task open.
 inline constexpr std::string_view kNoFreeSettingSentence =
-    "Kreuzen Sie mindestens eine Einstellung an, die die Schüler ändern dürfen.";
+    "Kreuzen Sie mindestens eine Einstellung an, die die Schülerinnen und Schüler ändern dürfen.";
 inline constexpr std::string_view kNoTaskOpenSentence =
     "Es ist keine Aufgabe geöffnet: Öffnen Sie den Link der Aufgabe, dann prüfen Sie die Codes.";
 

@@ -207,18 +207,18 @@ test('"Aufgabe stellen …" makes the task\'s link from the settings, with a QR 
     await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
     await chooseFromPageMenu(page, 'Aufgabe stellen …');
     const dialog = page.getByRole('dialog', { name: 'Aufgabe stellen' });
-    await expect(dialog.locator('.link-fault')).toHaveText('Kreuzen Sie mindestens eine Einstellung an, die die Schüler ändern dürfen.');
+    await expect(dialog.locator('.link-fault')).toHaveText('Kreuzen Sie mindestens eine Einstellung an, die die Schülerinnen und Schüler ändern dürfen.');
     await expect(dialog.locator('canvas.qr-code')).toBeHidden();
     await dialog.getByRole('checkbox', { name: 'Dispersion der Geschwindigkeiten' }).check();
     await dialog.getByLabel('Treffer auf dem Target, mindestens:').selectOption('4');
     await dialog.getByLabel('Fleckbreite höchstens (px):').selectOption('6');
     // As long a question as the link allows makes the largest code.
     const long = 'Wie weit darf die Dispersion steigen? '.repeat(20);
-    await dialog.getByLabel('Frage an die Schüler:').fill(long);
+    await dialog.getByLabel('Frage an die Klasse:').fill(long);
     await expect(dialog.locator('.link-fault')).toHaveText(/^Der Link hätte \d+ Bytes/);
     await expect(dialog.locator('canvas.qr-code')).toBeHidden();
     const question = long.slice(0, 330).trim();
-    await dialog.getByLabel('Frage an die Schüler:').fill(question);
+    await dialog.getByLabel('Frage an die Klasse:').fill(question);
     const link = await dialog.locator('.link').inputValue();
     expect(Object.fromEntries(new URL(link).searchParams)).toEqual({
       magnetfeld: '630', dispersion: '239', gradient: 'aus', target: '650', frei: 'dispersion', ziel: 'treffer:4,fleck:6', frage: question,
