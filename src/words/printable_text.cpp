@@ -1,7 +1,6 @@
 #include "words/printable_text.h"
 
 #include <cstdint>
-#include <cstdio>
 
 namespace umlenkmagnet {
 
@@ -48,6 +47,21 @@ bool unprintable(std::uint32_t c)
     return c < 0x20 || (0x7F <= c && c <= 0x9F) || c == 0x2028 || c == 0x2029;
 }
 
+// The escape \u and four upper-case hexadecimal digits, which every unprintable code point
+// fits in. Written by hand rather than by the C library's formatted printing, which would
+// bring all of its conversions, floating point included, into the web edition's core.
+std::string escapedCodePoint(std::uint32_t c)
+{
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    constexpr int kDigits = 4;
+    constexpr int kBitsPerDigit = 4;
+    std::string escaped = "\\u";
+    for (int digit = kDigits - 1; digit >= 0; --digit) {
+        escaped += kHexDigits[(c >> (digit * kBitsPerDigit)) & 0xFU];
+    }
+    return escaped;
+}
+
 // The whole sequence that begins at the index, or the single byte where none is whole.
 std::string_view sequenceAt(std::string_view text, std::size_t index)
 {
@@ -73,9 +87,7 @@ std::string printableText(std::string_view text)
         const std::string_view sequence = sequenceAt(text, i);
         const std::uint32_t c = codePoint(sequence);
         if (unprintable(c) && (sequence.size() > 1 || c < 0x80)) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(c));
-            printable += escaped;
+            printable += escapedCodePoint(c);
         } else {
             printable += sequence;
         }

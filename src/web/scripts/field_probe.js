@@ -24,33 +24,39 @@ const kArrows = {
 
 const state = { on: false, pixel: null };
 
-function showProbe() {
+// The cross and the lines are moved by a transform: each lies in a layer of its own, which
+// the browser moves without painting anything anew. The drawing area's box is read before
+// the lines change, and the lines' size once they have, so that a move lays the page out
+// only once before its frame.
+function showProbe(box = drawingAreaBox()) {
   if (!state.on || !state.pixel) {
     return;
   }
-  const box = drawingAreaBox();
   const x = box.left + ((state.pixel.x + 0.5) * box.width) / PaintBox1.width;
   const y = box.top + ((state.pixel.y + 0.5) * box.height) / PaintBox1.height;
-  cross.style.left = `${x}px`;
-  cross.style.top = `${y}px`;
   const width = lines.offsetWidth;
   const height = lines.offsetHeight;
   const right = x + kLinesGap + width <= box.left + box.width;
   const below = y + kLinesGap + height <= box.top + box.height;
-  lines.style.left = `${right ? x + kLinesGap : x - kLinesGap - width}px`;
-  lines.style.top = `${below ? y + kLinesGap : y - kLinesGap - height}px`;
+  cross.style.transform = `translate(${x}px, ${y}px)`;
+  lines.style.transform = `translate(${right ? x + kLinesGap : x - kLinesGap - width}px, `
+    + `${below ? y + kLinesGap : y - kLinesGap - height}px)`;
 }
+
+// The pixel nearest to a place that lies inside the drawing area.
+const inside = (pixel) => ({
+  x: Math.max(0, Math.min(PaintBox1.width - 1, Math.round(pixel.x))),
+  y: Math.max(0, Math.min(PaintBox1.height - 1, Math.round(pixel.y))),
+});
 
 // The probe at a pixel of the drawing area, kept inside it; the core says what the field is there.
 export function placeProbe(pixel) {
   const { core, edition, decimalSeparator } = page;
-  state.pixel = {
-    x: Math.max(0, Math.min(PaintBox1.width - 1, Math.round(pixel.x))),
-    y: Math.max(0, Math.min(PaintBox1.height - 1, Math.round(pixel.y))),
-  };
+  const box = drawingAreaBox();
+  state.pixel = inside(pixel);
   const { x, y } = state.pixel;
   setText(lines, core.probeLines(edition, x, y, controlSettings(), decimalSeparator).join('\n'));
-  showProbe();
+  showProbe(box);
 }
 
 function pixelUnder(event) {
@@ -88,9 +94,14 @@ export function setUpProbe() {
       placeProbe(pixelUnder(event));
     }
   });
+  // A move within the pixel that the probe stands at leaves it as it is: the field there
+  // changes only with a run, which places the probe anew itself.
   PaintBox1.addEventListener('pointermove', (event) => {
     if (state.on && (event.pointerType !== 'touch' || touching)) {
-      placeProbe(pixelUnder(event));
+      const pixel = inside(pixelUnder(event));
+      if (pixel.x !== state.pixel.x || pixel.y !== state.pixel.y) {
+        placeProbe(pixel);
+      }
     }
   });
   const endTouch = () => {

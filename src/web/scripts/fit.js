@@ -159,6 +159,7 @@ export function fitToViewport() {
   }
   Form1.style.setProperty('--layout-scale', String(page.layoutScale));
   const shown = PaintBox1.getBoundingClientRect();
+  page.shownWidth = shown.width;
   const devicePixels = shown.width * window.devicePixelRatio;
   Form1.classList.toggle('enlarged', devicePixels >= PaintBox1.width);
   fitPictureView(devicePixels < PaintBox1.width, shown);

@@ -6,13 +6,28 @@ import { page } from './state.js';
 const kSentenceDelay = 500;
 const trackSentence = byId('trackSentence');
 
+// A drag runs the core at each of its steps. Rather than clear a timer and set one anew at
+// each, one timer waits, and where the controls have changed meanwhile, it waits again for
+// the rest of the delay from their last change.
+let lastChange = 0;
+
+function sayWhenStill() {
+  const still = performance.now() - lastChange;
+  if (still < kSentenceDelay) {
+    page.sentenceTimer = setTimeout(sayWhenStill, kSentenceDelay - still);
+    return;
+  }
+  page.sentenceTimer = 0;
+  const task = page.core.taskView(page.edition);
+  const sentence = page.edition.trackSentence();
+  trackSentence.textContent = task ? `${sentence} ${task.status}` : sentence;
+}
+
 export function speakWhenStill() {
-  clearTimeout(page.sentenceTimer);
-  page.sentenceTimer = setTimeout(() => {
-    const task = page.core.taskView(page.edition);
-    const sentence = page.edition.trackSentence();
-    trackSentence.textContent = task ? `${sentence} ${task.status}` : sentence;
-  }, kSentenceDelay);
+  lastChange = performance.now();
+  if (page.sentenceTimer === 0) {
+    page.sentenceTimer = setTimeout(sayWhenStill, kSentenceDelay);
+  }
 }
 
 // Says nothing, as at start; page.reset() has dropped a sentence that was about to be said.

@@ -3,19 +3,26 @@
 // core's states say so, and, where it acts on the simulation, while "Info" covers it, as the
 // simulation's controls are. An item that switches a view on and off is a menuitemcheckbox,
 // and counts as an item all the same.
+// The menus' items stand in the page from its start; they are looked up once, at the first
+// change, and each change that leaves every state as it was, as most runs do, changes nothing.
 const available = {};
 let covered = false;
+let items = null;
 
 function showReach() {
-  for (const item of document.querySelectorAll('.menu [role^="menuitem"]')) {
+  items ??= [...document.querySelectorAll('.menu [role^="menuitem"]')];
+  for (const item of items) {
     item.disabled = available[item.dataset.action] === false || (covered && 'simulation' in item.dataset);
   }
 }
 
 // Makes the items that the core's states name, by their actions, available or not.
 export function enableMenuItems(states) {
+  const changed = items === null || Object.keys(states).some((action) => available[action] !== states[action]);
   Object.assign(available, states);
-  showReach();
+  if (changed) {
+    showReach();
+  }
 }
 
 // While "Info" shows, the items that act on the simulation are out of reach.

@@ -90,7 +90,7 @@ function speedFactor() {
 
 function showPlaying(playing) {
   state.playing = playing;
-  playButton.textContent = playing ? playButton.dataset.pause : playButton.dataset.play;
+  setText(playButton, playing ? playButton.dataset.pause : playButton.dataset.play);
 }
 
 function pause() {

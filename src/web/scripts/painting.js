@@ -42,8 +42,8 @@ export function paintChanges(changedRects) {
 // leaving a margin as wide as the one on their left.
 const kSmallestLegendScreenPixels = 11;
 
-function legendOnScreen(legend) {
-  const shownScale = PaintBox1.getBoundingClientRect().width / PaintBox1.width;
+function legendOnScreen(legend, shownWidth) {
+  const shownScale = shownWidth / PaintBox1.width;
   const factor = shownScale > 0 ? kSmallestLegendScreenPixels / (legend.fontPixels * shownScale) : 1;
   if (factor <= 1) {
     return legend;
@@ -90,7 +90,7 @@ function paintLegend() {
     hideTextBox('legend');
     return;
   }
-  const shown = legendOnScreen(legend);
+  const shown = legendOnScreen(legend, page.shownWidth);
   const { box, found } = setLegend(canvas, legendCanvas, shown);
   showTextBox('legend', shown, box, legendCanvas.reach, found);
   page.legendBox = box;
@@ -109,7 +109,7 @@ export function fitLegend() {
 // screen shows, and the read-out over it as ever.
 export function savedPicture() {
   const legend = page.legendBox && page.edition.legendBox(page.decimalSeparator);
-  if (!legend || legendOnScreen(legend) === legend) {
+  if (!legend || legendOnScreen(legend, PaintBox1.getBoundingClientRect().width) === legend) {
     return PaintBox1;
   }
   const saved = document.createElement('canvas');

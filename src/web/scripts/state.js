@@ -22,8 +22,11 @@ export const page = {
   readout: null,
   readoutBox: null,
   legendBox: null,
-  // The factor the window's layout is shown at.
+  // The factor the window's layout is shown at, and the width the drawing area is shown at
+  // in the viewport's pixels. Only fitting the page changes them, so a run reads them here
+  // rather than laying the page out to measure.
   layoutScale: 1,
+  shownWidth: 0,
   // The frame that will copy the drawing area into its smoothed view, if one is asked for.
   pictureViewFrame: 0,
   lastAddressWrite: -Infinity,

@@ -8,12 +8,23 @@ import { byId, cssColour, kFontFamilies } from './shared.js';
 // not set again: WebKit sets text slowly on the graphics card of a machine without one.
 const PaintBox1 = byId('PaintBox1');
 
+// The size of the font each context was given last. A canvas reads the font's text anew each
+// time it is set, which costs a rerun more than anything else of the text's, so the font is
+// set only where it changes. A canvas whose size is set is reset to its defaults, the
+// alphabetic baseline among them: where the context still has the middle baseline set here,
+// it still has the font set with it.
+const fontSizes = new WeakMap();
+
 export function useFont(context, pixelSize) {
+  if (fontSizes.get(context) === pixelSize && context.textBaseline === 'middle') {
+    return;
+  }
   context.font = `${pixelSize}px ${kFontFamilies}`;
   if ('fontStretch' in context) {
     context.fontStretch = 'semi-condensed';
   }
   context.textBaseline = 'middle';
+  fontSizes.set(context, pixelSize);
 }
 
 // The rectangle that the lines' ink reaches, with the box: a glyph may reach a pixel beyond
