@@ -124,9 +124,24 @@ check_hardening() {
     check_program_hardening "$root/usr/bin/umlenkmagnet"
 }
 
+# hardening-check tells fortified calls by the checked functions (__memcpy_chk, ...) that the
+# compiler put in where it knew a buffer's size. A program whose every such call has a size
+# known only when it runs has none to show, and the check then says "only unprotected
+# functions found" although the calls were compiled fortified; that finding alone passes when
+# every source folder of the program was compiled with _FORTIFY_SOURCE.
 check_program_hardening() {
-    local report
-    report="$(hardening-check --nocfprotection "$1" 2>&1)" || fail "hardening-check: $report"
+    local report failing
+    report="$(hardening-check --nocfprotection "$1" 2>&1)" && return 0
+    failing="$(grep ': no' <<<"$report" | grep -v '(ignored)' || true)"
+    if [ "$failing" = " Fortify Source functions: no, only unprotected functions found!" ]; then
+        local flags unfortified
+        flags=("$build_dir"/src/*/CMakeFiles/*.dir/flags.make)
+        [ -f "${flags[0]}" ] || fail "hardening-check: $report (and no compile flags in $build_dir to check)"
+        unfortified="$(grep -L -e '-D_FORTIFY_SOURCE=[23]' "${flags[@]}" || true)"
+        [ -z "$unfortified" ] && return 0
+        fail "hardening-check: $report; compiled without _FORTIFY_SOURCE: $unfortified"
+    fi
+    fail "hardening-check: $report"
 }
 
 check_deb() {

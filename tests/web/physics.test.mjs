@@ -126,6 +126,17 @@ test('the probe says the field at the pixel under the mouse, beside it, and the 
     lines.forEach((line, i) => (typeof line === 'string' ? expect(shown[i]).toBe(line) : expect(shown[i]).toMatch(line)));
     expect(await linesLeaveThePoint(page)).toBe(true);
   }
+  // Moves of a pixel at a time, under the cross itself, carry it along.
+  const start = await pagePointOf(page, { x: 300, y: 500 });
+  const step = (await page.locator('#PaintBox1').boundingBox()).width / 720;
+  await page.mouse.move(start.x, start.y);
+  let last = await page.locator('#probeCross').boundingBox();
+  for (let i = 1; i <= 5; i += 1) {
+    await page.mouse.move(start.x + i * step, start.y);
+    const cross = await page.locator('#probeCross').boundingBox();
+    expect(cross.x - last.x).toBeCloseTo(step, 3);
+    last = cross;
+  }
   // Near each corner the lines go where there is room, never over the point.
   for (const pixel of [{ x: 715, y: 5 }, { x: 5, y: 675 }, { x: 715, y: 675 }]) {
     const point = await pagePointOf(page, pixel);
