@@ -32,6 +32,10 @@ inline constexpr std::string_view kFieldScaleToolTip = "%1: Feldskala %2";
 inline constexpr std::string_view kDiagramAxisChoiceName = "Achse des Diagramms";
 inline constexpr std::string_view kDiagramViewName = "Diagramm";
 inline constexpr std::string_view kDiagramPanelName = "Diagramm der Fleckbreite";
+// Where the panel shows the diagram too small to read, its picture opens it at its own size:
+// the hint beneath the picture, and the picture's name for screen readers then.
+inline constexpr std::string_view kEnlargeDiagramHint = "Zum Vergrößern klicken";
+inline constexpr std::string_view kEnlargeDiagramName = "Diagramm vergrößern";
 
 // The window's own scroll bars, which show where the window is too small for the layout.
 inline constexpr std::string_view kWindowScrollBarHorizontalName = "Fenster waagerecht verschieben";
