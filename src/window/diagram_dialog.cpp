@@ -26,6 +26,10 @@ DiagramDialog::DiagramDialog(QWidget* parent)
     layout->addWidget(m_view);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Without margins beside the diagram, the window is hardly wider than it, and leaves the
+    // main window's controls right of the drawing area uncovered on a screen 1024 pixels wide.
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(0, 0, 0, margins.bottom());
 }
 
 void DiagramDialog::showDrawing(const DiagramDrawing& drawing)

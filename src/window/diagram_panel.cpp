@@ -161,6 +161,10 @@ void DiagramPanel::showEnlarged()
 {
     if (m_enlarged == nullptr) {
         m_enlarged = new DiagramDialog(this);
+        // The window's controls stand right of its drawing area; the diagram first comes
+        // over the drawing area, at the window's left edge, so that they stay in view.
+        const QWidget* form = window();
+        m_enlarged->move(form->frameGeometry().left(), form->geometry().top());
     }
     m_enlarged->showDrawing(m_drawing);
     m_enlarged->show();
