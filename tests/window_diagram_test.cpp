@@ -197,6 +197,9 @@ private slots:
     void savesWhatTheCommandLineWrites();
 
 private:
+    // Fills the offscreen screen of this size with the form; finds no screen where there is none.
+    void fillScreen(QSize screen, QScreen*& shownOn);
+
     // Waits until the diagram's curves are those of the form's settings along its axis.
     bool curvesFollowTheForm() const;
 
@@ -214,6 +217,18 @@ void WindowDiagramTest::init()
 void WindowDiagramTest::cleanup()
 {
     m_form.reset();
+}
+
+void WindowDiagramTest::fillScreen(QSize screen, QScreen*& shownOn)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto found = std::find_if(screens.begin(), screens.end(), [&](const QScreen* s) { return s->size() == screen; });
+    QVERIFY(found != screens.end());
+    // The offscreen platform has no window manager to maximise the window; its bounds are set as one would.
+    m_form->setGeometry((*found)->availableGeometry());
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTRY_COMPARE(m_form->screen(), *found);
+    shownOn = *found;
 }
 
 bool WindowDiagramTest::curvesFollowTheForm() const
@@ -305,13 +320,9 @@ void WindowDiagramTest::panelBesideTheLayout()
     QFETCH(QSize, screen);
     QFETCH(int, enlarged);
     QFETCH(double, zoom);
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    const auto shownOn = std::find_if(screens.begin(), screens.end(), [&](const QScreen* s) { return s->size() == screen; });
-    QVERIFY(shownOn != screens.end());
-    // The offscreen platform has no window manager to maximise the window; its bounds are set as one would.
-    m_form->setGeometry((*shownOn)->availableGeometry());
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QTRY_COMPARE(m_form->screen(), *shownOn);
+    QScreen* shownOn = nullptr;
+    fillScreen(screen, shownOn);
+    QVERIFY(shownOn != nullptr);
     const double alone = m_form->shownScale();
 
     QTest::keyClick(m_form.get(), Qt::Key_D, Qt::ControlModifier);
@@ -325,7 +336,7 @@ void WindowDiagramTest::panelBesideTheLayout()
         QCOMPARE(m_form->shownScale(), zoom);
     }
     const QRect panel = inWindow(*m_form, diagram);
-    QVERIFY((*shownOn)->geometry().contains(m_form->geometry()));
+    QVERIFY(shownOn->geometry().contains(m_form->geometry()));
     QVERIFY(m_form->rect().contains(panel));
     for (const QWidget* widget : layoutControls(*m_form)) {
         const QRect shown = inWindow(*m_form, widget);
@@ -401,12 +412,9 @@ void WindowDiagramTest::opensLargerWhereShownSmall()
     QFETCH(QSize, screen);
     QFETCH(QString, way);
     QFETCH(bool, offered);
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    const auto shownOn = std::find_if(screens.begin(), screens.end(), [&](const QScreen* s) { return s->size() == screen; });
-    QVERIFY(shownOn != screens.end());
-    m_form->setGeometry((*shownOn)->availableGeometry());
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QTRY_COMPARE(m_form->screen(), *shownOn);
+    QScreen* shownOn = nullptr;
+    fillScreen(screen, shownOn);
+    QVERIFY(shownOn != nullptr);
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QTest::keyClick(m_form.get(), Qt::Key_D, Qt::ControlModifier);
@@ -417,8 +425,11 @@ void WindowDiagramTest::opensLargerWhereShownSmall()
     QVERIFY2(offered == (scale < 0.6), qPrintable(QString::number(scale)));
     QCOMPARE(view->offersEnlargement(), offered);
     QAccessibleInterface* described = QAccessible::queryAccessibleInterface(view);
-    QCOMPARE(described->role(), offered ? QAccessible::Button : QAccessible::Chart);
-    QCOMPARE(described->text(QAccessible::Name), qtText(offered ? kEnlargeDiagramName : kDiagramViewName));
+    QCOMPARE(described->role(), QAccessible::Chart);
+    QCOMPARE(described->text(QAccessible::Name), qtText(kDiagramViewName));
+    const QString sentence = QString::fromStdString(diagram->drawing().sentence);
+    QCOMPARE(described->text(QAccessible::Description),
+             offered ? qtText(kEnlargeDiagramDescription).arg(sentence) : sentence);
     QCOMPARE(described->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()), offered);
     if (offered) {
         // The hint takes the view's last line of text, beneath the drawing, which leaves it white.
@@ -465,7 +476,7 @@ void WindowDiagramTest::opensLargerWhereShownSmall()
     QCOMPARE(enlarged->windowTitle(), qtText(kDiagramPanelName));
     QCOMPARE(enlarged->view().size(), QSize(kDiagramWidth, kDiagramHeight));
     QVERIFY(!enlarged->view().offersEnlargement());
-    QVERIFY2((*shownOn)->availableGeometry().contains(enlarged->frameGeometry()),
+    QVERIFY2(shownOn->availableGeometry().contains(enlarged->frameGeometry()),
              qPrintable(QStringLiteral("%1 x %2").arg(enlarged->frameGeometry().width()).arg(enlarged->frameGeometry().height())));
     // At its own size the picture is the one --diagramm writes.
     QCOMPARE(shownBy(enlarged->view()), diagramPicture(diagram->drawing()).convertToFormat(QImage::Format_RGB32));

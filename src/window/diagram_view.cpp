@@ -4,7 +4,6 @@
 #include "qt_text.h"
 #include "window_texts.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -78,12 +77,9 @@ void DiagramView::resizeEvent(QResizeEvent* event)
         return;
     }
     m_offersEnlargement = offers;
-    // Offered, the view is reached with Tab and named by what it does, as a button is.
+    // Offered, the view is reached with Tab and pressed as a button is.
     setFocusPolicy(offers ? Qt::StrongFocus : Qt::NoFocus);
     setCursor(offers ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    setAccessibleName(qtText(offers ? kEnlargeDiagramName : kDiagramViewName));
-    QAccessibleEvent changed(this, QAccessible::StateChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void DiagramView::mouseReleaseEvent(QMouseEvent* event)

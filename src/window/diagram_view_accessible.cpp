@@ -1,6 +1,8 @@
 #include "diagram_view_accessible.h"
 
 #include "diagram_view.h"
+#include "qt_text.h"
+#include "window_texts.h"
 
 namespace umlenkmagnet {
 
@@ -14,9 +16,13 @@ DiagramView* DiagramViewAccessible::view() const
     return static_cast<DiagramView*>(widget());
 }
 
-QAccessible::Role DiagramViewAccessible::role() const
+QString DiagramViewAccessible::text(QAccessible::Text kind) const
 {
-    return view()->offersEnlargement() ? QAccessible::Button : QAccessible::Chart;
+    const QString text = FormAccessible::text(kind);
+    if (kind == QAccessible::Description && view()->offersEnlargement()) {
+        return qtText(kEnlargeDiagramDescription).arg(text);
+    }
+    return text;
 }
 
 QStringList DiagramViewAccessible::actionNames() const
