@@ -5,7 +5,10 @@
 // --diagramm-daten write.
 
 #include "diagram/diagram_curves.h"
+#include "diagram_dialog.h"
 #include "diagram_panel.h"
+#include "diagram_picture.h"
+#include "diagram_view.h"
 #include "electrons_panel.h"
 #include "electrons_view.h"
 #include "form_control.h"
@@ -13,10 +16,13 @@
 #include "physics_views.h"
 #include "picture/colour.h"
 #include "program_run.h"
+#include "qt_text.h"
 #include "settings_of.h"
 #include "tform1.h"
+#include "window_texts.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -81,6 +87,12 @@ QList<const QWidget*> layoutControls(const TForm1& form)
         }
     }
     return controls;
+}
+
+// What the view shows, pixel for pixel.
+QImage shownBy(QWidget& view)
+{
+    return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The output of a tool of Debian's poppler-utils on the file, or nothing if it failed.
@@ -174,6 +186,8 @@ private slots:
     void closesWhileTheDiagramComputes();
     void panelBesideTheLayout_data();
     void panelBesideTheLayout();
+    void opensLargerWhereShownSmall_data();
+    void opensLargerWhereShownSmall();
     void printsTheLessonOnOnePage_data();
     void printsTheLessonOnOnePage();
     void showsTheLastSettingsAfterABurst();
@@ -183,6 +197,9 @@ private slots:
     void savesWhatTheCommandLineWrites();
 
 private:
+    // Fills the offscreen screen of this size with the form; finds no screen where there is none.
+    void fillScreen(QSize screen, QScreen*& shownOn);
+
     // Waits until the diagram's curves are those of the form's settings along its axis.
     bool curvesFollowTheForm() const;
 
@@ -200,6 +217,18 @@ void WindowDiagramTest::init()
 void WindowDiagramTest::cleanup()
 {
     m_form.reset();
+}
+
+void WindowDiagramTest::fillScreen(QSize screen, QScreen*& shownOn)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto found = std::find_if(screens.begin(), screens.end(), [&](const QScreen* s) { return s->size() == screen; });
+    QVERIFY(found != screens.end());
+    // The offscreen platform has no window manager to maximise the window; its bounds are set as one would.
+    m_form->setGeometry((*found)->availableGeometry());
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTRY_COMPARE(m_form->screen(), *found);
+    shownOn = *found;
 }
 
 bool WindowDiagramTest::curvesFollowTheForm() const
@@ -291,13 +320,9 @@ void WindowDiagramTest::panelBesideTheLayout()
     QFETCH(QSize, screen);
     QFETCH(int, enlarged);
     QFETCH(double, zoom);
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    const auto shownOn = std::find_if(screens.begin(), screens.end(), [&](const QScreen* s) { return s->size() == screen; });
-    QVERIFY(shownOn != screens.end());
-    // The offscreen platform has no window manager to maximise the window; its bounds are set as one would.
-    m_form->setGeometry((*shownOn)->availableGeometry());
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QTRY_COMPARE(m_form->screen(), *shownOn);
+    QScreen* shownOn = nullptr;
+    fillScreen(screen, shownOn);
+    QVERIFY(shownOn != nullptr);
     const double alone = m_form->shownScale();
 
     QTest::keyClick(m_form.get(), Qt::Key_D, Qt::ControlModifier);
@@ -311,7 +336,7 @@ void WindowDiagramTest::panelBesideTheLayout()
         QCOMPARE(m_form->shownScale(), zoom);
     }
     const QRect panel = inWindow(*m_form, diagram);
-    QVERIFY((*shownOn)->geometry().contains(m_form->geometry()));
+    QVERIFY(shownOn->geometry().contains(m_form->geometry()));
     QVERIFY(m_form->rect().contains(panel));
     for (const QWidget* widget : layoutControls(*m_form)) {
         const QRect shown = inWindow(*m_form, widget);
@@ -363,6 +388,124 @@ void WindowDiagramTest::panelBesideTheLayout()
     if (zoom == 1.0) {
         QCOMPARE(m_form->shownScale(), alone);
     }
+}
+
+void WindowDiagramTest::opensLargerWhereShownSmall_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("way");  // how the picture is asked to open larger
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("1024 x 768, Klick") << QSize(1024, 768) << QStringLiteral("click") << true;
+    QTest::newRow("1024 x 768, Tippen") << QSize(1024, 768) << QStringLiteral("tap") << true;
+    QTest::newRow("1024 x 768, Tab und Eingabetaste") << QSize(1024, 768) << QStringLiteral("enter") << true;
+    QTest::newRow("1024 x 768, Tab und Leertaste") << QSize(1024, 768) << QStringLiteral("space") << true;
+    QTest::newRow("1920 x 1080, Klick") << QSize(1920, 1080) << QStringLiteral("click") << false;
+    QTest::newRow("1920 x 1080, Eingabetaste") << QSize(1920, 1080) << QStringLiteral("enter") << false;
+}
+
+// Where the panel shows the diagram too small to read, its picture says so and opens the
+// diagram at its own size in a window beside the main one, which follows the scroll bars,
+// leaves them in reach and closes with Escape or with the panel. Where the panel is large,
+// the picture is only a picture.
+void WindowDiagramTest::opensLargerWhereShownSmall()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, way);
+    QFETCH(bool, offered);
+    QScreen* shownOn = nullptr;
+    fillScreen(screen, shownOn);
+    QVERIFY(shownOn != nullptr);
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QTest::keyClick(m_form.get(), Qt::Key_D, Qt::ControlModifier);
+    DiagramPanel* diagram = m_form->diagramPanel();
+    QVERIFY(curvesFollowTheForm());
+    auto* view = control<DiagramView>(*diagram, "DiagramView");
+    const double scale = std::min(view->width() / double(kDiagramWidth), view->height() / double(kDiagramHeight));
+    QVERIFY2(offered == (scale < 0.6), qPrintable(QString::number(scale)));
+    QCOMPARE(view->offersEnlargement(), offered);
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(view);
+    QCOMPARE(described->role(), QAccessible::Chart);
+    QCOMPARE(described->text(QAccessible::Name), qtText(kDiagramViewName));
+    const QString sentence = QString::fromStdString(diagram->drawing().sentence);
+    QCOMPARE(described->text(QAccessible::Description),
+             offered ? qtText(kEnlargeDiagramDescription).arg(sentence) : sentence);
+    QCOMPARE(described->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()), offered);
+    if (offered) {
+        // The hint takes the view's last line of text, beneath the drawing, which leaves it white.
+        const QImage line = shownBy(*view).copy(
+            QRect(0, view->height() - view->fontMetrics().height(), view->width(), view->fontMetrics().height()));
+        int inked = 0;
+        for (int y = 0; y < line.height(); ++y) {
+            for (int x = 0; x < line.width(); ++x) {
+                inked += qGray(line.pixel(x, y)) < 0x80 ? 1 : 0;
+            }
+        }
+        QVERIFY2(inked > 20, qPrintable(QString::number(inked)));
+    }
+
+    // The diagram never opens larger by itself, not at the panel's opening nor after a run.
+    control<QScrollBar>(*m_form, "ScrollBar2")->setValue(200);
+    QVERIFY(diagram->enlarged() == nullptr);
+
+    if (way == QLatin1String("click")) {
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+    } else if (way == QLatin1String("tap")) {
+        QPointingDevice* finger = QTest::createTouchDevice();
+        const QPoint centre = view->rect().center();
+        QTest::touchEvent(view, finger).press(0, centre, view);
+        QTest::touchEvent(view, finger).release(0, centre, view);
+    } else {
+        // The picture is reached with Tab after the panel's last button.
+        control<QWidget>(*diagram, "SaveDiagramData")->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget() == view, offered);
+        QTest::keyClick(view, way == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Space);
+    }
+    DiagramDialog* enlarged = diagram->enlarged();
+    if (!offered) {
+        QVERIFY(enlarged == nullptr);
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            QVERIFY2(window == m_form.get() || !window->isVisible(), qPrintable(window->objectName()));
+        }
+        return;
+    }
+    QVERIFY(enlarged != nullptr);
+    QVERIFY(enlarged->isVisible());
+    QVERIFY(!enlarged->isModal());
+    QCOMPARE(enlarged->windowTitle(), qtText(kDiagramPanelName));
+    QCOMPARE(enlarged->view().size(), QSize(kDiagramWidth, kDiagramHeight));
+    QVERIFY(!enlarged->view().offersEnlargement());
+    QVERIFY2(shownOn->availableGeometry().contains(enlarged->frameGeometry()),
+             qPrintable(QStringLiteral("%1 x %2").arg(enlarged->frameGeometry().width()).arg(enlarged->frameGeometry().height())));
+    // At its own size the picture is the one --diagramm writes.
+    QCOMPARE(shownBy(enlarged->view()), diagramPicture(diagram->drawing()).convertToFormat(QImage::Format_RGB32));
+
+    // A click on the field's scroll bar reaches the main window and reruns; the window's
+    // picture follows with the new curves.
+    const QImage before = shownBy(enlarged->view());
+    auto* field = control<QScrollBar>(*m_form, "ScrollBar1");
+    const int runs = m_form->runCount();
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() * 3 / 4, field->height() / 2));
+    QVERIFY(m_form->runCount() > runs);
+    QVERIFY(curvesFollowTheForm());
+    const QImage after = shownBy(enlarged->view());
+    QVERIFY(after != before);
+    QCOMPARE(after, diagramPicture(diagram->drawing()).convertToFormat(QImage::Format_RGB32));
+    QVERIFY(enlarged->isVisible());
+
+    QTest::keyClick(enlarged, Qt::Key_Escape);
+    QVERIFY(!enlarged->isVisible());
+    QVERIFY(diagram->isVisible());
+
+    // Opened again as a screen reader presses it, it closes with its panel.
+    described->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(enlarged->isVisible());
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QTest::keyClick(m_form.get(), Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(!diagram->isVisible());
+    QVERIFY(!enlarged->isVisible());
 }
 
 void WindowDiagramTest::printsTheLessonOnOnePage_data()

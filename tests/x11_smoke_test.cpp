@@ -321,6 +321,34 @@ void X11SmokeTest::diagramBesideTheLayout()
     QTest::qWait(1000);
     QVERIFY2(blueBesideTheLayout(shot()) > kDiagramBlue, "the click hid the diagram");
     QCOMPARE(shot().pixelColor(onScreen(kBetweenButtons)), kPanelColour);
+
+    // Shown small below the layout, the diagram opens at its own size in a window of its
+    // own when its picture is clicked, on the screen whole, and closes with Escape.
+    const QImage small = shot();
+    QRect curves;
+    const QRect below(m_client.left(), layout.bottom() + 1, m_client.width(), m_client.bottom() - layout.bottom());
+    for (int y = below.top(); y <= below.bottom(); ++y) {
+        for (int x = below.left(); x <= below.right(); ++x) {
+            const QRgb pixel = small.pixel(x, y);
+            if (qBlue(pixel) > qRed(pixel) + 100 && qBlue(pixel) > qGreen(pixel) + 100) {
+                curves |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    QVERIFY2(curves.isValid(), "no diagram below the layout");
+    QVERIFY(xdotool({"mousemove", QString::number(curves.center().x()), QString::number(curves.center().y()), "click", "1"})
+                .has_value());
+    const QString enlarged = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Diagramm der Fleckbreite$"})
+                                 .value_or(QString())
+                                 .section('\n', 0, 0);
+    QVERIFY2(!enlarged.isEmpty(), "the click opened no diagram");
+    const QRect area = clientArea(enlarged);
+    qInfo("the enlarged diagram's window: %d, %d, %d x %d", area.x(), area.y(), area.width(), area.height());
+    QVERIFY(area.width() >= 640 && area.height() >= 400);
+    QVERIFY(small.rect().contains(area));
+    QVERIFY(xdotool({"key", "Escape"}).has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(!xdotool({"search", "--onlyvisible", "--name", "^Diagramm der Fleckbreite$"}).has_value(),
+                             10000);
 }
 
 // The factor the layout is shown at now, from where its target's far corner lies.

@@ -1,5 +1,6 @@
 #include "diagram_panel.h"
 
+#include "diagram_dialog.h"
 #include "diagram_picture.h"
 #include "diagram_view.h"
 #include "diagram_worker.h"
@@ -13,6 +14,7 @@
 #include "words/interface_texts.h"
 
 #include <QComboBox>
+#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +64,7 @@ DiagramPanel::DiagramPanel(const FieldMap& fieldMap, const AxisCaptions& axes, S
     connect(m_savePicture, &QPushButton::clicked, this, [this] { askAndSave(SavedDiagram::Picture); });
     connect(m_saveData, &QPushButton::clicked, this, [this] { askAndSave(SavedDiagram::Data); });
     connect(m_worker, &DiagramWorker::curvesReady, this, &DiagramPanel::showCurves);
+    connect(m_view, &DiagramView::enlargementAsked, this, &DiagramPanel::showEnlarged);
     m_curves.axis = m_axis;
     redraw();
 }
@@ -145,6 +148,30 @@ void DiagramPanel::resizeEvent(QResizeEvent* event)
     }
 }
 
+// The diagram leaves with its panel; a window minimised keeps it for its return.
+void DiagramPanel::hideEvent(QHideEvent* event)
+{
+    QFrame::hideEvent(event);
+    if (m_enlarged != nullptr && !event->spontaneous()) {
+        m_enlarged->close();
+    }
+}
+
+void DiagramPanel::showEnlarged()
+{
+    if (m_enlarged == nullptr) {
+        m_enlarged = new DiagramDialog(this);
+        // The window's controls stand right of its drawing area; the diagram first comes
+        // over the drawing area, at the window's left edge, so that they stay in view.
+        const QWidget* form = window();
+        m_enlarged->move(form->frameGeometry().left(), form->geometry().top());
+    }
+    m_enlarged->showDrawing(m_drawing);
+    m_enlarged->show();
+    m_enlarged->raise();
+    m_enlarged->activateWindow();
+}
+
 void DiagramPanel::showCurves(const DiagramCurves& curves)
 {
     // Curves that arrive after the axis changed belong to the old one.
@@ -160,6 +187,9 @@ void DiagramPanel::redraw()
 {
     m_drawing = drawDiagram(m_curves, m_settings, m_comparison, decimalSeparatorOf());
     m_view->show(m_drawing);
+    if (m_enlarged != nullptr) {
+        m_enlarged->showDrawing(m_drawing);
+    }
 }
 
 QString DiagramPanel::saveOutput(SavedDiagram kind, const QString& path, const CsvFormat& format) const

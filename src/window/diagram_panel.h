@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace umlenkmagnet {
 
+class DiagramDialog;
 class DiagramView;
 class DiagramWorker;
 class SaveFlow;
@@ -49,6 +50,9 @@ public:
     /// What the panel shows, as the core drew it.
     const DiagramDrawing& drawing() const { return m_drawing; }
 
+    /// The diagram at its own size, once the panel's view was asked for it; it closes when the panel hides.
+    DiagramDialog* enlarged() const { return m_enlarged; }
+
     /// What the panel needs of the window: room for the drawing, scaled as a whole, and for
     /// its controls.
     const PanelNeeds& needs() const { return m_needs; }
@@ -63,6 +67,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Where the controls stand: above the drawing in a narrow panel, beside it in a wide one.
@@ -73,6 +78,7 @@ private:
 
     void showCurves(const DiagramCurves& curves);
     void redraw();
+    void showEnlarged();
     void askAndSave(SavedDiagram kind);
 
     SaveFlow& m_saves;
@@ -82,6 +88,7 @@ private:
     QPushButton* m_savePicture;
     QPushButton* m_saveData;
     DiagramView* m_view;
+    DiagramDialog* m_enlarged = nullptr;
     ControlsPlace m_controlsPlace = ControlsPlace::Above;
     PanelNeeds m_needs;  // measured once, with the controls in either place
     Setting m_axis = kDefaultDiagramAxis;

@@ -1,5 +1,7 @@
 #include "form_accessible.h"
 
+#include "diagram_view.h"
+#include "diagram_view_accessible.h"
 #include "reading_accessible.h"
 
 #include <QEvent>
@@ -26,7 +28,6 @@ constexpr PartRole kPartRoles[] = {
     {"umlenkmagnet::PaintBox", QAccessible::Graphic},
     {"umlenkmagnet::TargetShape", QAccessible::Graphic},
     {"umlenkmagnet::DiagramPanel", QAccessible::Grouping},
-    {"umlenkmagnet::DiagramView", QAccessible::Chart},
     {"umlenkmagnet::ElectronsPanel", QAccessible::Grouping},
     {"umlenkmagnet::MotionBar", QAccessible::Grouping},
     {"umlenkmagnet::MotionLayer", QAccessible::Graphic},
@@ -48,6 +49,10 @@ QAccessibleInterface* partDescription(const QString& className, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) {
         return nullptr;
+    }
+    // The diagram's view is a chart that may offer itself larger, as a button.
+    if (auto* view = qobject_cast<DiagramView*>(widget)) {
+        return new DiagramViewAccessible(view);
     }
     const QString objectName = widget->objectName();
     for (const PartRole& part : kPartRoles) {

@@ -32,6 +32,11 @@ inline constexpr std::string_view kFieldScaleToolTip = "%1: Feldskala %2";
 inline constexpr std::string_view kDiagramAxisChoiceName = "Achse des Diagramms";
 inline constexpr std::string_view kDiagramViewName = "Diagramm";
 inline constexpr std::string_view kDiagramPanelName = "Diagramm der Fleckbreite";
+// Where the panel shows the diagram too small to read, its picture opens it at its own size:
+// the hint beneath the picture, and its description for screen readers then, after the
+// diagram's sentence (%1).
+inline constexpr std::string_view kEnlargeDiagramHint = "Zum Vergrößern klicken";
+inline constexpr std::string_view kEnlargeDiagramDescription = "%1 Die Eingabetaste öffnet das Diagramm vergrößert.";
 
 // The window's own scroll bars, which show where the window is too small for the layout.
 inline constexpr std::string_view kWindowScrollBarHorizontalName = "Fenster waagerecht verschieben";
