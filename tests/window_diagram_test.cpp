@@ -451,7 +451,8 @@ void WindowDiagramTest::opensLargerWhereShownSmall()
     if (way == QLatin1String("click")) {
         QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
     } else if (way == QLatin1String("tap")) {
-        QPointingDevice* finger = QTest::createTouchDevice();
+        // One finger for the whole run: Qt keeps a device registered until it goes.
+        static QPointingDevice* const finger = QTest::createTouchDevice();
         const QPoint centre = view->rect().center();
         QTest::touchEvent(view, finger).press(0, centre, view);
         QTest::touchEvent(view, finger).release(0, centre, view);

@@ -248,8 +248,11 @@ void WindowMenusTest::barItemActsAsTheDrawingAreasMenu_data()
     QTest::newRow("Elektronen speichern") << MenuCommand::SaveElectrons << Check([example, asked](TForm1& form) {
         example(form);
         asked->second.clear();
-        asked->first = whenShown<QFileDialog>([asked](QFileDialog* dialog) {
-            asked->second = dialog->windowTitle();
+        // The answer holds the title weakly: the timer it belongs to is the title's neighbour.
+        asked->first = whenShown<QFileDialog>([seen = std::weak_ptr(asked)](QFileDialog* dialog) {
+            if (const auto shown = seen.lock()) {
+                shown->second = dialog->windowTitle();
+            }
             dialog->reject();
         });
     }) << Check([asked](TForm1&) { QCOMPARE(asked->second, QStringLiteral("Elektronen speichern")); });
