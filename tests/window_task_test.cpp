@@ -209,24 +209,51 @@ void WindowTaskTest::solvingShowsTheCodeAndSaysSo()
     QCOMPARE(panel.question().text(), QStringLiteral("Bei welchem Feld treffen alle 5 Elektronen?"));
     QCOMPARE(panel.goal().text(), qtText(goalSentence(Goal{5, 3})));
     QCOMPARE(panel.status().text(), qtText(kNotSolvedSentence));
+    QVERIFY(panel.status().isVisible());
     QVERIFY(panel.code().isHidden());
+    QVERIFY(panel.solved().isHidden());
+    const QRect unsolvedPanel = panel.geometry();
+    QWidget* drawing = control(*form, "PaintBox1");
+    const QRect unsolvedDrawing = drawing->geometry();
 
     control<QScrollBar>(*form, "ScrollBar1")->setValue(603);
+    QCoreApplication::processEvents();
 
     const Task& task = *form->model().task();
     const QString code = panel.code().text();
     QVERIFY(panel.code().isVisible());
     QVERIFY(panel.solved().isVisible());
     QCOMPARE(panel.solved().text(), qtText(kSolvedText.text));
-    QCOMPARE(panel.status().text(), qtText(fillIn(kSolvedSentence, {code.toStdString()})));
+    // The panel says "Geschafft" and the code once: the row stands in place of the sentence,
+    // in a panel as high as before, beneath a layout that did not move.
+    QVERIFY(!(panel.status().isVisible() && panel.solved().isVisible()));
+    QVERIFY(panel.status().isHidden());
+    QCOMPARE(panel.geometry(), unsolvedPanel);
+    QCOMPARE(drawing->geometry(), unsolvedDrawing);
+    const QString sentence = qtText(fillIn(kSolvedSentence, {code.toStdString()}));
     const CodeReading read = readCode(task, code.toStdString());
     QVERIFY(read.ok);
     QCOMPARE(read.settings.fieldScalePosition, 603);
     QVERIFY(read.settings == *form->model().shownSettings());
     const_cast<QPushButton&>(panel.copyButton()).click();
     QCOMPARE(QGuiApplication::clipboard()->text(), code);
-    // Screen readers hear the status as the label's name (tests/screen_reader hears it told).
-    QCOMPARE(accessible(const_cast<QLabel*>(&panel.status()), QAccessible::Name), panel.status().text());
+    // Screen readers hear the status as the shown label's name (tests/screen_reader hears it
+    // told); the hidden sentence keeps no stale status and does not show to them.
+    QCOMPARE(accessible(const_cast<QLabel*>(&panel.solved()), QAccessible::Name), sentence);
+    QAccessibleInterface* hidden = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(&panel.status()));
+    QVERIFY(hidden->state().invisible);
+    QCOMPARE(hidden->text(QAccessible::Name), QString());
+
+    // Leaving the goal brings the sentence back in place of the row, which says it once more.
+    control<QScrollBar>(*form, "ScrollBar1")->setValue(630);
+    QCoreApplication::processEvents();
+    QCOMPARE(panel.status().text(), qtText(kNotSolvedSentence));
+    QVERIFY(panel.status().isVisible());
+    QVERIFY(!(panel.status().isVisible() && panel.solved().isVisible()));
+    QVERIFY(panel.code().isHidden());
+    QCOMPARE(panel.geometry(), unsolvedPanel);
+    QCOMPARE(accessible(const_cast<QLabel*>(&panel.status()), QAccessible::Name), qtText(kNotSolvedSentence));
+    QCOMPARE(accessible(const_cast<QLabel*>(&panel.solved()), QAccessible::Name), qtText(kSolvedText.text));
 }
 
 void WindowTaskTest::checksCodesWithTheCoresVerdict_data()

@@ -34,6 +34,7 @@ constexpr PartRole kPartRoles[] = {
     {"umlenkmagnet::ProbeCross", QAccessible::Graphic},
     {"umlenkmagnet::TaskPanel", QAccessible::Grouping},
     {"TaskStatus", QAccessible::StaticText, true},
+    {"TaskSolved", QAccessible::StaticText, true},
     {"Image1", QAccessible::Graphic},
     {"Image2", QAccessible::Graphic},
     {"Label5", QAccessible::StaticText},

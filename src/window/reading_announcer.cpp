@@ -27,6 +27,14 @@ void ReadingAnnouncer::show(const QString& reading)
     m_delay.start();
 }
 
+void ReadingAnnouncer::hush(const QString& reading)
+{
+    m_delay.stop();
+    m_reading = reading;
+    m_told = reading;
+    ReadingAccessible::setReading(&m_label, reading);
+}
+
 void ReadingAnnouncer::tell()
 {
     if (m_reading == m_told) {

@@ -23,6 +23,10 @@ public:
     /// has followed for the delay; a reading equal to the last told is not told again.
     void show(const QString& reading);
 
+    /// Gives the label the reading without telling screen readers, as for a label that
+    /// hides; the next reading shown is told even where it equals the last told.
+    void hush(const QString& reading);
+
 private:
     void tell();
 

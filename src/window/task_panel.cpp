@@ -48,7 +48,9 @@ TaskPanel::TaskPanel(QWidget* parent)
     , m_solved(plainLabel(QStringLiteral("TaskSolved"), this))
     , m_code(new QLineEdit(this))
     , m_copy(new QPushButton(qtText(kCopyCodeText.text), this))
-    , m_announcer(new ReadingAnnouncer(*m_status, QString()))
+    , m_solvedRow{m_solved, m_code, m_copy}
+    , m_statusReading(new ReadingAnnouncer(*m_status, QString()))
+    , m_solvedReading(new ReadingAnnouncer(*m_solved, qtText(kSolvedText.text)))
 {
     lookLikeTheWindowsPanels(*this);
     setAccessibleName(qtText(kTaskText.text));
@@ -69,18 +71,21 @@ TaskPanel::TaskPanel(QWidget* parent)
     layout->addWidget(m_heading, 0, 0);
     layout->addWidget(m_question, 1, 0);
     layout->addWidget(m_goal, 2, 0);
+    // The sentence and the row share the place beside the heading; one of them shows.
     layout->addWidget(m_status, 0, 1, 1, 3);
-    layout->addWidget(m_solved, 1, 1);
-    layout->addWidget(m_code, 1, 2);
-    layout->addWidget(m_copy, 1, 3);
+    layout->addWidget(m_solved, 0, 1);
+    layout->addWidget(m_code, 0, 2);
+    layout->addWidget(m_copy, 0, 3);
     layout->setColumnStretch(0, 3);
     layout->setColumnStretch(1, 0);
     layout->setRowStretch(3, 1);
     // The panel keeps its height when the code shows, so that the layout above stays put.
-    for (QWidget* part : {static_cast<QWidget*>(m_solved), static_cast<QWidget*>(m_code), static_cast<QWidget*>(m_copy)}) {
+    for (QWidget* part : m_solvedRow + QList<QWidget*>{m_status}) {
         QSizePolicy policy = part->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         part->setSizePolicy(policy);
+    }
+    for (QWidget* part : m_solvedRow) {
         part->hide();
     }
     connect(m_copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(m_code->text()); });
@@ -92,12 +97,23 @@ void TaskPanel::showView(const TaskView& view)
     m_question->setText(qtText(view.question));
     m_question->setVisible(!view.question.empty());
     m_goal->setText(qtText(view.goal));
-    m_status->setText(qtText(view.status));
     m_code->setText(qtText(view.code));
-    for (QWidget* part : {static_cast<QWidget*>(m_solved), static_cast<QWidget*>(m_code), static_cast<QWidget*>(m_copy)}) {
+    for (QWidget* part : m_solvedRow) {
         part->setVisible(view.solved);
     }
-    m_announcer->show(m_status->text());
+    m_status->setVisible(!view.solved);
+    // The hidden one of the two keeps nothing a screen reader could find stale, and is told
+    // again once it shows, even with the reading it had before.
+    const QString status = qtText(view.status);
+    if (view.solved) {
+        m_statusReading->hush(QString());
+        m_status->clear();
+        m_solvedReading->show(status);
+    } else {
+        m_solvedReading->hush(m_solved->text());
+        m_status->setText(status);
+        m_statusReading->show(status);
+    }
 }
 
 } // namespace umlenkmagnet

@@ -3,6 +3,7 @@
 #include "words/task_view.h"
 
 #include <QFrame>
+#include <QList>
 
 class QLabel;
 class QLineEdit;
@@ -14,8 +15,9 @@ class ReadingAnnouncer;
 
 // The task opened at start, in a strip of its own beneath the layout: the heading
 // "Aufgabe", the teacher's question as plain text, the goal as a sentence and the status
-// after each run. When the run solves the task, "Geschafft" and the code show, the code
-// selectable and with a button that copies it, and screen readers hear the status.
+// after each run. When the run solves the task, the row of "Geschafft", the code (selectable)
+// and a button that copies it stands in place of the status sentence, so that the panel says
+// it once; screen readers hear the sentence from whichever of the two shows.
 class TaskPanel : public QFrame {
     Q_OBJECT
 
@@ -40,7 +42,9 @@ private:
     QLabel* m_solved;
     QLineEdit* m_code;
     QPushButton* m_copy;
-    ReadingAnnouncer* m_announcer;
+    QList<QWidget*> m_solvedRow;
+    ReadingAnnouncer* m_statusReading;
+    ReadingAnnouncer* m_solvedReading;
 };
 
 } // namespace umlenkmagnet

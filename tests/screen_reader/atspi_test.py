@@ -269,6 +269,12 @@ class TaskScreenReaderTest(ProgramOnTheBus, unittest.TestCase):
         self.assertEqual(told, [status.name])
         code = status.name.removeprefix("Geschafft! Dein Code: ")
         self.assertRegex(code, r"^[0-9A-HJKMNP-TV-Z]{5}-[0-9A-HJKMNP-TV-Z]{5}$")
+        # The label told is the one that shows, and the panel's labels that show say the
+        # status once, none of them that it is not met.
+        task = self.find("panel", "Aufgabe")
+        self.assertTrue(showing(status))
+        shown = [node.name for node in descendants(task) if node.getRoleName() == "label" and showing(node)]
+        self.assertEqual([name for name in shown if "geschafft" in name.lower()], [status.name])
 
 
 if __name__ == "__main__":
