@@ -3,6 +3,7 @@ import { fitPictureView } from './picture_view.js';
 import { byId } from './shared.js';
 import { page } from './state.js';
 import { fitTextLayer } from './text_layer.js';
+import { moveValuesWithoutRoom, valuesBesideCaptions } from './value_lines.js';
 
 const Form1 = byId('Form1');
 const PaintBox1 = byId('PaintBox1');
@@ -152,7 +153,13 @@ export function fitToViewport() {
     page.layoutScale = 1;
     Form1.style.transform = '';
     const alongside = diagramShown && diagram.fitsAlongside(arrangement, viewportWidth, viewportHeight);
+    valuesBesideCaptions();
     drawingRoom = fitCompact(arrangement, viewportWidth, viewportHeight, alongside);
+    // A value moved onto a line of its own makes the settings' panel taller, which may narrow
+    // it in turn where the buttons go beside it; each value moves once at most.
+    while (moveValuesWithoutRoom()) {
+      drawingRoom = fitCompact(arrangement, viewportWidth, viewportHeight, alongside);
+    }
     if (diagramShown) {
       diagram.settleCompact(alongside, drawingRoom);
     }
