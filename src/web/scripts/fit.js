@@ -3,7 +3,7 @@ import { fitPictureView } from './picture_view.js';
 import { byId } from './shared.js';
 import { page } from './state.js';
 import { fitTextLayer } from './text_layer.js';
-import { moveValuesWithoutRoom, valuesBesideCaptions } from './value_lines.js';
+import { moveValuesWithoutRoom, valuesBesideCaptions, widthForValues } from './value_lines.js';
 
 const Form1 = byId('Form1');
 const PaintBox1 = byId('PaintBox1');
@@ -67,9 +67,10 @@ function showDrawingArea(room, size) {
 // controls leave. Upright it stands above them at the full width where the height allows;
 // across it stands at the left at the full height where the width allows, and the buttons
 // go beside the settings where the screen is too low for them beneath. The room is counted
-// from where the layout begins, below or beside whatever the page puts before it. Returns
-// the drawing area's room in the document, where the diagram may take its place.
-function fitCompact(arrangement, viewportWidth, viewportHeight, alongsideDiagram) {
+// from where the layout begins, below or beside whatever the page puts before it. Across, the
+// drawing area takes no more than the width given, if any. Returns the drawing area's room in
+// the document, where the diagram may take its place.
+function fitCompact(arrangement, viewportWidth, viewportHeight, alongsideDiagram, widestDrawingArea = Infinity) {
   const root = document.documentElement;
   const size = drawingAreaSize();
   const start = Form1.getBoundingClientRect();
@@ -89,7 +90,7 @@ function fitCompact(arrangement, viewportWidth, viewportHeight, alongsideDiagram
   }
   const column = alongsideDiagram ? width * kColumnShareBesideDiagram
     : kSmallestSettingsWidth + (root.dataset.buttons === 'beside' ? kEdge + Panel2.offsetWidth : 0);
-  const shown = showDrawingArea({ width: width - kEdge - column, height }, size);
+  const shown = showDrawingArea({ width: Math.min(width - kEdge - column, widestDrawingArea), height }, size);
   return { ...origin, width: shown.width, height };
 }
 
@@ -155,10 +156,17 @@ export function fitToViewport() {
     const alongside = diagramShown && diagram.fitsAlongside(arrangement, viewportWidth, viewportHeight);
     valuesBesideCaptions();
     drawingRoom = fitCompact(arrangement, viewportWidth, viewportHeight, alongside);
-    // A value moved onto a line of its own makes the settings' panel taller, which may narrow
-    // it in turn where the buttons go beside it; each value moves once at most.
+    // Across, the settings' panel first widens by what its values lack beside their captions,
+    // which costs the drawing area a few pixels of its width, rather than a line of its
+    // height. A value moved onto a line of its own makes the panel taller, which may narrow it
+    // in turn where the buttons go beside it; each value moves once at most.
+    const lacking = arrangement === 'across' && !alongside ? widthForValues() : 0;
+    const widestDrawingArea = lacking > 0 ? PaintBox1.getBoundingClientRect().width - Math.ceil(lacking) : Infinity;
+    if (lacking > 0) {
+      drawingRoom = fitCompact(arrangement, viewportWidth, viewportHeight, alongside, widestDrawingArea);
+    }
     while (moveValuesWithoutRoom()) {
-      drawingRoom = fitCompact(arrangement, viewportWidth, viewportHeight, alongside);
+      drawingRoom = fitCompact(arrangement, viewportWidth, viewportHeight, alongside, widestDrawingArea);
     }
     if (diagramShown) {
       diagram.settleCompact(alongside, drawingRoom);

@@ -3,8 +3,8 @@ import { page } from './state.js';
 
 // In the compact arrangements the field's and the dispersion's values stand on their
 // captions' lines at the panel's right edge, where the panel leaves room for the widest value
-// each bar can take beside the caption; otherwise the value takes a line of its own under
-// its caption, and what follows in the panel moves down by that line (arrangements.css). The
+// each bar can take beside the caption; held across, the panel widens for that at the drawing
+// area's cost. Where it still finds no room, the value takes a line of its own under its caption, and what follows in the panel moves down by that line (arrangements.css). The
 // widest value decides, not the one shown, so that the bar never moves under a finger that
 // drags it. The window's layout has the values on lines of their own already.
 const kValueLines = [
@@ -44,6 +44,21 @@ export function valuesBesideCaptions() {
   }
 }
 
+// How many pixels the panel lacks in width for this value beside its caption; none or less
+// where it has room.
+function lackingWidth({ caption, value }) {
+  measuring.font = getComputedStyle(value).font;
+  const valueWidth = measuring.measureText(widestText(value)).width;
+  const panelInside = Panel1.getBoundingClientRect().left + Panel1.clientLeft + Panel1.clientWidth;
+  const valueRight = panelInside - Number.parseFloat(getComputedStyle(value).right);
+  return caption.getBoundingClientRect().right + kGap + valueWidth - valueRight;
+}
+
+// How much wider the panel must be for every value beside its caption.
+export function widthForValues() {
+  return page.scrollBars.length === 0 ? 0 : Math.max(0, ...kValueLines.map(lackingWidth));
+}
+
 // Moves each value that finds no room beside its caption onto a line of its own; returns
 // whether any moved, which changes the panel's height.
 export function moveValuesWithoutRoom() {
@@ -51,13 +66,9 @@ export function moveValuesWithoutRoom() {
   if (page.scrollBars.length === 0) {
     return moved;
   }
-  for (const { caption, value, property } of kValueLines) {
-    measuring.font = getComputedStyle(value).font;
-    const valueWidth = measuring.measureText(widestText(value)).width;
-    const panelInside = Panel1.getBoundingClientRect().left + Panel1.clientLeft + Panel1.clientWidth;
-    const valueRight = panelInside - Number.parseFloat(getComputedStyle(value).right);
-    const beside = caption.getBoundingClientRect().right + kGap + valueWidth <= valueRight;
-    if (!beside && Panel1.style.getPropertyValue(property) !== `${kLineHeight}px`) {
+  for (const line of kValueLines) {
+    const { property } = line;
+    if (lackingWidth(line) > 0 && Panel1.style.getPropertyValue(property) !== `${kLineHeight}px`) {
       Panel1.style.setProperty(property, `${kLineHeight}px`);
       moved = true;
     }
