@@ -151,3 +151,59 @@ test('the address follows the controls at most every 250 ms, and once after the 
   expect((await controlValues(page)).magnetfeld).toBe(665);
   await expectShowsControls(page, true);
 });
+
+// Runs in the page: what the notice covers of the simulation's controls, its panels and
+// read-outs, the legend and the motion's bar, whether it lies in the viewport, and whether its
+// close button is on top where a click finds it.
+function noticeCovers() {
+  const box = (element) => element.getBoundingClientRect();
+  const meet = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  const notice = box(document.getElementById('notice'));
+  const drawingArea = document.getElementById('PaintBox1');
+  const area = box(drawingArea);
+  const scale = area.width / drawingArea.width;
+  const [x, y, width, height] = drawingArea.dataset.legendBox.split(',').map(Number);
+  const legend = {
+    left: area.left + x * scale, top: area.top + y * scale, right: area.left + (x + width) * scale, bottom: area.top + (y + height) * scale,
+  };
+  const parts = [...document.querySelectorAll('#Panel1, #Panel2, #motionBar, #Panel1 *, #Panel2 *, #motionBar *')]
+    .filter((element) => element.getClientRects().length > 0 && !element.classList.contains('visually-hidden'));
+  const close = box(document.getElementById('noticeClose'));
+  const root = document.documentElement;
+  return {
+    arrangement: root.dataset.arrangement,
+    motionBarShown: !document.getElementById('motionBar').hidden,
+    legendShown: width > 0 && height > 0,
+    covered: [...parts.filter((element) => meet(box(element), notice)).map((element) => element.id || element.tagName),
+      ...(meet(legend, notice) ? ['legend'] : [])],
+    inView: notice.left >= 0 && notice.top >= 0 && notice.right <= root.clientWidth && notice.bottom <= root.clientHeight,
+    closeOnTop: document.elementFromPoint(close.left + close.width / 2, close.top + close.height / 2)?.id,
+    fontSize: Number.parseFloat(getComputedStyle(document.getElementById('noticeLines')).fontSize),
+  };
+}
+
+test('in every arrangement the notice stands beside the simulation, covering none of its controls, the legend or the motion\'s bar',
+  async ({ openInContext }) => {
+    for (const { viewport, touch = false, arrangement } of [
+      { viewport: { width: 1280, height: 800 }, arrangement: 'window' },
+      { viewport: { width: 1000, height: 700 }, arrangement: 'window' },
+      { viewport: { width: 844, height: 390 }, arrangement: 'across' },
+      { viewport: { width: 844, height: 390 }, touch: true, arrangement: 'across' },
+      { viewport: { width: 390, height: 844 }, touch: true, arrangement: 'upright' },
+      { viewport: { width: 360, height: 640 }, touch: true, arrangement: 'upright' },
+    ]) {
+      const page = await openInContext({
+        viewport, isMobile: touch, hasTouch: touch, locale: 'de-DE',
+      }, '?magnetfeld=600&magnetfeld=610&vergleich=gradient:aus');
+      const what = `${viewport.width} × ${viewport.height}${touch ? ' with touch' : ''}`;
+      await expect(page.locator('#noticeLines li').first(), what).toHaveText(/^magnetfeld ist mehrfach angegeben/);
+      await page.evaluate(() => document.querySelector('#drawingAreaMenu [data-action="motion"]').click());
+      await expect(page.locator('#motionBar'), what).toBeVisible();
+      expect(await page.evaluate(noticeCovers), what).toEqual({
+        arrangement, motionBarShown: true, legendShown: true, covered: [], inView: true, closeOnTop: 'noticeClose', fontSize: 13,
+      });
+      await page.locator('#noticeClose')[touch ? 'tap' : 'click']();
+      await expect(page.locator('#notice'), what).toBeHidden();
+      await page.close();
+    }
+  });

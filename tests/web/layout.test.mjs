@@ -118,3 +118,69 @@ test('the info panel sets its explanation as the window\'s picture lays it out, 
     expect(Math.max(topView.bottom, sideView.bottom)).toBeLessThanOrEqual(615);
   }
 });
+
+// Screens of every arrangement, with a mouse and under a finger: a PC's window, a low one
+// and a phone's held across, and phones held upright, the narrowest 360 pixels wide.
+const kCaptionScreens = [
+  { viewport: { width: 1280, height: 800 }, arrangement: 'window' },
+  { viewport: { width: 1000, height: 700 }, arrangement: 'window' },
+  { viewport: { width: 844, height: 390 }, arrangement: 'across' },
+  { viewport: { width: 844, height: 390 }, touch: true, arrangement: 'across' },
+  { viewport: { width: 1024, height: 768 }, touch: true, arrangement: 'across' },
+  { viewport: { width: 480, height: 860 }, arrangement: 'upright' },
+  { viewport: { width: 390, height: 844 }, touch: true, arrangement: 'upright' },
+  { viewport: { width: 360, height: 640 }, touch: true, arrangement: 'upright' },
+];
+
+// Runs in the page: the arrangement, the captions' and values' boxes and font sizes, and the
+// bars' boxes.
+function captionFacts() {
+  const facts = { arrangement: document.documentElement.dataset.arrangement };
+  for (const id of ['Label1', 'Label8', 'Label2', 'Label9', 'ScrollBar1', 'ScrollBar2', 'ScrollBar3']) {
+    const element = document.getElementById(id);
+    const box = element.getBoundingClientRect();
+    facts[id] = {
+      text: element.textContent,
+      left: box.left,
+      top: box.top,
+      right: box.right,
+      bottom: box.bottom,
+      fontSize: Number.parseFloat(getComputedStyle(element).fontSize),
+    };
+  }
+  return facts;
+}
+
+const meet = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+
+test('in every arrangement the bars\' captions and their widest values stand apart, in no smaller text, and stay as a value changes',
+  async ({ openInContext }) => {
+    for (const { viewport, touch = false, arrangement } of kCaptionScreens) {
+      const page = await openInContext({
+        viewport, isMobile: touch, hasTouch: touch, locale: 'de-DE',
+      }, '?dispersion=0&magnetfeld=2000');
+      const facts = await page.evaluate(captionFacts);
+      const what = `${viewport.width} × ${viewport.height}${touch ? ' with touch' : ''}`;
+      expect(facts.arrangement, what).toBe(arrangement);
+      expect(facts.Label9.text, what).toBe('monoenergetisch');
+      for (const [caption, value] of [['Label1', 'Label8'], ['Label2', 'Label9']]) {
+        expect(meet(facts[caption], facts[value]), `${what}: ${caption} and ${value} apart`).toBe(false);
+        for (const bar of ['ScrollBar1', 'ScrollBar2', 'ScrollBar3']) {
+          expect(meet(facts[value], facts[bar]), `${what}: ${value} off ${bar}`).toBe(false);
+        }
+      }
+      if (arrangement !== 'window') {
+        for (const id of ['Label1', 'Label8', 'Label2', 'Label9']) {
+          expect(facts[id].fontSize, `${what}: ${id} in the page's 13 pixels`).toBe(13);
+        }
+      }
+      // A shorter value moves nothing: the bars stay under a finger that drags them.
+      await page.locator('#ScrollBar2').press('End');
+      await expect(page.locator('#Label9')).toHaveText(/^[0-9]+,[0-9] %$/);
+      const changed = await page.evaluate(captionFacts);
+      for (const id of ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'Label2']) {
+        expect(changed[id], `${what}: ${id} stays`).toEqual(facts[id]);
+      }
+      await page.close();
+    }
+  });

@@ -84,6 +84,9 @@ test('a task locks what it fixes, its free control reaches the goal, and its cod
     expect(solved.solvedShown).toBe(true);
     expect(solved.status).toBe(`Geschafft! Dein Code: ${solved.code}`);
     await expect(page.locator('#taskSolved')).toContainText('Geschafft');
+    // The row with the code takes the sentence's place, which would say the same again.
+    await expect(page.locator('#taskSolved')).toBeVisible();
+    await expect(page.locator('#taskStatus')).toBeHidden();
     // The live region says the status once the controls are still.
     await expect(page.locator('#trackSentence')).toHaveText(new RegExp(`Geschafft! Dein Code: ${solved.code}$`));
     // The code stands for the settings shown, by the core's reading and by its check.
@@ -115,6 +118,8 @@ test('a task locks what it fixes, its free control reaches the goal, and its cod
     expect(await page.evaluate(taskState)).toMatchObject({
       magnetfeld: 600, status: 'Noch nicht geschafft.', solvedShown: false, sentence: '',
     });
+    await expect(page.locator('#taskStatus')).toBeVisible();
+    await expect(page.locator('#taskSolved')).toBeHidden();
     await expect(page.locator('#ScrollBar2')).toBeDisabled();
     expect(await page.evaluate(() => new URLSearchParams(location.search).get('frage'))).toBe(kQuestion);
   });
@@ -140,6 +145,7 @@ test('on a phone a finger moves the free bar until the goal is met, and the code
   await expect(page.locator('#taskStatus')).toHaveText(kSolved);
   expect(await page.evaluate(() => Number(document.getElementById('ScrollBar1').value))).toBeGreaterThan(1000);
   await expect(page.locator('#taskCode')).toBeVisible();
+  await expect(page.locator('#taskStatus')).toBeHidden();
   // The panel covers none of the simulation.
   const panel = await page.locator('#taskPanel').boundingBox();
   const form = await page.locator('#Form1').boundingBox();

@@ -3,13 +3,14 @@ import { fitPictureView } from './picture_view.js';
 import { byId } from './shared.js';
 import { page } from './state.js';
 import { fitTextLayer } from './text_layer.js';
+import { moveValuesWithoutRoom, valuesBesideCaptions, widthForValues } from './value_lines.js';
 
 const Form1 = byId('Form1');
 const PaintBox1 = byId('PaintBox1');
 const menuBar = byId('menuBar');
 const Panel1 = byId('Panel1');
 const Panel2 = byId('Panel2');
-const taskPanel = byId('taskPanel');
+const besideLayout = byId('besideLayout');
 
 // Where the window's layout is shown at this scale or more, the page keeps it; below it a
 // compact arrangement takes over. To leave an open diagram room beside or below it, the
@@ -39,8 +40,9 @@ const kEdge = 8;
 const kSmallestSettingsWidth = 320;
 const kColumnShareBesideDiagram = 0.44;
 // Where the room left to the drawing area is smaller than this share of its pixels, the page
-// scrolls rather than shrink it further.
-const kSmallestDrawingAreaScale = 0.2;
+// scrolls rather than shrink it further. A small phone's screen under its browser's toolbars
+// (360 × 560) leaves it about a sixth where the dispersion's value takes a line of its own.
+const kSmallestDrawingAreaScale = 0.15;
 
 const drawingAreaSize = () => {
   const style = getComputedStyle(document.documentElement);
@@ -65,9 +67,10 @@ function showDrawingArea(room, size) {
 // controls leave. Upright it stands above them at the full width where the height allows;
 // across it stands at the left at the full height where the width allows, and the buttons
 // go beside the settings where the screen is too low for them beneath. The room is counted
-// from where the layout begins, below or beside whatever the page puts before it. Returns
-// the drawing area's room in the document, where the diagram may take its place.
-function fitCompact(arrangement, viewportWidth, viewportHeight, alongsideDiagram) {
+// from where the layout begins, below or beside whatever the page puts before it. Across, the
+// drawing area takes no more than the width given, if any. Returns the drawing area's room in
+// the document, where the diagram may take its place.
+function fitCompact(arrangement, viewportWidth, viewportHeight, alongsideDiagram, widestDrawingArea = Infinity) {
   const root = document.documentElement;
   const size = drawingAreaSize();
   const start = Form1.getBoundingClientRect();
@@ -87,7 +90,7 @@ function fitCompact(arrangement, viewportWidth, viewportHeight, alongsideDiagram
   }
   const column = alongsideDiagram ? width * kColumnShareBesideDiagram
     : kSmallestSettingsWidth + (root.dataset.buttons === 'beside' ? kEdge + Panel2.offsetWidth : 0);
-  const shown = showDrawingArea({ width: width - kEdge - column, height }, size);
+  const shown = showDrawingArea({ width: Math.min(width - kEdge - column, widestDrawingArea), height }, size);
   return { ...origin, width: shown.width, height };
 }
 
@@ -98,8 +101,8 @@ function fitCompact(arrangement, viewportWidth, viewportHeight, alongsideDiagram
 // arrangement (arrangements.css) takes over; otherwise the whole layout scales to the
 // viewport beside the menu button, keeping its proportions, and stands in the middle of that
 // room. The arrangement follows the screen alone: an open diagram finds its place within it.
-// An open task's panel keeps a strip along the viewport's foot to itself beside the window's
-// layout, and stands before the compact arrangements, which begin below it.
+// The notice and an open task's panel keep a strip along the viewport's foot to themselves
+// beside the window's layout, and stand before the compact arrangements, which begin below them.
 export function fitToViewport() {
   // The diagram's panel or the electrons', which take the same places and show one at a time.
   const diagram = [page.diagram, page.electrons].find((panel) => panel && panel.isShown());
@@ -110,9 +113,8 @@ export function fitToViewport() {
   const root = document.documentElement;
   const viewportWidth = root.clientWidth;
   const viewportHeight = root.clientHeight;
-  const taskHeight = taskPanel.hidden ? 0 : taskPanel.offsetHeight;
-  // The window's layout and an open diagram share the room above the task's strip.
-  const roomHeight = viewportHeight - taskHeight;
+  // The window's layout and an open diagram share the room above the strip of the notice and the task.
+  const roomHeight = viewportHeight - besideLayout.offsetHeight;
   const style = getComputedStyle(root);
   const width = Number(style.getPropertyValue('--layout-width'));
   const height = Number(style.getPropertyValue('--layout-height'));
@@ -152,7 +154,20 @@ export function fitToViewport() {
     page.layoutScale = 1;
     Form1.style.transform = '';
     const alongside = diagramShown && diagram.fitsAlongside(arrangement, viewportWidth, viewportHeight);
+    valuesBesideCaptions();
     drawingRoom = fitCompact(arrangement, viewportWidth, viewportHeight, alongside);
+    // Across, the settings' panel first widens by what its values lack beside their captions,
+    // which costs the drawing area a few pixels of its width, rather than a line of its
+    // height. A value moved onto a line of its own makes the panel taller, which may narrow it
+    // in turn where the buttons go beside it; each value moves once at most.
+    const lacking = arrangement === 'across' && !alongside ? widthForValues() : 0;
+    const widestDrawingArea = lacking > 0 ? PaintBox1.getBoundingClientRect().width - Math.ceil(lacking) : Infinity;
+    if (lacking > 0) {
+      drawingRoom = fitCompact(arrangement, viewportWidth, viewportHeight, alongside, widestDrawingArea);
+    }
+    while (moveValuesWithoutRoom()) {
+      drawingRoom = fitCompact(arrangement, viewportWidth, viewportHeight, alongside, widestDrawingArea);
+    }
     if (diagramShown) {
       diagram.settleCompact(alongside, drawingRoom);
     }
@@ -175,10 +190,10 @@ export function fitToViewport() {
 coarsePointer.addEventListener('change', fitToViewport);
 
 // The settings' panel grows and shrinks with the lines of the read-out at the target, and the
-// task's panel with its status and code; the drawing area, the window's layout and an open
-// diagram make room for them. The page fits itself anew before the next frame, once for all
-// changes of that frame.
-const heights = new Map([[Panel1, 0], [taskPanel, 0]]);
+// strip beside the layout with the notice and with the task's status and code; the drawing
+// area, the window's layout and an open diagram make room for them. The page fits itself anew
+// before the next frame, once for all changes of that frame.
+const heights = new Map([[Panel1, 0], [besideLayout, 0]]);
 let refitFrame = 0;
 const observer = new ResizeObserver(() => {
   const changed = [...heights].some(([panel, height]) => panel.offsetHeight !== height);

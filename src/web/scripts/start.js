@@ -99,6 +99,9 @@ function start(core) {
 
   showStartState();
   applyAddress();
+  // The page was fitted before the core could write the values, whose widest decides where
+  // they stand in the compact arrangements (value_lines.js).
+  fitToViewport();
   Form1.removeAttribute('aria-busy');
   document.documentElement.dataset.state = 'ready';
   window.umlenkmagnet.readyAt = performance.now();

@@ -454,6 +454,14 @@ function controlBoxes(ids) {
   };
 }
 
+// Runs in the page: the bars' captions that meet their values, or the bars beneath them.
+function captionsOnValues() {
+  const box = (id) => document.getElementById(id).getBoundingClientRect();
+  const meet = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  return [['Label1', 'Label8'], ['Label2', 'Label9']].flatMap(([caption, value]) => [caption, 'ScrollBar1', 'ScrollBar2']
+    .filter((id) => meet(box(id), box(value))).map((id) => `${value} on ${id}`));
+}
+
 // Each box wholly in the viewport, and where the pointer is a finger at least a finger's size.
 function expectInViewAndFingerSized(facts, what, { inView = true } = {}) {
   const { width, height } = facts.viewport;
@@ -920,6 +928,10 @@ export const kCases = [
             const thumb = await thumbLength(engine);
             assert.ok(thumb >= kTouchTarget - 0.5, `${what}: the target's thumb is ${thumb} pixels long`);
           }
+          // The dispersion's widest value, at its bar's start, beside its caption or under it.
+          await engine.press('ScrollBar2', ['Home']);
+          assert.equal(await engine.evaluate(() => document.getElementById('Label9').textContent), 'monoenergetisch');
+          assert.deepEqual(await engine.evaluate(captionsOnValues), [], `${what}: the values stand apart`);
           await clickAt(engine, 'Button4');
           assert.equal((await engine.evaluate(pageState)).values.magnetfeld, 630, `${what}: "Beispiel" set the example`);
           expectInViewAndFingerSized(await engine.evaluate(controlBoxes, kControls), `${what}, after "Beispiel"`);
