@@ -18,7 +18,7 @@ DiagramView* DiagramViewAccessible::view() const
 
 QString DiagramViewAccessible::text(QAccessible::Text kind) const
 {
-    const QString text = FormAccessible::text(kind);
+    QString text = FormAccessible::text(kind);
     if (kind == QAccessible::Description && view()->offersEnlargement()) {
         return qtText(kEnlargeDiagramDescription).arg(text);
     }
